@@ -1,0 +1,36 @@
+#include "cli.h"
+
+#include <ostream>
+
+namespace tabulix::cli {
+
+void PrintUsage(std::ostream& err) {
+  err << "usage: tabulix-cli eval [--angle degrees|gradians|radians] [EXPRESSION]\n"
+         "       tabulix-cli solve SCHEMEFILE [--set I<n>=TEXT]... [--angle degrees|gradians|radians]\n"
+         "       tabulix-cli dump SCHEMEFILE\n"
+         "       tabulix-cli write JSONFILE SCHEMEFILE\n";
+}
+
+std::optional<AngleUnits> ParseAngle(std::string_view word) {
+  if (word == "degrees") return AngleUnits{true, false, false};
+  if (word == "gradians") return AngleUnits{false, true, false};
+  if (word == "radians") return AngleUnits{false, false, true};
+  return std::nullopt;
+}
+
+int Run(const std::vector<std::string>& args, Streams io) {
+  if (args.empty()) {
+    PrintUsage(io.err);
+    return kExitUsage;
+  }
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  const std::string& command = args.front();
+  if (command == "eval") return RunEval(rest, io);
+  if (command == "solve") return RunSolve(rest, io);
+  if (command == "dump") return RunDump(rest, io);
+  if (command == "write") return RunWrite(rest, io);
+  PrintUsage(io.err);
+  return kExitUsage;
+}
+
+}  // namespace tabulix::cli

@@ -1,0 +1,42 @@
+// tabulix-cli: the headless face of the formula engine and the scheme files.
+//
+//   tabulix-cli eval [--angle degrees|gradians|radians] [EXPRESSION]
+//   tabulix-cli solve SCHEMEFILE [--set I<n>=TEXT]... [--angle ...]
+//   tabulix-cli dump SCHEMEFILE
+//   tabulix-cli write JSONFILE SCHEMEFILE
+//
+// Standard output carries results only; messages go to standard error. Bad arguments print the
+// usage on standard error and exit with 2.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/evaluator.h"
+
+namespace tabulix::cli {
+
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitFailure = 2;
+
+struct Streams {
+  std::istream& in;
+  std::ostream& out;
+  std::ostream& err;
+};
+
+int Run(const std::vector<std::string>& args, Streams io);
+
+// Parses "degrees", "gradians" or "radians".
+std::optional<AngleUnits> ParseAngle(std::string_view word);
+void PrintUsage(std::ostream& err);
+
+int RunEval(const std::vector<std::string>& args, Streams io);
+int RunSolve(const std::vector<std::string>& args, Streams io);
+int RunDump(const std::vector<std::string>& args, Streams io);
+int RunWrite(const std::vector<std::string>& args, Streams io);
+
+}  // namespace tabulix::cli

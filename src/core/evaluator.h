@@ -1,0 +1,112 @@
+// The expression evaluator.
+//
+//   resolved text --StripSpaces/upper case--> WorkText --CheckCharacters--> --CheckBrackets-->
+//   repeat { FindInnermost -> InnerText --Tokenize--> Tokens --Reduce--> result text;
+//            splice the result into WorkText in place of its bracket pair }
+//   --> Fixed4Text of the last level, or an error text
+//
+// Inside a level, signs are folded into the numbers after them, then the operator letters are
+// reduced in the fixed order ^ / * R S C G P N F Q, each kind from left to right, and the
+// remaining numbers are added in Fixed4 arithmetic. Each finished level is rounded to four
+// decimals before the enclosing level sees it. An arithmetic failure (overflow, root of a
+// negative number, inverse sine of 1, ...) leaves the level unreduced: its text merges into the
+// enclosing level, or is returned as it stands when it was the whole expression.
+//
+// One EvalFunc serves the whole program: EvalMessage (the text of the last failure) carries over
+// from one evaluation to the next.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tabulix {
+
+struct AngleUnits {
+  bool degrees = true;
+  bool gradians = false;
+  bool radians = false;
+};
+
+// Thrown when a bracket level holds more than 100 token slots; ends the whole evaluation.
+class EvaluationAborted : public std::runtime_error {
+ public:
+  EvaluationAborted() : std::runtime_error("bracket level of more than 100 tokens") {}
+};
+
+// The evaluator's side effects outside itself.
+class EvalObserver {
+ public:
+  virtual ~EvalObserver() = default;
+  // A character outside the valid set: the program shows its invalid-entry message.
+  virtual void InvalidCharacters(std::string_view /*workText*/) {}
+  // A bracket check failed. hint is "Missing (" or "Missing )"; workText the checked text.
+  virtual void BracketError(std::string_view /*hint*/, std::string_view /*workText*/) {}
+  // WorkText after each bracket reduction (what Vortex.anal receives).
+  virtual void Reduced(std::string_view /*workText*/) {}
+};
+
+class EvalFunc {
+ public:
+  using AngleSource = std::function<AngleUnits()>;
+
+  explicit EvalFunc(AngleSource angles = {}, EvalObserver* observer = nullptr);
+
+  void SetAngleSource(AngleSource angles) { angles_ = std::move(angles); }
+  void SetObserver(EvalObserver* observer) { observer_ = observer; }
+  EvalObserver* Observer() const { return observer_; }
+  // Where the working text goes after each bracket reduction (Vortex.anal); may be null.
+  void SetAnalysisSink(std::string* anal) { anal_ = anal; }
+  std::string* AnalysisSink() const { return anal_; }
+
+  // Evaluates a resolved expression. Throws EvaluationAborted past 100 token slots.
+  std::string Evaluate(std::string_view text);
+  // The same, writing the result into `out` (reuses its storage).
+  void EvaluateInto(std::string_view text, std::string& out);
+
+  const std::string& EvalMessage() const { return evalMessage_; }
+  bool EvalError() const { return evalError_; }
+
+  static constexpr std::string_view kValidCharacters = "()0123456789+-/*.^RSCGPNFQ";
+  static constexpr int kMaxSlots = 100;
+
+ private:
+  struct Token {
+    int kind = 0;       // 0 empty, 1 number, 2 operator
+    char letter = 0;    // the text when it is exactly one operator character, else 0
+    bool empty = true;  // the text is empty
+    double value = 0;   // ValueOf of the text
+  };
+
+  bool CheckCharacters();
+  bool CheckBrackets();
+  void FindInnermost();
+  bool Tokenize();
+  bool Reduce();  // false on an arithmetic failure (InnerText stays unreduced)
+  bool ApplyAngle(char op, double right, double& result);
+  void Fail(std::string_view message);
+
+  AngleSource angles_;
+  EvalObserver* observer_ = nullptr;
+  std::string* anal_ = nullptr;
+
+  std::string workText_;
+  std::string evalMessage_;
+  bool evalError_ = false;
+  size_t innerOpen_ = 0;   // 1-based, 0 = no bracket left
+  size_t innerClose_ = 0;
+  std::string_view innerText_;
+  std::string innerResult_;
+  std::array<Token, kMaxSlots + 1> tokens_{};
+  std::array<Token, kMaxSlots + 1> slots_{};
+  int tokenCount_ = 0;
+};
+
+// Inverse sine and cosine in radians as the selection operations use them: 0 when the
+// computation fails (x outside -1..1, or exactly 1 or -1).
+double ArcSin(double x);
+double ArcCos(double x);
+
+}  // namespace tabulix

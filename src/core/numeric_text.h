@@ -1,0 +1,60 @@
+// Numeric text conversions used wherever a box text becomes a number or a number becomes text.
+//
+//   ValueOf     leading number of a text (blanks skipped anywhere), 0 when there is none
+//   NumberText  15 significant digits, "0.5", scientific below 1E-4 and from 1E15
+//   SignText    " 5", " .5", "-.25": a leading blank for non-negatives, no 0 before the point
+//   ShortText   SignText without its leading blank
+//   Fixed4      signed 64-bit count of ten-thousandths; Fixed4Text writes at most 4 decimals
+//
+// Results and intermediate values of the evaluator depend on these texts to the digit, so the
+// conversions are exact: the fast paths below give the same value as the text round trip.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tabulix {
+
+double ValueOf(std::string_view text);
+std::string NumberText(double value);
+std::string SignText(double value);
+std::string ShortText(double value);
+
+// Appending forms for hot paths that reuse a buffer.
+void AppendNumberText(std::string& out, double value);
+
+// The value that ShortText(value) reads back as: value rounded to 15 significant digits.
+double RoundTo15Digits(double value);
+
+class Fixed4 {
+ public:
+  constexpr Fixed4() = default;
+  static constexpr Fixed4 FromRaw(int64_t tenThousandths) { return Fixed4(tenThousandths); }
+  constexpr int64_t Raw() const { return raw_; }
+  // Sum; nullopt on overflow.
+  std::optional<Fixed4> Plus(Fixed4 other) const;
+  // The double that Fixed4Text(*this) reads back as.
+  double ToDouble() const;
+  friend constexpr bool operator==(Fixed4 a, Fixed4 b) { return a.raw_ == b.raw_; }
+
+ private:
+  constexpr explicit Fixed4(int64_t raw) : raw_(raw) {}
+  int64_t raw_ = 0;
+};
+
+// Rounds to the nearest ten-thousandth, halves to even; nullopt on overflow or NaN.
+std::optional<Fixed4> ToFixed4(double value);
+std::string Fixed4Text(Fixed4 value);
+void AppendFixed4Text(std::string& out, Fixed4 value);
+
+// True when the whole text (surrounding blanks allowed) is one number.
+bool IsNumericText(std::string_view text);
+
+// The "2 Decimal Places" / "4 Decimal Places" rewrite of an answer's display text: the number
+// rounded to `decimals` places (halves away from zero on its 15-digit decimal form) and written
+// with NumberText. A text that is not a number is returned unchanged.
+std::string RoundedDisplayText(std::string_view text, int decimals);
+
+}  // namespace tabulix

@@ -1,0 +1,86 @@
+#include "scheme.h"
+
+namespace tabulix {
+
+Scheme::Scheme(const Scheme& other) { *this = other; }
+
+Scheme& Scheme::operator=(const Scheme& other) {
+  if (this == &other) return *this;
+  SchemeListener* keep = listener_;
+  inputs_ = other.inputs_;
+  answers_ = other.answers_;
+  labels_ = other.labels_;
+  groups_ = other.groups_;
+  heading_ = other.heading_;
+  pie_ = other.pie_;
+  vortex_ = other.vortex_;
+  gridShown_ = other.gridShown_;
+  buildMode_ = other.buildMode_;
+  activeAnswer_ = other.activeAnswer_;
+  nextInput = other.nextInput;
+  nextAnswer = other.nextAnswer;
+  nextLabel = other.nextLabel;
+  nextGroupBox = other.nextGroupBox;
+  rep = other.rep;
+  trigPending = other.trigPending;
+  keysSinceFocus = other.keysSinceFocus;
+  resolvedText = other.resolvedText;
+  listener_ = keep;
+  return *this;
+}
+
+void Scheme::SetInputText(int n, std::string_view text) {
+  auto& box = inputs_[Index(n)];
+  if (box.text == text) return;
+  box.text.assign(text);
+  Notify(&SchemeListener::InputChanged, n);
+}
+
+void Scheme::SetAnswerText(int n, std::string_view text) {
+  auto& box = answers_[Index(n)];
+  if (box.text == text) return;
+  box.text.assign(text);
+  Notify(&SchemeListener::AnswerChanged, n);
+}
+
+void Scheme::SetFormula(int n, std::string_view formula) {
+  auto& v = vortex_.V(n);
+  if (v == formula) return;
+  v.assign(formula);
+  Notify(&SchemeListener::FormulaChanged, n);
+}
+
+void Scheme::SetGridShown(bool shown) {
+  if (gridShown_ == shown) return;
+  gridShown_ = shown;
+  if (listener_) listener_->GridChanged();
+}
+
+void Scheme::SetBuildMode(bool on) {
+  if (buildMode_ == on) return;
+  buildMode_ = on;
+  if (listener_) listener_->BuildModeChanged();
+}
+
+void Scheme::SelectAnswer(int n) {
+  if (!ValidAnswer(n)) return;
+  activeAnswer_ = n;
+  for (int k = 1; k <= kAnswers; ++k) {
+    auto& a = answers_[Index(k)];
+    a.selectorOn = k == n;
+    a.back = k == n ? colors::kActiveAnswer : colors::kOtherAnswer;
+  }
+  if (listener_) listener_->ActiveAnswerChanged();
+  if (buildMode_) SetAnswerText(n, "");
+}
+
+void Scheme::UnselectAnswers() {
+  activeAnswer_ = 0;
+  for (auto& a : answers_) {
+    a.selectorOn = false;
+    a.back = colors::kOtherAnswer;
+  }
+  if (listener_) listener_->ActiveAnswerChanged();
+}
+
+}  // namespace tabulix

@@ -1,0 +1,220 @@
+// The scheme model: one calculation document.
+//
+// A scheme holds fixed pools of 60 input boxes, 12 answer boxes and 20 labels, the heading,
+// the grid switch, 7 grouping boxes, the placed pie graph, the formula store `Vortex` and the
+// counters that hand out box numbers. Places and sizes are in twips. Boxes are numbered from 1.
+//
+// The model is the truth: views show it and send edits to it. Every edit goes through one of the
+// `Edit...` functions (or a named operation such as SelectAnswer), which notifies the listener
+// once with the kind of change, so a view never has to guess what moved.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tabulix {
+
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+  // The colour value red + 256 green + 65536 blue.
+  constexpr uint32_t Value() const {
+    return static_cast<uint32_t>(r) + 256u * static_cast<uint32_t>(g) + 65536u * static_cast<uint32_t>(b);
+  }
+  friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+namespace colors {
+inline constexpr Rgb kWhite{255, 255, 255};
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kActiveAnswer{255, 192, 192};
+inline constexpr Rgb kOtherAnswer{255, 224, 192};
+inline constexpr Rgb kAnswerText{0, 0, 64};
+inline constexpr Rgb kLabelBack{226, 245, 245};
+inline constexpr Rgb kGraphicalLabel{149, 226, 137};
+inline constexpr Rgb kGroupFill{255, 255, 128};
+inline constexpr Rgb kGroupedLabelText{0, 0, 128};
+inline constexpr Rgb kGrid{128, 128, 128};
+}  // namespace colors
+
+// Label justification; the numbers are the record file's Align codes.
+enum class Align { Left = 0, Right = 1, Center = 2 };
+
+struct InputBox {
+  std::string text;
+  bool inUse = false;
+  double left = 0, top = 0;
+  double width = 1215, height = 375;
+  Rgb back = colors::kWhite;
+};
+
+struct AnswerBox {
+  std::string text = "0";  // display text
+  bool inUse = false;
+  bool selectorOn = false;  // Option1..Option12
+  double left = 0, top = 0;
+  double width = 1215, height = 375;
+  Rgb back = colors::kActiveAnswer;
+};
+
+struct LabelBox {
+  std::string text;
+  bool inUse = false;
+  double left = 0, top = 0;
+  double width = 1200, height = 345;
+  Align align = Align::Center;
+  bool border = false;
+  bool bold = false;
+  bool graphical = false;
+  Rgb back = colors::kLabelBack;
+  Rgb fore = colors::kBlack;
+};
+
+struct HeadingBox {
+  std::string text = "Heading";
+  bool shown = false;
+};
+
+struct GroupBox {
+  double left = 0, top = 0, width = 0, height = 0;
+  bool shown = false;
+};
+
+struct PlacedPie {
+  bool shown = false;
+  double left = 2400, top = 2040;
+  double width = 3135, height = 2775;
+  std::array<std::string, 9> legendNames;   // graph row order
+  std::array<std::string, 9> legendValues;
+};
+
+// The formula store: answer formulas V1..V12, the evaluator's working text `anal`, and the
+// nine section values of the placed pie in the order per11, per12, per13, per14, per15, per28,
+// per27, per26, per24.
+struct Vortex {
+  std::array<std::string, 12> formulas;  // V1..V12 at index 0..11
+  std::string anal;
+  std::array<std::string, 9> sections = {"0", "0", "0", "0", "0", "0", "0", "0", "0"};
+
+  std::string& V(int n) { return formulas[static_cast<size_t>(n - 1)]; }
+  const std::string& V(int n) const { return formulas[static_cast<size_t>(n - 1)]; }
+};
+
+inline constexpr std::array<std::string_view, 9> kSectionFieldNames = {
+    "per11", "per12", "per13", "per14", "per15", "per28", "per27", "per26", "per24"};
+
+// What changed; one call per edit. Numbers are 1-based.
+class SchemeListener {
+ public:
+  virtual ~SchemeListener() = default;
+  virtual void InputChanged(int /*n*/) {}
+  virtual void AnswerChanged(int /*n*/) {}
+  virtual void LabelChanged(int /*n*/) {}
+  virtual void HeadingChanged() {}
+  virtual void GridChanged() {}
+  virtual void GroupBoxChanged(int /*g*/) {}
+  virtual void PieChanged() {}
+  virtual void FormulaChanged(int /*n*/) {}
+  // AB, the selectors and the answer colours changed together.
+  virtual void ActiveAnswerChanged() {}
+  virtual void BuildModeChanged() {}
+};
+
+class Scheme {
+ public:
+  static constexpr int kInputs = 60;
+  static constexpr int kAnswers = 12;
+  static constexpr int kLabels = 20;
+  static constexpr int kGroupBoxes = 7;
+  static constexpr int kPieSections = 9;
+  static constexpr int kGridLines = 27;
+  static constexpr int kMaxLabelChars = 195;
+
+  Scheme() = default;
+  Scheme(const Scheme& other);             // copies the content, not the listener
+  Scheme& operator=(const Scheme& other);  // likewise; notifies nobody
+
+  void SetListener(SchemeListener* listener) { listener_ = listener; }
+  SchemeListener* Listener() const { return listener_; }
+
+  static bool ValidInput(int n) { return n >= 1 && n <= kInputs; }
+  static bool ValidAnswer(int n) { return n >= 1 && n <= kAnswers; }
+  static bool ValidLabel(int n) { return n >= 1 && n <= kLabels; }
+  static bool ValidGroupBox(int g) { return g >= 1 && g <= kGroupBoxes; }
+
+  const InputBox& Input(int n) const { return inputs_[Index(n)]; }
+  const AnswerBox& Answer(int n) const { return answers_[Index(n)]; }
+  const LabelBox& Label(int n) const { return labels_[Index(n)]; }
+  const GroupBox& Group(int g) const { return groups_[Index(g)]; }
+  const HeadingBox& Heading() const { return heading_; }
+  const PlacedPie& Pie() const { return pie_; }
+  const Vortex& Formulas() const { return vortex_; }
+  Vortex& Formulas() { return vortex_; }
+
+  // Edits: `edit` is called with the mutable part, then the listener hears of it once.
+  template <class F> void EditInput(int n, F&& edit) { edit(inputs_[Index(n)]); Notify(&SchemeListener::InputChanged, n); }
+  template <class F> void EditAnswer(int n, F&& edit) { edit(answers_[Index(n)]); Notify(&SchemeListener::AnswerChanged, n); }
+  template <class F> void EditLabel(int n, F&& edit) { edit(labels_[Index(n)]); Notify(&SchemeListener::LabelChanged, n); }
+  template <class F> void EditGroup(int g, F&& edit) { edit(groups_[Index(g)]); Notify(&SchemeListener::GroupBoxChanged, g); }
+  template <class F> void EditHeading(F&& edit) { edit(heading_); if (listener_) listener_->HeadingChanged(); }
+  template <class F> void EditPie(F&& edit) { edit(pie_); if (listener_) listener_->PieChanged(); }
+
+  // Frequent single-field edits. The text setters notify only when the text really changes.
+  void SetInputText(int n, std::string_view text);
+  void SetAnswerText(int n, std::string_view text);
+  void SetFormula(int n, std::string_view formula);
+
+  const std::string& InputText(int n) const { return Input(n).text; }
+  const std::string& AnswerText(int n) const { return Answer(n).text; }
+  const std::string& Formula(int n) const { return vortex_.V(n); }
+
+  bool GridShown() const { return gridShown_; }
+  void SetGridShown(bool shown);
+
+  // Canvas option "Build Equation".
+  bool BuildMode() const { return buildMode_; }
+  void SetBuildMode(bool on);
+
+  // The active answer AB (0 = none).
+  int ActiveAnswer() const { return activeAnswer_; }
+  // Makes answer n active: AB = n, its selector on and the others off, answer n coloured
+  // RGB(255,192,192) and every other answer RGB(255,224,192); in build mode answer n's display
+  // text is emptied to receive the new formula.
+  void SelectAnswer(int n);
+  // AB = 0, every selector off, every answer RGB(255,224,192).
+  void UnselectAnswers();
+
+  // Counters that hand out box numbers; they advance past the pool's size.
+  int nextInput = 1;
+  int nextAnswer = 1;
+  int nextLabel = 1;
+  int nextGroupBox = 1;
+  int rep = 0;              // divisor of Average of Selection
+  bool trigPending = false;
+  int keysSinceFocus = 0;
+
+  // The text of the main window's equation box after the last recalculation: the resolved
+  // form of the last formula evaluated.
+  std::string resolvedText;
+
+ private:
+  static size_t Index(int n) { return static_cast<size_t>(n - 1); }
+  void Notify(void (SchemeListener::*fn)(int), int n) {
+    if (listener_) (listener_->*fn)(n);
+  }
+
+  std::array<InputBox, kInputs> inputs_{};
+  std::array<AnswerBox, kAnswers> answers_{};
+  std::array<LabelBox, kLabels> labels_{};
+  std::array<GroupBox, kGroupBoxes> groups_{};
+  HeadingBox heading_;
+  PlacedPie pie_;
+  Vortex vortex_;
+  bool gridShown_ = false;
+  bool buildMode_ = false;
+  int activeAnswer_ = 0;
+  SchemeListener* listener_ = nullptr;
+};
+
+}  // namespace tabulix
