@@ -1,0 +1,97 @@
+// The scheme canvas: the window in which the user lays out one scheme.
+//
+// Ownership and flow:
+//
+//   user event --> box widget / tool strip / background handler --> edit of tabulix::Scheme
+//        ^                                                                   |
+//        |                                                     SchemeListener call
+//        +---------- frmCustom keeps the widgets in step <-------------------+
+//
+// The model (tabulix::Scheme) is the truth: texts, places, widths, colours, visibility,
+// formulas and counters live there. frmCustom owns the scheme for as long as the canvas is
+// open, listens to it and mirrors every change into its fixed pools of widgets (60 inputs,
+// 12 answers with their option buttons, 20 labels). Canvas-only state that is never saved
+// (the crosshair, the selection band, the label menu's target, the hovered formula) is held by
+// the focused helper classes in this folder.
+//
+// Members added to the agreed surface (for the main window):
+//   equationBoxFocusRequested()  a release on the background hands the focus to Text1
+//   operateMenuRequested(pos)    a band wider and higher than 200 twips was released with the
+//                                left button; the Operate menu opens there (later issue)
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "core/evaluator.h"
+#include "core/scheme.h"
+
+namespace tabulix {
+
+class MessageSink;
+
+struct CanvasServices {
+  EvalFunc* eval = nullptr;                     // the program's one evaluator (shell owns it)
+  MessageSink* messages = nullptr;              // message boxes (platform/messages.h)
+  std::function<AngleUnits()> angles;           // settings "Options" Trig1..Trig3, read when the canvas opens
+  std::function<void(const Scheme&)> autosave;  // the last-scheme autosave routine; shell wires it to persistence
+};
+
+namespace canvas {
+class CanvasParts;
+}
+
+}  // namespace tabulix
+
+class frmCustom : public QWidget, public tabulix::SchemeListener {  // global name, as the program calls it
+  Q_OBJECT
+
+ public:
+  explicit frmCustom(tabulix::CanvasServices services, QWidget* parent = nullptr);
+  ~frmCustom() override;
+
+  tabulix::Scheme& scheme();  // the open scheme (the model is the truth)
+  void ShowScheme();          // re-read the whole model into the widgets (after a load)
+  void CloseScheme();         // the closing order: autosave when T1 in use, then closed()
+  void SetAllLabelBorders(bool on);  // side panel "Label Borders" (also sets the Labels menu "Border" mark)
+  void SetAllLabelsBold(bool on);    // side panel "Label Font Bold" (menu mark unchanged)
+
+  // The canvas helpers reach the parts through this; not for other layers.
+  tabulix::canvas::CanvasParts& Parts() { return *parts_; }
+
+ signals:
+  void activeAnswerChanged(int ab);                // AB changed: shell updates lblABox caption/hint, equat1 = V(AB),
+                                                   // Equation Wizard enabled while ab != 0
+  void equationTextChanged(const QString& text);  // Text1 shows the resolved text after a recalculation
+  void formulaBoxText(const QString& text);       // answer keys etc. copy text into the side panel's equat1
+  void toolStripBackgroundHovered();              // shell clears its toolbar highlights
+  void closed();                                  // the canvas has closed (shell resets the side panel, disables
+                                                  // "Switch to Scheme", deletes the window)
+  void equationBoxFocusRequested();               // release on the canvas background: focus to Text1
+  void operateMenuRequested(const QPoint& globalPos);  // a band big enough for the Operate menu was released
+
+ protected:
+  // SchemeListener
+  void InputChanged(int n) override;
+  void AnswerChanged(int n) override;
+  void LabelChanged(int n) override;
+  void HeadingChanged() override;
+  void GridChanged() override;
+  void GroupBoxChanged(int g) override;
+  void FormulaChanged(int n) override;
+  void ActiveAnswerChanged() override;
+  void BuildModeChanged() override;
+
+  // The canvas background.
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  std::unique_ptr<tabulix::canvas::CanvasParts> parts_;
+};
