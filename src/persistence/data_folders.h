@@ -1,0 +1,67 @@
+// The per-user data folders and their first-run set-up.
+//
+// Everything the program writes lives under one base folder that the desktop layer finds
+// (`$XDG_DATA_HOME`, else `~/.local/share`) and passes in:
+//
+//   base/Tabulix/            data folder: scheme files (*.Tbx), LastSession.tbx, the two pie
+//                            bitmaps, the marker MRK.txt
+//   base/Tabulix/resource/   resource folder: record files (*.tbx2), percentage files (*.Tbx3),
+//                            graph markers (*.Grf), the LastSession companions, the marker MRL.txt
+//
+// File names in both folders are matched without regard to letter case (see scheme_files.h).
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+namespace tabulix::persistence {
+
+inline constexpr std::string_view kDataFolderName = "Tabulix";
+inline constexpr std::string_view kResourceFolderName = "resource";
+inline constexpr std::string_view kDataMarker = "MRK.txt";
+inline constexpr std::string_view kResourceMarker = "MRL.txt";
+// Bitmap of the last pie drawn in the graph window.
+inline constexpr std::string_view kGraphBitmap = "image1964.bmp";
+// Bitmap of the pie placed on the canvas.
+inline constexpr std::string_view kPlacedPieBitmap = "image196401.bmp";
+
+class DataFolders {
+ public:
+  // `base` is the per-user data folder; empty when it could not be found.
+  explicit DataFolders(std::filesystem::path base) : base_(std::move(base)) {}
+
+  // False when no base folder was found: every path below is then empty, and every save or
+  // load through these folders fails.
+  bool Valid() const { return !base_.empty(); }
+  const std::filesystem::path& Base() const { return base_; }
+  // base/Tabulix
+  std::filesystem::path Data() const;
+  // base/Tabulix/resource
+  std::filesystem::path Resource() const;
+  std::filesystem::path DataFile(std::string_view name) const;
+  std::filesystem::path ResourceFile(std::string_view name) const;
+
+ private:
+  std::filesystem::path base_;
+};
+
+// Writes the seed picture of one pie bitmap to the given path (called for image1964.bmp and
+// for image196401.bmp). Its failures are ignored.
+using SeedBitmapWriter = std::function<void(const std::filesystem::path& bitmap)>;
+
+// First-run set-up, run at every start before the start page shows. All errors are ignored:
+//  1. when the data folder holds at least one plain (regular, not hidden) file, go to 5;
+//  2. create the data folder (and the base folder when missing);
+//  3. create the empty MRK.txt;
+//  4. write both bitmaps through `writeSeed`;
+//  5. when the resource folder holds a plain file, stop;
+//  6. create the resource folder and the empty MRL.txt.
+// A data folder holding only subfolders (just "resource") counts as not set up. An empty
+// base writes nothing.
+void FirstRunSetup(const std::filesystem::path& base, const SeedBitmapWriter& writeSeed);
+
+// True when `folder` holds at least one regular file whose name does not begin with ".".
+bool HoldsPlainFile(const std::filesystem::path& folder);
+
+}  // namespace tabulix::persistence

@@ -1,0 +1,71 @@
+// Which files each way of saving and opening uses. Pure functions of the names; no file is
+// touched.
+//
+//   save dialog, new name N      data/N.Tbx      resource/N.tbx2   resource/N.Tbx3  [resource/N.Grf]
+//   save dialog, list entry L    data/L          resource/L2       resource/L3
+//   start page open, entry L     data/L          resource/L2       resource/L3
+//   autosave                     data/LastSession.tbx, resource/LastSession.tbx2, .tbx3 [.Grf]
+//   shared save or open, path P  P               P2                P3
+//   sample S in folder D         D/S.Tbx         D/S.Tbx2          (none)
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "persistence/data_folders.h"
+
+namespace tabulix::persistence {
+
+struct SchemePaths {
+  std::filesystem::path scheme;      // the scheme file (219 values)
+  std::filesystem::path record;      // the record file (87 records)
+  std::filesystem::path percentage;  // the percentage file (9 values); empty for samples
+  std::filesystem::path graphMarker; // the graph marker to write; empty when none is due
+  // The files lie in the data folders, where names are matched without regard to case: a
+  // save replaces an existing file whose name differs only in case instead of adding one.
+  bool inDataFolders = false;
+};
+
+inline constexpr std::string_view kLastSession = "LastSession";
+// The save dialog's name field text before it is first clicked; saved as given.
+inline constexpr std::string_view kNameFieldHint = "     Do not use an extension";
+
+// True when `name` can be one file name: not empty, no "/" and no NUL, not "." or "..".
+bool IsValidFileName(std::string_view name);
+
+// The save dialog's "Save Template": `name` is the name field's text, `selectedEntry` the
+// list's selected file name ("" when none). A name different from the entry is a new name
+// (extensions appended, and the graph marker resource/name.Grf when `graphPending`); a name
+// equal to the entry (case-sensitive) reuses the listed file name with "2" and "3" for the
+// companions and never writes a marker. nullopt when the name is empty or not a valid file
+// name: the dialog's failure path ("Please select a file."). The caller clears the graph
+// pending flag after a successful save whose paths had a marker.
+std::optional<SchemePaths> SaveDialogPaths(const DataFolders& folders, std::string_view name,
+                                           std::string_view selectedEntry, bool graphPending);
+
+// The start page's "Open" of the listed file name L; nullopt when L is empty or not valid.
+std::optional<SchemePaths> OpenPaths(const DataFolders& folders, std::string_view listedName);
+
+// The autosave's files; the marker LastSession.Grf is due when the graph pending flag is NOT
+// set (the flag then stays set for the next save).
+SchemePaths LastSessionPaths(const DataFolders& folders, bool graphPending);
+
+// A shared scheme at the path P chosen in a file dialog, used exactly as given: P, P+"2",
+// P+"3", no marker. nullopt for an empty P (a cancelled dialog).
+std::optional<SchemePaths> SharedPaths(const std::filesystem::path& chosen);
+
+// A shipped sample: folder/name.Tbx and folder/name.Tbx2, no percentage file.
+SchemePaths SamplePaths(const std::filesystem::path& installFolder, std::string_view sampleName);
+
+// The record file that the graph-data dialog reads for a marker: every "Grf" replaced by
+// "Tbx2" (exact case): Plan.Grf -> Plan.Tbx2.
+std::string RecordNameForMarker(std::string_view markerName);
+// The marker that deleting a listed scheme removes: every "Tbx" replaced by "Grf".
+std::string MarkerNameForDeletion(std::string_view listedName);
+
+// Every occurrence of `from` in `text` replaced by `to`, left to right, exact case.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+}  // namespace tabulix::persistence

@@ -1,0 +1,45 @@
+// Scheme lists, companion lookup and deletion in the data folders.
+//
+// Names are compared without regard to (ASCII) letter case, as the data folders' files are
+// matched on every platform: the scheme listed as Plan.Tbx has the record file Plan.Tbx2 on
+// the lists' terms, which is found on disk as Plan.tbx2.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "persistence/data_folders.h"
+
+namespace tabulix::persistence {
+
+inline constexpr std::string_view kSchemeExtension = "Tbx";
+inline constexpr std::string_view kGraphMarkerExtension = "Grf";
+
+// File names (with extension) of the regular, not hidden files in `folder` whose name ends in
+// "." + `extension`, letter case ignored; sorted without regard to case. Empty when the
+// folder cannot be read.
+std::vector<std::string> ListFiles(const std::filesystem::path& folder, std::string_view extension);
+
+// The data folder's schemes ("*.Tbx"): the lists of the save dialog and the start page.
+std::vector<std::string> ListSchemes(const DataFolders& folders);
+// The resource folder's graph markers ("*.Grf"): the graph-data list.
+std::vector<std::string> ListGraphMarkers(const DataFolders& folders);
+
+// ASCII case-insensitive equality of two names.
+bool SameNameAnyCase(std::string_view a, std::string_view b);
+
+// The existing file that `path` denotes when names are matched without regard to case: `path`
+// itself when it exists, else the first (in sorted order) entry of its folder whose name
+// differs only in case, else `path` unchanged.
+std::filesystem::path FindCompanion(const std::filesystem::path& path);
+
+// Deletes the scheme listed as `listedName` (extension included, as in the lists): the scheme
+// file data/L, the record file resource/L+"2", the percentage file resource/L+"3", and the
+// graph marker resource/G, where G is L with every "Tbx" replaced by "Grf" (exact case).
+// "LastSession.tbx" thus leaves "LastSession.Grf" alone. Missing files are skipped; an empty
+// name, or one that is not a plain file name, deletes nothing. Reports nothing.
+void DeleteScheme(const DataFolders& folders, std::string_view listedName);
+
+}  // namespace tabulix::persistence

@@ -1,0 +1,82 @@
+// Saving, loading and the autosave of a scheme.
+//
+//   WriteScheme       Scheme -> scheme file, percentage file, record file [, graph marker],
+//                     all or nothing (file_system.h)
+//   LoadScheme        files -> a new Scheme, all or nothing: every file is read and checked
+//                     into a fresh model first; only a complete, valid scheme reaches the
+//                     caller, who then replaces the canvas's scheme with it
+//   WriteLastSession  the autosave run when a canvas closes with input 1 in use
+//
+// The loader restores everything the canvas shows: boxes in use with their texts and places,
+// label styles and colours, grouping boxes (with TintGroupedLabels), heading, formulas,
+// legend, section values, the pie's place and shown flag, and the counters, which count the
+// shown boxes. It then recalculates as typing would. Drawing the placed pie (and saving its
+// bitmap image196401.bmp) is the desktop's part: when `scheme.Pie().shown` after a load, draw
+// PieSectionsToDraw(scheme) with radius 70 and show the picture.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/evaluator.h"
+#include "core/scheme.h"
+#include "persistence/data_folders.h"
+#include "persistence/file_names.h"
+#include "persistence/file_system.h"
+#include "persistence/status.h"
+
+namespace tabulix::persistence {
+
+// Writes the scheme's files at `paths` (and the empty graph marker when `paths.graphMarker` is
+// set). Either every file is replaced by its complete new content, or (on any failure) none of
+// the scheme's previous files is touched and no temporary file remains; the reason names the
+// file that failed. In the data folders an existing file whose name differs only in letter
+// case is replaced rather than joined by a second one.
+Status WriteScheme(const Scheme& scheme, const SchemePaths& paths,
+                   FileSystem& fs = FileSystem::Real());
+
+enum class LoadForm {
+  Full,    // scheme, record and percentage file; grouping boxes, legend and pie
+  Sample,  // scheme and record file only: no grouping boxes, legend, section values or pie
+};
+
+// Loads a scheme from `paths` (companions found without regard to letter case). Never creates
+// or changes a file. `eval` recalculates the answers after the load, as typing would.
+Result<Scheme> LoadScheme(const SchemePaths& paths, LoadForm form, EvalFunc& eval);
+
+// For every grouping box (shown or not) and every label (shown or not) whose top-left corner
+// lies inside the box: a label that is not "Graphical" green gets back colour RGB(255,255,128)
+// and text colour RGB(0,0,128).
+void TintGroupedLabels(Scheme& scheme);
+
+// True when closing the canvas autosaves: input 1 is in use.
+bool AutosaveDue(const Scheme& scheme);
+
+// The autosave: when AutosaveDue, writes LastSession.tbx, .tbx2, .tbx3 and, when
+// `graphPending` is not set, the marker LastSession.Grf. Writes nothing (and succeeds) when
+// not due. The caller leaves the graph pending flag as it was.
+Status WriteLastSession(const Scheme& scheme, const DataFolders& folders, bool graphPending,
+                        FileSystem& fs = FileSystem::Real());
+
+// Colours of the placed pie's sections, in the order of the section values per11 .. per24.
+inline constexpr std::array<Rgb, Scheme::kPieSections> kPieSectionColours = {{
+    {75, 95, 146}, {140, 217, 132}, {180, 54, 48}, {218, 226, 118}, {220, 112, 196},
+    {175, 227, 228}, {214, 140, 58}, {6, 125, 99}, {126, 82, 126}}};
+
+struct PieSection {
+  int percentage = 0;  // whole percent
+  Rgb colour;
+};
+// The sections the loader's pie has: each section value greater than 1, rounded to a whole
+// number (halves to even, at most 32767), with its colour; possibly none.
+std::vector<PieSection> PieSectionsToDraw(const Scheme& scheme);
+
+// The legend (records 35..52) of the record file at `recordFile`, as the graph-data dialog
+// reads it for a graph marker: nine names and nine value texts.
+struct PieLegend {
+  std::array<std::string, Scheme::kPieSections> names;
+  std::array<std::string, Scheme::kPieSections> values;
+};
+Result<PieLegend> ReadPieLegend(const std::filesystem::path& recordFile);
+
+}  // namespace tabulix::persistence
