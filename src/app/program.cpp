@@ -1,0 +1,31 @@
+#include "program.h"
+
+#include <QApplication>
+
+#include "core/evaluator.h"
+#include "platform/messages.h"
+#include "platform/settings_store.h"
+#include "shell/mdi_form1.h"
+
+namespace tabulix {
+
+int RunProgram(QApplication& app, const std::function<void(QWidget&)>& shown) {
+  // The settings store's application key is the executable's name.
+  const QString key = SettingsStore::ProgramKey();
+  QApplication::setApplicationName(key);
+
+  SettingsStore settings(key);
+  EvalFunc eval([&settings] { return settings.Angles(); });
+  DialogMessageSink messages;
+
+  MDIForm1 window(ShellServices{&eval, &messages, &settings});
+  messages.SetParent(&window);
+  window.Load();
+  window.show();
+  if (shown) shown(window);
+  const int status = app.exec();
+  settings.Sync();
+  return status;
+}
+
+}  // namespace tabulix

@@ -1,0 +1,49 @@
+#include "data_session.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <QSvgRenderer>
+
+#include "core/scheme.h"
+#include "persistence/data_folders.h"
+#include "persistence/scheme_io.h"
+#include "platform/special_folder.h"
+
+namespace tabulix {
+
+namespace {
+std::filesystem::path BaseFolder() {
+  try {
+    return SpecialFolderPath();
+  } catch (...) {
+    return {};  // no per-user folder: every step then fails quietly
+  }
+}
+}  // namespace
+
+bool WriteSeedBitmap(const std::filesystem::path& path) {
+  QImage image(64, 64, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QSvgRenderer renderer(QStringLiteral(":/shell/pie_tool.svg"));
+  if (renderer.isValid()) {
+    QPainter painter(&image);
+    renderer.render(&painter);
+  }
+  return image.save(QString::fromStdString(path.string()), "BMP");
+}
+
+void SetUpDataFolders() {
+  const std::filesystem::path base = BaseFolder();
+  if (base.empty()) return;
+  persistence::FirstRunSetup(base, [](const std::filesystem::path& bitmap) { WriteSeedBitmap(bitmap); });
+}
+
+void AutosaveLastScheme(const Scheme& scheme, bool graphPending) {
+  if (!persistence::AutosaveDue(scheme)) return;
+  const persistence::DataFolders folders(BaseFolder());
+  if (!folders.Valid()) return;
+  (void)persistence::WriteLastSession(scheme, folders, graphPending);
+}
+
+}  // namespace tabulix

@@ -1,0 +1,50 @@
+#include "equation_box.h"
+
+#include <QKeyEvent>
+
+#include "core/evaluator.h"
+#include "platform/messages.h"
+#include "shell/texts.h"
+
+namespace tabulix {
+
+EquationBox::EquationBox(EvalFunc& eval, MessageSink& messages, QWidget* parent)
+    : QLineEdit(parent), eval_(eval), messages_(messages) {
+  setObjectName(QStringLiteral("Text1"));
+  setToolTip(shell_texts::kEquationTip);
+}
+
+void EquationBox::Calculate() {
+  const QString entry = text();
+  try {
+    const std::string result = eval_.Evaluate(entry.toStdString());
+    setText(QString::fromStdString(result));
+  } catch (...) {
+    // Any failure of the evaluation, the aborted oversize level included.
+    try {
+      messages_.Tabulix(shell_texts::kInvalidEntry + entry);
+    } catch (...) {
+    }
+    clear();
+  }
+}
+
+void EquationBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->accept();
+    Calculate();
+    return;
+  }
+  const QString typed = event->text();
+  const QString upper = typed.toUpper();
+  if (!typed.isEmpty() && upper != typed) {
+    QKeyEvent converted(event->type(), event->key(), event->modifiers(), upper, event->isAutoRepeat(),
+                        static_cast<ushort>(event->count()));
+    QLineEdit::keyPressEvent(&converted);
+    event->setAccepted(converted.isAccepted());
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+}  // namespace tabulix

@@ -1,0 +1,85 @@
+// The main window MDIForm1: the program's only top-level window. It is wiring and chrome:
+//
+//   TopBar (title bar, menu captions, window buttons)
+//   SidePanel (AB, equat1, label marks, tracker)  |  QMdiArea: start page `enters`, canvas frmCustom
+//   TaskBar (switch buttons, equation box Text1)
+//
+// Each behaviour lives in the class that owns it; this class builds them, lays them out,
+// connects them with the document windows and runs the start-up and shut-down order.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+class QMdiArea;
+class QMdiSubWindow;
+class enters;
+class frmCustom;
+
+namespace tabulix {
+
+class EvalFunc;
+class MessageSink;
+class SettingsStore;
+class ShellEvalObserver;
+class SidePanel;
+class TaskBar;
+class TopBar;
+
+struct ShellServices {
+  EvalFunc* eval = nullptr;          // the program's one evaluator
+  MessageSink* messages = nullptr;   // message boxes
+  SettingsStore* settings = nullptr; // the per-user settings store
+};
+
+}  // namespace tabulix
+
+class MDIForm1 : public QWidget {
+  Q_OBJECT
+ public:
+  explicit MDIForm1(tabulix::ShellServices services, QWidget* parent = nullptr);
+  ~MDIForm1() override;
+
+  // Start-up, each step guarded: data folders, start page, title bar off, chrome shown.
+  void Load();
+
+  tabulix::TopBar* topBar() const { return topBar_; }
+  tabulix::SidePanel* sidePanel() const { return sidePanel_; }
+  tabulix::TaskBar* taskBar() const { return taskBar_; }
+  QMdiArea* mdiArea() const { return mdiArea_; }
+  enters* startPage() const;
+  frmCustom* canvas() const;
+
+  // Commands.
+  void ShowStartPage();      // menu "Open"
+  void CloseStartPage();
+  void NewScheme();          // start page "New Scheme" / "Blank Scheme"
+  void SwitchToScheme();     // task bar "Switch to Scheme"
+  void StartHelp();          // menu "Help"
+  // Closes the open canvas (its autosave included); nothing when none is open.
+  void CloseCanvas();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  QMdiSubWindow* AddDocument(QWidget* document);
+  void OpenCanvas();
+  void CanvasClosed();
+  void ShutDown();
+
+  tabulix::ShellServices services_;
+  tabulix::TopBar* topBar_ = nullptr;
+  tabulix::SidePanel* sidePanel_ = nullptr;
+  tabulix::TaskBar* taskBar_ = nullptr;
+  QMdiArea* mdiArea_ = nullptr;
+  std::unique_ptr<tabulix::ShellEvalObserver> observer_;
+  QPointer<enters> startPage_;
+  QPointer<frmCustom> canvas_;
+  // Set when a pie was placed on the canvas since the last save; the savers consume it.
+  bool graphPending_ = false;
+  bool shutDown_ = false;
+};

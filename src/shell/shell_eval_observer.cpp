@@ -1,0 +1,22 @@
+#include "shell_eval_observer.h"
+
+#include "core/texts.h"
+#include "platform/messages.h"
+#include "shell/side_panel.h"
+
+namespace tabulix {
+
+namespace {
+QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+}  // namespace
+
+void ShellEvalObserver::InvalidCharacters(std::string_view /*workText*/) {
+  messages_.Tabulix(FromView(texts::kInvalidCharacters));
+}
+
+void ShellEvalObserver::BracketError(std::string_view hint, std::string_view workText) {
+  panel_.SetFormulaBoxError(true);
+  if (bracketHintView_) bracketHintView_(FromView(hint), FromView(workText));
+}
+
+}  // namespace tabulix

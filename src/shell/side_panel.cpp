@@ -1,0 +1,243 @@
+#include "side_panel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "platform/twips.h"
+#include "platform/window_opacity.h"
+#include "shell/chrome.h"
+#include "shell/texts.h"
+
+namespace tabulix {
+
+namespace {
+constexpr double kLeft = 120;
+constexpr double kInner = 1960;
+
+void SetBack(QWidget* box, const QColor& colour) {
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Base, colour);
+  palette.setColor(QPalette::Button, colour);
+  palette.setColor(QPalette::Window, colour);
+  box->setPalette(palette);
+}
+}  // namespace
+
+SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("sidePanel"));
+  setMouseTracking(true);
+
+  // The background picture always takes the panel's full height (resizeEvent).
+  background_ = new QWidget(this);
+  background_->setObjectName(QStringLiteral("sidePanelBackground"));
+  chrome::Paint(background_, chrome::kBar);
+  background_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  const QFont captionFont = chrome::Font(QStringLiteral("Arial"), 9.75, true);
+  const QFont smallFont = chrome::Font(QStringLiteral("Arial"), 8.25);
+  const QFont boldSmall = chrome::Font(QStringLiteral("Arial"), 8.25, true);
+  auto label = [&](const QString& text, const QString& name, const QFont& font) {
+    auto* l = new QLabel(text, this);
+    l->setObjectName(name);
+    l->setFont(font);
+    chrome::Paint(l, chrome::kBar);
+    l->setAutoFillBackground(false);
+    return l;
+  };
+
+  lblABox_ = label(shell_texts::kNoActiveAnswers, QStringLiteral("lblABox"), captionFont);
+  lblABox_->setAlignment(Qt::AlignCenter);
+  chrome::Place(lblABox_, kLeft, 150, kInner, 300);
+  hint_ = label(shell_texts::kSelectHint, QStringLiteral("lblABoxHint"), smallFont);
+  hint_->setAlignment(Qt::AlignCenter);
+  chrome::Place(hint_, kLeft, 450, kInner, 255);
+
+  auto button = [&](const QString& text, const QString& name) {
+    auto* b = new QPushButton(text, this);
+    b->setObjectName(name);
+    b->setFont(smallFont);
+    b->setFocusPolicy(Qt::NoFocus);
+    SetHandCursor(b);
+    b->setEnabled(false);
+    return b;
+  };
+  wizard_ = button(shell_texts::kEquationWizard, QStringLiteral("cmdWizard"));
+  chrome::Place(wizard_, kLeft, 840, kInner, 375);
+  analyze_ = button(shell_texts::kAnalyze, QStringLiteral("cmdAnalyze"));
+  analyze_->setToolTip(shell_texts::kAnalyzeTip);
+  chrome::Place(analyze_, kLeft, 1320, 940, 375);
+  clear_ = button(shell_texts::kClear, QStringLiteral("cmdClear"));
+  clear_->setToolTip(shell_texts::kClearTip);
+  chrome::Place(clear_, kLeft + 1020, 1320, 940, 375);
+
+  cleared_ = label(shell_texts::kCleared, QStringLiteral("lblCleared"), boldSmall);
+  cleared_->setAlignment(Qt::AlignCenter);
+  QPalette clearedPalette = cleared_->palette();
+  clearedPalette.setColor(QPalette::WindowText, chrome::kTrackerFull);
+  cleared_->setPalette(clearedPalette);
+  chrome::Place(cleared_, kLeft + 1020, 1720, 940, 255);
+  cleared_->hide();
+  clearedTimer_.setSingleShot(true);
+  clearedTimer_.setInterval(kClearedMs);
+  connect(&clearedTimer_, &QTimer::timeout, this, [this] {
+    clearedTimer_.stop();
+    cleared_->hide();
+  });
+
+  auto mark = [&](const QString& name, double top) {
+    auto* m = new ChromeButton(QString(), this);
+    m->setObjectName(name);
+    m->setFont(boldSmall);
+    m->setFrameStyle(QFrame::Box | QFrame::Plain);
+    chrome::Paint(m, Qt::white, Qt::black);
+    chrome::Place(m, kLeft, top, 255, 255);
+    m->setEnabled(false);
+    return m;
+  };
+  auto markCaption = [&](const QString& text, const QString& name, double top) {
+    auto* c = new ChromeButton(text, this);
+    c->setObjectName(name);
+    c->setFont(smallFont);
+    c->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    chrome::Place(c, kLeft + 360, top, kInner - 360, 255);
+    c->setEnabled(false);
+    return c;
+  };
+  bordersMark_ = mark(QStringLiteral("LabelBordersMark"), 2100);
+  bordersCaption_ = markCaption(shell_texts::kLabelBorders, QStringLiteral("LabelBorders"), 2100);
+  boldMark_ = mark(QStringLiteral("LabelFontBoldMark"), 2460);
+  boldCaption_ = markCaption(shell_texts::kLabelFontBold, QStringLiteral("LabelFontBold"), 2460);
+  connect(bordersMark_, &ChromeButton::clicked, this, &SidePanel::ToggleLabelBorders);
+  connect(bordersCaption_, &ChromeButton::clicked, this, &SidePanel::ToggleLabelBorders);
+  connect(boldMark_, &ChromeButton::clicked, this, &SidePanel::ToggleLabelFontBold);
+  connect(boldCaption_, &ChromeButton::clicked, this, &SidePanel::ToggleLabelFontBold);
+
+  formulaCaption_ = label(shell_texts::kEnterFormula, QStringLiteral("lblEnterFormula"), smallFont);
+  chrome::Place(formulaCaption_, kLeft, 2940, kInner, 255);
+  equat1_ = new QLineEdit(this);
+  equat1_->setObjectName(QStringLiteral("equat1"));
+  equat1_->setToolTip(shell_texts::kFormulaTip);
+  equat1_->setFont(chrome::Font(QStringLiteral("Arial"), 9.75));
+  SetBack(equat1_, chrome::kFormulaBox);
+  chrome::Place(equat1_, kLeft, 3210, kInner, 345);
+  equat1_->setEnabled(false);
+
+  label4_ = label(shell_texts::kClickToAssign, QStringLiteral("Label4"), boldSmall);
+  SetHandCursor(label4_);
+  chrome::Place(label4_, kLeft, 3600, kInner, 255);
+  label4_->hide();
+  label21_ = label(shell_texts::kPressEnter, QStringLiteral("Label21"), boldSmall);
+  chrome::Place(label21_, kLeft, 3600, kInner, 255);
+  label21_->hide();
+
+  trackerCaption_ = label(shell_texts::kTrackerCaption, QStringLiteral("lblTracker"), smallFont);
+  chrome::Place(trackerCaption_, kLeft, 4080, kInner, 255);
+  text4_ = new QLineEdit(this);
+  text4_->setObjectName(QStringLiteral("Text4"));
+  text4_->setToolTip(shell_texts::kTrackerTip);
+  text4_->setFont(chrome::Font(QStringLiteral("Arial"), 8.25));
+  chrome::Place(text4_, kLeft, 4350, kInner - 380, 345);
+  trackerClear_ = new ChromeButton(shell_texts::kTrackerClear, this);
+  trackerClear_->setObjectName(QStringLiteral("Label19"));
+  trackerClear_->setToolTip(shell_texts::kTrackerClearTip);
+  trackerClear_->setFont(boldSmall);
+  trackerClear_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  chrome::Paint(trackerClear_, chrome::kBar);
+  chrome::Place(trackerClear_, kLeft + kInner - 320, 4350, 320, 345);
+  connect(trackerClear_, &ChromeButton::clicked, this, &SidePanel::ClearTracker);
+  connect(text4_, &QLineEdit::textChanged, this, &SidePanel::TrackerChanged);
+
+  for (QObject* child : children())
+    if (auto* w = qobject_cast<QWidget*>(child); w && w != background_) w->raise();
+}
+
+void SidePanel::SetActiveAnswer(int ab, const QString& formula) {
+  ab_ = ab;
+  const bool active = ab != 0;
+  lblABox_->setText(active ? shell_texts::ActiveAnswerCaption(ab) : shell_texts::kNoActiveAnswers);
+  hint_->setVisible(!active);
+  equat1_->setText(active ? formula : QString());
+  wizard_->setEnabled(active && canvasOpen_);
+}
+
+void SidePanel::SetCanvasOpen(bool open) {
+  canvasOpen_ = open;
+  for (QWidget* w : std::initializer_list<QWidget*>{analyze_, clear_, equat1_, bordersMark_, bordersCaption_,
+                                                    boldMark_, boldCaption_})
+    w->setEnabled(open);
+  if (open) return;
+  SetActiveAnswer(0, QString());
+  wizard_->setEnabled(false);
+  equat1_->clear();
+  SetFormulaBoxError(false);
+  label21_->hide();
+  SetMark(bordersMark_, false);
+  SetMark(boldMark_, false);
+  bordersMarked_ = false;
+  boldMarked_ = false;
+}
+
+void SidePanel::ShowCleared() {
+  cleared_->show();
+  clearedTimer_.start();
+}
+
+QString SidePanel::FormulaText() const { return equat1_->text(); }
+
+void SidePanel::SetFormulaText(const QString& text) { equat1_->setText(text); }
+
+void SidePanel::SetFormulaBoxError(bool error) {
+  SetBack(equat1_, error ? chrome::kFormulaBoxError : chrome::kFormulaBox);
+}
+
+QString SidePanel::TrackerText() const { return text4_->text(); }
+
+void SidePanel::SetTrackerText(const QString& text) { text4_->setText(text); }
+
+void SidePanel::ClearTracker() {
+  try {
+    text4_->clear();
+    chrome::Paint(trackerClear_, chrome::kBar);
+  } catch (...) {
+  }
+}
+
+void SidePanel::TrackerChanged(const QString& text) {
+  if (!text.isEmpty()) chrome::Paint(trackerClear_, chrome::kTrackerFull, Qt::black);
+}
+
+void SidePanel::ToggleLabelBorders() {
+  try {
+    if (!canvasOpen_) return;
+    bordersMarked_ = !bordersMarked_;
+    SetMark(bordersMark_, bordersMarked_);
+    emit labelBordersChanged(bordersMarked_);
+  } catch (...) {
+  }
+}
+
+void SidePanel::ToggleLabelFontBold() {
+  try {
+    if (!canvasOpen_) return;
+    boldMarked_ = !boldMarked_;
+    SetMark(boldMark_, boldMarked_);
+    emit labelFontBoldChanged(boldMarked_);
+  } catch (...) {
+  }
+}
+
+void SidePanel::SetMark(ChromeButton* mark, bool on) { mark->setText(on ? shell_texts::kMarkOn : QString()); }
+
+void SidePanel::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  background_->setGeometry(0, 0, width(), height());
+}
+
+void SidePanel::mouseMoveEvent(QMouseEvent* event) {
+  QWidget::mouseMoveEvent(event);
+  if (event->buttons() == Qt::NoButton) emit backgroundHovered();
+}
+
+}  // namespace tabulix
