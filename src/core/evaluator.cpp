@@ -20,6 +20,23 @@ struct CharTable {
 };
 constexpr CharTable kValid;
 
+uint32_t LetterBit(char c) {
+  switch (c) {
+    case '^': return 1u << 0;
+    case '/': return 1u << 1;
+    case '*': return 1u << 2;
+    case 'R': return 1u << 3;
+    case 'S': return 1u << 4;
+    case 'C': return 1u << 5;
+    case 'G': return 1u << 6;
+    case 'P': return 1u << 7;
+    case 'N': return 1u << 8;
+    case 'F': return 1u << 9;
+    case 'Q': return 1u << 10;
+    default: return 0;
+  }
+}
+
 bool IsOperatorChar(char c) {
   switch (c) {
     case '+': case '-': case '/': case '*': case '^':
@@ -28,6 +45,30 @@ bool IsOperatorChar(char c) {
     default:
       return false;
   }
+}
+
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// ValueOf of a number slot's text (digits and points only): exact when the digits fit a double's
+// mantissa and the scale a power of ten that a double holds; the general reader otherwise.
+double DigitsValue(std::string_view digits) {
+  uint64_t mant = 0;
+  int count = 0, scale = 0;
+  bool point = false;
+  for (char c : digits) {
+    if (c == '.') {
+      if (point) break;
+      point = true;
+      continue;
+    }
+    if (++count > 15) return ValueOf(digits);
+    mant = mant * 10 + static_cast<uint64_t>(c - '0');
+    if (point) ++scale;
+  }
+  if (scale == 0) return static_cast<double>(mant);
+  if (scale > 22) return ValueOf(digits);
+  return static_cast<double>(mant) / kPow10[scale];
 }
 
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -77,90 +118,115 @@ void EvalFunc::Fail(std::string_view message) {
 
 void EvalFunc::EvaluateInto(std::string_view text, std::string& out) {
   evalError_ = false;
-  // StripSpaces (only the blank) and upper case.
-  workText_.clear();
-  for (char c : text) {
-    if (c != ' ') workText_.push_back(Upper(c));
-  }
-  if (workText_.empty()) {
-    out.assign(texts::kErrUnknown);
-    return;
-  }
-  if (!CheckCharacters() || !CheckBrackets()) {
-    out.assign(evalMessage_);
-    return;
-  }
-  for (;;) {
-    FindInnermost();
-    if (!Tokenize()) {
-      out.assign(evalMessage_);
-      return;
-    }
-    const bool reduced = Reduce();
-    if (evalError_) {
-      out.assign(evalMessage_);
-      return;
-    }
-    if (innerOpen_ == 0) {
-      if (reduced) out.assign(innerResult_);
-      else out.assign(innerText_);
-      return;
-    }
-    if (reduced) {
-      workText_.replace(innerOpen_ - 1, innerClose_ - innerOpen_ + 1, innerResult_);
-    } else {
-      // The unreduced level loses its brackets and merges into the enclosing one.
-      workText_.erase(innerClose_ - 1, 1);
-      workText_.erase(innerOpen_ - 1, 1);
-    }
-    if (anal_) anal_->assign(workText_);
-    if (observer_) observer_->Reduced(workText_);
-  }
-}
-
-bool EvalFunc::CheckCharacters() {
-  for (char c : workText_) {
-    if (!kValid.valid[static_cast<unsigned char>(c)]) {
-      evalError_ = true;
-      if (observer_) observer_->InvalidCharacters(workText_);
-      return false;
-    }
-  }
-  return true;
-}
-
-bool EvalFunc::CheckBrackets() {
+  reducedAny_ = false;
+  // One pass: StripSpaces (only the blank), upper case, and the facts that the character check
+  // and the bracket check judge afterwards, in that order.
+  workText_.resize(text.size());
+  char* w = workText_.data();
+  size_t len = 0;
+  bool invalid = false, missingOpen = false;
   long opens = 0, closes = 0;
-  for (char c : workText_) {
-    if (c == '(') {
+  for (char c : text) {
+    if (c == ' ') continue;
+    c = Upper(c);
+    w[len++] = c;
+    if (!kValid.valid[static_cast<unsigned char>(c)]) {
+      invalid = true;
+    } else if (c == '(') {
       ++opens;
     } else if (c == ')') {
-      if (closes >= opens) {
-        Fail(texts::kMissingOpen);
-        if (observer_) observer_->BracketError(texts::kHintMissingOpen, workText_);
-        return false;
-      }
+      if (closes >= opens) missingOpen = true;
       ++closes;
     }
   }
-  if (opens != closes) {
-    Fail(texts::kMissingClose);
-    if (observer_) observer_->BracketError(texts::kHintMissingClose, workText_);
-    return false;
+  workText_.resize(len);
+  if (len == 0) {
+    out.assign(texts::kErrUnknown);
+    return;
   }
-  return true;
+  if (invalid) {
+    evalError_ = true;
+    if (observer_) observer_->InvalidCharacters(workText_);
+    out.assign(evalMessage_);
+    return;
+  }
+  if (missingOpen || opens != closes) {
+    Fail(missingOpen ? texts::kMissingOpen : texts::kMissingClose);
+    if (observer_) {
+      observer_->BracketError(missingOpen ? texts::kHintMissingOpen : texts::kHintMissingClose, workText_);
+    }
+    out.assign(evalMessage_);
+    return;
+  }
+  if (fastPath_ && EvaluateFast(out)) return;
+  EvaluateByText(out);
 }
 
-void EvalFunc::FindInnermost() {
-  size_t lastOpen = 0;
-  for (size_t i = 0; i < workText_.size(); ++i) {
-    const char c = workText_[i];
+// ---------------------------------------------------------------------------------------------
+// The reference procedure: the expression is rewritten as text, one bracket level at a time.
+// Every case runs through here that the fast path below does not take (failures of any kind,
+// numbers written against brackets).
+
+void EvalFunc::EvaluateByText(std::string& out) {
+  // The text before the first ")" has no ")", and a reduction only rewrites from the innermost
+  // "(" on, so the scan for the next level resumes there with the earlier "(" kept on a stack.
+  openStack_.clear();
+  size_t scan = 0;
+  bool anyReduction = false;
+  try {
+    for (;;) {
+      FindInnermost(scan);
+      if (!TokenizeText(innerText_)) break;
+      const LevelOutcome outcome = Reduce();
+      if (outcome == LevelOutcome::Error) break;
+      const bool reduced = outcome == LevelOutcome::Reduced;
+      if (reduced) {
+        innerResult_.clear();
+        AppendFixed4Text(innerResult_, levelResult_);
+      }
+      if (innerOpen_ == 0) {
+        if (reduced) out.assign(innerResult_);
+        else out.assign(innerText_);
+        if (anyReduction && anal_) anal_->assign(workText_);
+        reducedAny_ = anyReduction;
+        return;
+      }
+      const size_t open = innerOpen_ - 1;
+      if (reduced) {
+        workText_.replace(open, innerClose_ - innerOpen_ + 1, innerResult_);
+        scan = open + innerResult_.size();
+      } else {
+        // The unreduced level loses its brackets and merges into the enclosing one.
+        const size_t innerLen = innerClose_ - innerOpen_ - 1;
+        workText_.erase(innerClose_ - 1, 1);
+        workText_.erase(open, 1);
+        scan = open + innerLen;
+      }
+      anyReduction = true;
+    }
+  } catch (const EvaluationAborted&) {
+    if (anyReduction && anal_) anal_->assign(workText_);
+    reducedAny_ = anyReduction;
+    throw;
+  }
+  if (anyReduction && anal_) anal_->assign(workText_);
+  reducedAny_ = anyReduction;
+  out.assign(evalMessage_);
+}
+
+void EvalFunc::FindInnermost(size_t from) {
+  const char* w = workText_.data();
+  const size_t len = workText_.size();
+  for (size_t i = from; i < len; ++i) {
+    const char c = w[i];
     if (c == '(') {
-      lastOpen = i + 1;
+      openStack_.push_back(i);
     } else if (c == ')') {
-      innerOpen_ = lastOpen;
+      const size_t open = openStack_.back();
+      openStack_.pop_back();
+      innerOpen_ = open + 1;
       innerClose_ = i + 1;
-      innerText_ = std::string_view(workText_).substr(lastOpen, i - lastOpen);
+      innerText_ = std::string_view(w + open + 1, i - open - 1);
       return;
     }
   }
@@ -169,55 +235,53 @@ void EvalFunc::FindInnermost() {
   innerText_ = workText_;
 }
 
-bool EvalFunc::Tokenize() {
-  // Scratch slots: a number keeps its digits as a span of InnerText (in `value` until folded).
-  struct Slot {
-    int kind;
-    char letter;
-    size_t begin, len;
-  };
-  // Only the slots in use are cleared: this runs once per bracket level on every keystroke.
-  Slot slots[kMaxSlots + 1];
-  constexpr Slot kEmptySlot{0, 0, 0, 0};
+bool EvalFunc::TokenizeText(std::string_view inner) {
+  // Scratch slots: a digit or point joins the number in slot i; an operator takes a slot of its
+  // own after a non-empty slot i. Only the slots in use are cleared.
   int i = 1;
-  slots[1] = kEmptySlot;
-  const std::string_view inner = innerText_;
+  slots_[1] = Slot{};
+  size_t runBegin = 0;
   for (size_t p = 0; p < inner.size(); ++p) {
     const char c = inner[p];
     if ((c >= '0' && c <= '9') || c == '.') {
       if (i > kMaxSlots) throw EvaluationAborted();
-      Slot& s = slots[i];
+      Slot& s = slots_[i];
       if (s.kind != 1) {
         s.kind = 1;
-        s.begin = p;
-        s.len = 0;
+        runBegin = p;
       }
-      ++s.len;
+      const bool runEnds = p + 1 == inner.size() ||
+                           !((inner[p + 1] >= '0' && inner[p + 1] <= '9') || inner[p + 1] == '.');
+      if (runEnds) s.value = DigitsValue(inner.substr(runBegin, p + 1 - runBegin));
     } else if (IsOperatorChar(c)) {
-      if (slots[i].kind != 0) {
+      if (slots_[i].kind != 0) {
         ++i;
         if (i > kMaxSlots) throw EvaluationAborted();
       }
-      slots[i] = Slot{2, c, 0, 0};
+      slots_[i] = Slot{2, c, 0};
       ++i;
-      if (i <= kMaxSlots) slots[i] = kEmptySlot;
+      if (i <= kMaxSlots) slots_[i] = Slot{};
     }
   }
   if (i > kMaxSlots) throw EvaluationAborted();
-  for (int j = i + 1; j <= i + 2 && j <= kMaxSlots; ++j) slots[j] = kEmptySlot;
+  return FoldSigns(i);
+}
 
+bool EvalFunc::FoldSigns(int i) {
+  for (int j = i + 1; j <= i + 2 && j <= kMaxSlots; ++j) slots_[j] = Slot{};
   auto slotAt = [&](int j) -> const Slot& {
     if (j > kMaxSlots) throw EvaluationAborted();
-    return slots[j];
+    return slots_[j];
   };
-  auto numberValue = [&](const Slot& s) { return ValueOf(inner.substr(s.begin, s.len)); };
   auto isSign = [](const Slot& s) { return s.kind == 2 && (s.letter == '+' || s.letter == '-'); };
 
-  for (int k = 0; k <= tokenCount_ + 2 && k <= kMaxSlots; ++k) tokens_[k] = Token{};
+  // Tokens past the count always read as empty: the slot after the last token is cleared here,
+  // and a reduction clears the places it vacates.
+  tokens_[0] = Token{};
   tokenCount_ = 0;
   int j = 1, k = 1;
   while (j <= i) {
-    const Slot& s = slots[j];
+    const Slot& s = slots_[j];
     Token& t = tokens_[k];
     if (j == 1 && s.kind == 2 && s.letter != '-') {
       Fail(texts::kSignError);
@@ -225,7 +289,7 @@ bool EvalFunc::Tokenize() {
     }
     if (!isSign(s)) {
       if (s.kind == 1) {
-        t = Token{1, 0, false, numberValue(s)};
+        t = Token{1, 0, false, s.value};
       } else if (s.kind == 2) {
         t = Token{2, s.letter, false, 0};
       } else {
@@ -236,13 +300,13 @@ bool EvalFunc::Tokenize() {
       const Slot& next = slotAt(j + 1);
       const double sign = s.letter == '-' ? -1.0 : 1.0;
       if (next.kind == 1) {
-        t = Token{1, 0, false, sign * numberValue(next)};
+        t = Token{1, 0, false, sign * next.value};
         j += 2;
       } else if (isSign(next)) {
         const Slot& third = slotAt(j + 2);
         const bool minus = (s.letter == '-') != (next.letter == '-');
         if (third.kind == 1) {
-          t = Token{1, 0, false, (minus ? -1.0 : 1.0) * numberValue(third)};
+          t = Token{1, 0, false, (minus ? -1.0 : 1.0) * third.value};
         } else if (third.kind == 2) {
           // "-X" reads as 0 and is no operator; "X" is the operator's own text.
           t = Token{1, minus ? char(0) : third.letter, false, 0};
@@ -258,6 +322,117 @@ bool EvalFunc::Tokenize() {
     ++k;
   }
   tokenCount_ = k - 1;
+  if (k <= kMaxSlots) tokens_[k] = Token{};
+  letters_ = 0;
+  for (int t = 1; t <= tokenCount_; ++t) letters_ |= LetterBit(tokens_[t].letter);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The fast path: the same levels in the same order on values instead of text. A finished level
+// stands in its enclosing level as what its text would read as: a "-" slot for a negative result
+// and then the number. It gives up, without any side effect, on everything that the text form
+// treats specially: a number or a level written directly against a bracket (the texts join), an
+// arithmetic failure (the unreduced text merges upwards), any error text, and a level past the
+// slot limit. The reference procedure then runs from the start.
+
+bool EvalFunc::EvaluateFast(std::string& out) {
+  const std::string savedMessage = evalMessage_;  // error texts are short: no allocation
+  auto giveUp = [&] {
+    evalError_ = false;
+    evalMessage_ = savedMessage;
+    return false;
+  };
+  elems_.clear();
+  levelStarts_.clear();
+  topGroups_.clear();
+  const char* w = workText_.data();
+  const size_t len = workText_.size();
+  enum class Prev { None, Number, Open, Close, Op } prev = Prev::None;
+  size_t topOpen = 0;
+  try {
+    for (size_t p = 0; p < len; ++p) {
+      const char c = w[p];
+      if ((c >= '0' && c <= '9') || c == '.') {
+        if (prev == Prev::Close) return giveUp();
+        size_t e = p + 1;
+        while (e < len && ((w[e] >= '0' && w[e] <= '9') || w[e] == '.')) ++e;
+        elems_.push_back(Elem{Elem::kNumber, 0, DigitsValue(std::string_view(w + p, e - p))});
+        p = e - 1;
+        prev = Prev::Number;
+      } else if (c == '(') {
+        if (prev == Prev::Number || prev == Prev::Close) return giveUp();
+        if (levelStarts_.empty()) topOpen = p;
+        levelStarts_.push_back(elems_.size());
+        prev = Prev::Open;
+      } else if (c == ')') {
+        const size_t start = levelStarts_.back();
+        levelStarts_.pop_back();
+        Fixed4 result;
+        if (!ReduceElems(start, result)) return giveUp();
+        elems_.resize(start);
+        elems_.push_back(Elem{Elem::kLevel, 0, result.ToDouble()});
+        if (levelStarts_.empty()) topGroups_.push_back(TopGroup{topOpen, p + 1, result});
+        prev = Prev::Close;
+      } else {
+        elems_.push_back(Elem{Elem::kOperator, c, 0});
+        prev = Prev::Op;
+      }
+    }
+    Fixed4 result;
+    if (!ReduceElems(0, result)) return giveUp();
+    out.clear();
+    AppendFixed4Text(out, result);
+  } catch (const EvaluationAborted&) {
+    return giveUp();
+  }
+  reducedAny_ = !topGroups_.empty();
+  if (anal_ && reducedAny_) {
+    // The working text after the last reduction: every outermost level replaced by its result.
+    std::string& anal = *anal_;
+    anal.clear();
+    size_t from = 0;
+    for (const TopGroup& g : topGroups_) {
+      anal.append(workText_, from, g.begin - from);
+      AppendFixed4Text(anal, g.result);
+      from = g.end;
+    }
+    anal.append(workText_, from, std::string::npos);
+  }
+  return true;
+}
+
+bool EvalFunc::ReduceElems(size_t start, Fixed4& result) {
+  int i = 1;
+  slots_[1] = Slot{};
+  auto number = [&](double v) {
+    if (i > kMaxSlots) throw EvaluationAborted();
+    slots_[i] = Slot{1, 0, v};
+  };
+  auto op = [&](char c) {
+    if (slots_[i].kind != 0) {
+      ++i;
+      if (i > kMaxSlots) throw EvaluationAborted();
+    }
+    slots_[i] = Slot{2, c, 0};
+    ++i;
+    if (i <= kMaxSlots) slots_[i] = Slot{};
+  };
+  for (size_t e = start; e < elems_.size(); ++e) {
+    const Elem& el = elems_[e];
+    if (el.kind == Elem::kOperator) {
+      op(el.op);
+    } else if (el.kind == Elem::kNumber || !(el.value < 0)) {
+      number(el.value);
+    } else {
+      op('-');
+      number(-el.value);
+    }
+  }
+  if (i > kMaxSlots) throw EvaluationAborted();
+  if (!FoldSigns(i)) return false;
+  if (Reduce() != LevelOutcome::Reduced) return false;
+  result = levelResult_;
   return true;
 }
 
@@ -288,17 +463,21 @@ bool EvalFunc::ApplyAngle(char op, double right, double& result) {
   return true;
 }
 
-bool EvalFunc::Reduce() {
-  for (char letter : kReduceOrder) {
+EvalFunc::LevelOutcome EvalFunc::Reduce() {
+  // The letters present, in the order of reduction (bit b stands for kReduceOrder[b]).
+  for (uint32_t pending = letters_; pending != 0; pending &= pending - 1) {
+    const char letter = kReduceOrder[static_cast<size_t>(__builtin_ctz(pending))];
+    int from = 1;
     for (;;) {
       int a = 0;
-      for (int t = 1; t <= tokenCount_; ++t) {
+      for (int t = from; t <= tokenCount_; ++t) {
         if (tokens_[t].letter == letter) {
           a = t;
           break;
         }
       }
       if (a == 0) break;
+      from = a;
       if (a + 1 > kMaxSlots) throw EvaluationAborted();
       const double left = tokens_[a - 1].value;
       const double right = tokens_[a + 1].value;
@@ -310,7 +489,7 @@ bool EvalFunc::Reduce() {
         case '/':
           if (right == 0) {
             Fail(texts::kErrDiv);
-            return false;
+            return LevelOutcome::Error;
           }
           r = left / right;
           break;
@@ -318,7 +497,7 @@ bool EvalFunc::Reduce() {
           r = left * right;
           break;
         case 'R':
-          if (left < 0) return false;
+          if (left < 0) return LevelOutcome::Unreduced;
           r = std::sqrt(left);
           break;
         case 'Q': {
@@ -327,12 +506,12 @@ bool EvalFunc::Reduce() {
           break;
         }
         default:
-          if (!ApplyAngle(letter, right, r)) return false;
+          if (!ApplyAngle(letter, right, r)) return LevelOutcome::Unreduced;
           break;
       }
-      if (!std::isfinite(r)) return false;
+      if (!std::isfinite(r)) return LevelOutcome::Unreduced;
       r = RoundTo15Digits(r);
-      if (!std::isfinite(r)) return false;
+      if (!std::isfinite(r)) return LevelOutcome::Unreduced;
       Token& target = tokens_[a - 1];
       target.letter = 0;
       target.empty = false;
@@ -347,20 +526,26 @@ bool EvalFunc::Reduce() {
     Fixed4 sum;
     for (int t = 1; t <= tokenCount_; ++t) {
       const auto term = ToFixed4(tokens_[t].value);
-      if (!term) return false;
+      if (!term) return LevelOutcome::Unreduced;
       const auto next = sum.Plus(*term);
-      if (!next) return false;
+      if (!next) return LevelOutcome::Unreduced;
       sum = *next;
+    }
+    // Fixed4Text of the sum is read back and rounded again; below 2^49 ten-thousandths that
+    // round trip is exact and gives the sum itself.
+    constexpr int64_t kRoundTrips = int64_t{1} << 49;
+    if (sum.Raw() > -kRoundTrips && sum.Raw() < kRoundTrips) {
+      levelResult_ = sum;
+      return LevelOutcome::Reduced;
     }
     tokens_[1].value = sum.ToDouble();
     tokens_[1].letter = 0;
     tokens_[1].empty = false;
   }
   const auto result = ToFixed4(tokens_[1].value);
-  if (!result) return false;
-  innerResult_.clear();
-  AppendFixed4Text(innerResult_, *result);
-  return true;
+  if (!result) return LevelOutcome::Unreduced;
+  levelResult_ = *result;
+  return LevelOutcome::Reduced;
 }
 
 }  // namespace tabulix

@@ -17,10 +17,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "numeric_text.h"
 
 namespace tabulix {
 
@@ -44,8 +48,6 @@ class EvalObserver {
   virtual void InvalidCharacters(std::string_view /*workText*/) {}
   // A bracket check failed. hint is "Missing (" or "Missing )"; workText the checked text.
   virtual void BracketError(std::string_view /*hint*/, std::string_view /*workText*/) {}
-  // WorkText after each bracket reduction (what Vortex.anal receives).
-  virtual void Reduced(std::string_view /*workText*/) {}
 };
 
 class EvalFunc {
@@ -57,7 +59,8 @@ class EvalFunc {
   void SetAngleSource(AngleSource angles) { angles_ = std::move(angles); }
   void SetObserver(EvalObserver* observer) { observer_ = observer; }
   EvalObserver* Observer() const { return observer_; }
-  // Where the working text goes after each bracket reduction (Vortex.anal); may be null.
+  // Where the working text goes after each bracket reduction (Vortex.anal); may be null. It is
+  // written once, when the evaluation ends: the same text that it would hold after each write.
   void SetAnalysisSink(std::string* anal) { anal_ = anal; }
   std::string* AnalysisSink() const { return anal_; }
 
@@ -67,7 +70,11 @@ class EvalFunc {
   void EvaluateInto(std::string_view text, std::string& out);
 
   const std::string& EvalMessage() const { return evalMessage_; }
+  // The value-based fast path is on by default; tests switch it off to compare both paths.
+  void UseFastPath(bool on) { fastPath_ = on; }
   bool EvalError() const { return evalError_; }
+  // Whether the last evaluation reduced a bracket level (and so wrote the analysis sink).
+  bool LastEvaluationReduced() const { return reducedAny_; }
 
   static constexpr std::string_view kValidCharacters = "()0123456789+-/*.^RSCGPNFQ";
   static constexpr int kMaxSlots = 100;
@@ -79,12 +86,30 @@ class EvalFunc {
     bool empty = true;  // the text is empty
     double value = 0;   // ValueOf of the text
   };
+  struct Slot {
+    int kind = 0;  // 0 empty, 1 number, 2 operator
+    char letter = 0;
+    double value = 0;
+  };
+  // An element of the fast path: a number, an operator or a finished bracket level.
+  struct Elem {
+    enum Kind : uint8_t { kNumber, kOperator, kLevel } kind;
+    char op;
+    double value;
+  };
+  struct TopGroup {
+    size_t begin, end;  // the outermost "(" and one past its ")" in WorkText
+    Fixed4 result;
+  };
+  enum class LevelOutcome { Reduced, Unreduced, Error };
 
-  bool CheckCharacters();
-  bool CheckBrackets();
-  void FindInnermost();
-  bool Tokenize();
-  bool Reduce();  // false on an arithmetic failure (InnerText stays unreduced)
+  bool EvaluateFast(std::string& out);
+  bool ReduceElems(size_t start, Fixed4& result);
+  void EvaluateByText(std::string& out);
+  void FindInnermost(size_t from);
+  bool TokenizeText(std::string_view inner);
+  bool FoldSigns(int slotCount);
+  LevelOutcome Reduce();  // Unreduced on an arithmetic failure; Error with EvalError set
   bool ApplyAngle(char op, double right, double& result);
   void Fail(std::string_view message);
 
@@ -95,13 +120,21 @@ class EvalFunc {
   std::string workText_;
   std::string evalMessage_;
   bool evalError_ = false;
+  bool fastPath_ = true;
+  bool reducedAny_ = false;
   size_t innerOpen_ = 0;   // 1-based, 0 = no bracket left
   size_t innerClose_ = 0;
   std::string_view innerText_;
+  std::vector<size_t> openStack_;  // positions of the "(" before the scan point
   std::string innerResult_;
   std::array<Token, kMaxSlots + 1> tokens_{};
-  std::array<Token, kMaxSlots + 1> slots_{};
+  std::array<Slot, kMaxSlots + 1> slots_{};
+  Fixed4 levelResult_;
+  std::vector<Elem> elems_;
+  std::vector<size_t> levelStarts_;
+  std::vector<TopGroup> topGroups_;
   int tokenCount_ = 0;
+  uint32_t letters_ = 0;  // operator letters present in the level (upper bound)
 };
 
 // Inverse sine and cosine in radians as the selection operations use them: 0 when the

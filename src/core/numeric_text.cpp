@@ -38,12 +38,13 @@ struct Decimal15 {
 // Exact rounding with 128-bit integers when |v| lies in [1e-12, 1e15); false otherwise.
 bool FastDecimal15(double mag, Decimal15& out) {
   if (!(mag >= 1e-12 && mag < 1e15)) return false;
-  int binExp = 0;
-  const double frac = std::frexp(mag, &binExp);  // mag = frac * 2^binExp, frac in [0.5, 1)
-  const uint64_t m = static_cast<uint64_t>(std::ldexp(frac, 53));
-  const int e = binExp - 53;                      // mag = m * 2^e exactly
-  // Estimate of the decimal exponent; corrected below.
-  int d = static_cast<int>(std::floor((binExp - 1) * 0.30102999566398120));
+  uint64_t bits = 0;
+  std::memcpy(&bits, &mag, sizeof bits);
+  const int biased = static_cast<int>(bits >> 52);          // mag is positive and normal here
+  const uint64_t m = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+  const int e = biased - 1075;                              // mag = m * 2^e exactly
+  // floor(log10(2^(e+52))) estimated from the binary exponent; corrected below.
+  int d = ((e + 52) * 78913) >> 18;
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int k = 14 - d;
     if (k < 0 || k > 27) return false;
@@ -297,6 +298,7 @@ std::string SignText(double value) {
 double RoundTo15Digits(double value) {
   if (value == 0 || !std::isfinite(value)) return value;
   const double mag = std::fabs(value);
+  if (mag < 1e15 && mag == static_cast<double>(static_cast<int64_t>(mag))) return value;
   Decimal15 dec;
   if (FastDecimal15(mag, dec)) {
     const int k = 14 - dec.exp10;
@@ -318,13 +320,19 @@ std::optional<Fixed4> Fixed4::Plus(Fixed4 other) const {
 
 double Fixed4::ToDouble() const {
   constexpr int64_t kExact = int64_t{1} << 53;
+  if (raw_ % 10000 == 0) return static_cast<double>(raw_ / 10000);  // whole: exact, no division
   if (raw_ > -kExact && raw_ < kExact) return static_cast<double>(raw_) / 10000.0;
   return ValueOf(Fixed4Text(*this));
 }
 
 std::optional<Fixed4> ToFixed4(double value) {
   if (!std::isfinite(value)) return std::nullopt;
-  const double r = std::nearbyint(value * 10000.0);
+  const double x = value * 10000.0;
+  constexpr double k2p52 = 4503599627370496.0;
+  // Below 2^52 adding and taking away 2^52 rounds to the nearest integer, halves to even, as
+  // the default rounding mode does; larger magnitudes are integers already or go to nearbyint.
+  const double r = x >= 0 ? (x < k2p52 ? (x + k2p52) - k2p52 : std::nearbyint(x))
+                          : (x > -k2p52 ? (x - k2p52) + k2p52 : std::nearbyint(x));
   constexpr double kLimit = 9223372036854775808.0;  // 2^63
   if (!(r < kLimit) || r < -kLimit) return std::nullopt;
   return Fixed4::FromRaw(static_cast<int64_t>(r));

@@ -1,5 +1,8 @@
 #include "recalc.h"
 
+#include <array>
+#include <string>
+
 #include "evaluator.h"
 #include "numeric_text.h"
 #include "resolution.h"
@@ -31,14 +34,46 @@ void EvaluateFormula(Scheme& scheme, EvalFunc& eval, int n, std::string& result)
 
 }  // namespace
 
+// What pass 1 gave for one answer. Evaluation is a function of the resolved text (and the
+// angle unit, which cannot change during a recalculation), so when pass 2 resolves an answer's
+// formula to the same text, and pass 1's evaluation had no side effect besides the working
+// text, pass 2 takes the same result instead of evaluating the same text again.
+struct PassOneResult {
+  std::string resolved;
+  std::string result;
+  std::string anal;
+  bool reusable = false;
+  bool reduced = false;
+};
+
 bool Solve(Scheme& scheme, EvalFunc& eval) {
   AnalysisScope scope(eval, scheme);
   thread_local std::string result;
+  thread_local std::array<PassOneResult, Scheme::kAnswers> passOne;
+  std::string& anal = scheme.Formulas().anal;
   try {
-    for (int pass = 0; pass < 2; ++pass) {
-      for (int n = 1; n <= Scheme::kAnswers; ++n) {
-        if (scheme.Formula(n).size() > 2) EvaluateFormula(scheme, eval, n, result);
+    for (int n = 1; n <= Scheme::kAnswers; ++n) {
+      PassOneResult& memo = passOne[static_cast<size_t>(n - 1)];
+      memo.reusable = false;
+      if (scheme.Formula(n).size() <= 2) continue;
+      EvaluateFormula(scheme, eval, n, result);
+      memo.resolved = scheme.resolvedText;
+      memo.result = result;
+      memo.reduced = eval.LastEvaluationReduced();
+      if (memo.reduced) memo.anal = anal;
+      memo.reusable = !eval.EvalError();
+    }
+    for (int n = 1; n <= Scheme::kAnswers; ++n) {
+      if (scheme.Formula(n).size() <= 2) continue;
+      const PassOneResult& memo = passOne[static_cast<size_t>(n - 1)];
+      MindInto(scheme, scheme.Formula(n), scheme.resolvedText);
+      if (memo.reusable && memo.resolved == scheme.resolvedText) {
+        if (memo.reduced) anal = memo.anal;
+        scheme.SetAnswerText(n, memo.result);
+        continue;
       }
+      eval.EvaluateInto(scheme.resolvedText, result);
+      scheme.SetAnswerText(n, result);
     }
   } catch (const EvaluationAborted&) {
     return false;

@@ -1,6 +1,9 @@
 #include "resolution.h"
 
-#include <cstring>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <vector>
 
 #include "numeric_text.h"
 #include "scheme.h"
@@ -9,10 +12,6 @@ namespace tabulix {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-void AppendBoxValue(std::string& out, const std::string& boxText) {
-  AppendNumberText(out, ValueOf(boxText));
-}
 
 // Exact, case-sensitive, left-to-right, non-overlapping replacement of every occurrence.
 void ReplaceAll(std::string& s, std::string_view from, std::string_view to, std::string& scratch) {
@@ -37,26 +36,61 @@ std::string ReferenceText(char letter, int n) {
 // The literal procedure: I60..I1, then A12..A1, each a replace-all over the text so far. A value
 // written next to a lone I or A can form a new reference that a later, lower number takes.
 void ResolveSequentially(const Scheme& scheme, std::string& s, std::string& scratch) {
-  std::string value;
   for (int n = Scheme::kInputs; n >= 1; --n) {
     const std::string ref = ReferenceText('I', n);
     if (s.find(ref) == std::string::npos) continue;
-    value.clear();
-    AppendBoxValue(value, scheme.InputText(n));
-    ReplaceAll(s, ref, value, scratch);
+    ReplaceAll(s, ref, scheme.InputValueText(n), scratch);
   }
   for (int n = Scheme::kAnswers; n >= 1; --n) {
     const std::string ref = ReferenceText('A', n);
     if (s.find(ref) == std::string::npos) continue;
-    value.clear();
-    AppendBoxValue(value, scheme.AnswerText(n));
-    ReplaceAll(s, ref, value, scratch);
+    ReplaceAll(s, ref, scheme.AnswerValueText(n), scratch);
   }
 }
 
-// One pass: at each I or A followed by a digit, the highest-numbered reference that starts
-// there. Equivalent to the sequential procedure when no I or A stands right before another.
-void ResolveInOnePass(const Scheme& scheme, std::string_view f, std::string& out) {
+bool NeedsSequential(std::string_view f) {
+  for (size_t i = 0; i + 1 < f.size(); ++i) {
+    if ((f[i] == 'I' || f[i] == 'A') && (f[i + 1] == 'I' || f[i + 1] == 'A')) return true;
+  }
+  return false;
+}
+
+void ReplaceFunctionWords(std::string& s, std::string& scratch) {
+  // Every pattern holds an S, C or T.
+  if (s.find_first_of("SCT") == std::string::npos) return;
+  ReplaceAll(s, "ASIN", "1N", scratch);
+  ReplaceAll(s, "ACOS", "1P", scratch);
+  ReplaceAll(s, "ATAN", "1F", scratch);
+  ReplaceAll(s, "COS", "1C", scratch);
+  ReplaceAll(s, "SIN", "1S", scratch);
+  ReplaceAll(s, "TAN", "1G", scratch);
+  ReplaceAll(s, "SQ", "Q", scratch);
+}
+
+// A formula taken apart once: literal text (function words already replaced) and references.
+// A function word never spans a reference (a value has no letters but E), so replacing inside
+// each literal piece gives the same text as replacing over the whole resolved text.
+struct Plan {
+  struct Piece {
+    char box;  // 0 literal, 'I' or 'A'
+    int number;
+    uint32_t begin, length;  // in literals
+  };
+  std::string literals;
+  std::vector<Piece> pieces;
+};
+
+Plan MakePlan(std::string_view f) {
+  Plan plan;
+  std::string literal, scratch;
+  auto flush = [&] {
+    if (literal.empty()) return;
+    ReplaceFunctionWords(literal, scratch);
+    plan.pieces.push_back({0, 0, static_cast<uint32_t>(plan.literals.size()),
+                           static_cast<uint32_t>(literal.size())});
+    plan.literals += literal;
+    literal.clear();
+  };
   const size_t n = f.size();
   for (size_t i = 0; i < n; ++i) {
     const char c = f[i];
@@ -71,41 +105,54 @@ void ResolveInOnePass(const Scheme& scheme, std::string_view f, std::string& out
           len = 3;
         }
       }
-      AppendBoxValue(out, c == 'I' ? scheme.InputText(number) : scheme.AnswerText(number));
+      flush();
+      plan.pieces.push_back({c, number, 0, 0});
       i += len - 1;
       continue;
     }
-    out.push_back(c);
+    literal.push_back(c);
   }
+  flush();
+  return plan;
 }
 
-bool NeedsSequential(std::string_view f) {
-  for (size_t i = 0; i + 1 < f.size(); ++i) {
-    if ((f[i] == 'I' || f[i] == 'A') && (f[i + 1] == 'I' || f[i + 1] == 'A')) return true;
+// Plans of the formulas resolved lately; a recalculation resolves the same twelve again and again.
+class PlanCache {
+ public:
+  const Plan& Get(std::string_view formula) {
+    auto it = plans_.find(formula);
+    if (it != plans_.end()) return it->second;
+    if (plans_.size() >= kMaxPlans) plans_.clear();
+    return plans_.emplace(std::string(formula), MakePlan(formula)).first->second;
   }
-  return false;
-}
+
+ private:
+  static constexpr size_t kMaxPlans = 256;
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, Plan, Hash, std::equal_to<>> plans_;
+};
 
 }  // namespace
 
 void MindInto(const Scheme& scheme, std::string_view formula, std::string& out) {
   thread_local std::string scratch;
+  thread_local PlanCache plans;
   out.clear();
   if (NeedsSequential(formula)) {
     out.assign(formula);
     ResolveSequentially(scheme, out, scratch);
-  } else {
-    ResolveInOnePass(scheme, formula, out);
+    ReplaceFunctionWords(out, scratch);
+    return;
   }
-  // Function words; every pattern holds an S, C or T.
-  if (out.find_first_of("SCT") == std::string::npos) return;
-  ReplaceAll(out, "ASIN", "1N", scratch);
-  ReplaceAll(out, "ACOS", "1P", scratch);
-  ReplaceAll(out, "ATAN", "1F", scratch);
-  ReplaceAll(out, "COS", "1C", scratch);
-  ReplaceAll(out, "SIN", "1S", scratch);
-  ReplaceAll(out, "TAN", "1G", scratch);
-  ReplaceAll(out, "SQ", "Q", scratch);
+  const Plan& plan = plans.Get(formula);
+  for (const Plan::Piece& piece : plan.pieces) {
+    if (piece.box == 0) out.append(plan.literals, piece.begin, piece.length);
+    else if (piece.box == 'I') out.append(scheme.InputValueText(piece.number));
+    else out.append(scheme.AnswerValueText(piece.number));
+  }
 }
 
 std::string Mind(const Scheme& scheme, std::string_view formula) {

@@ -1,5 +1,7 @@
 #include "scheme.h"
 
+#include "numeric_text.h"
+
 namespace tabulix {
 
 Scheme::Scheme(const Scheme& other) { *this = other; }
@@ -27,6 +29,17 @@ Scheme& Scheme::operator=(const Scheme& other) {
   resolvedText = other.resolvedText;
   listener_ = keep;
   return *this;
+}
+
+const std::string& Scheme::ValueText(const std::string& source, size_t slot) const {
+  ValueTextMemo& memo = valueTexts_[slot];
+  if (!memo.valid || memo.source != source) {
+    memo.source = source;
+    memo.text.clear();
+    AppendNumberText(memo.text, ValueOf(source));
+    memo.valid = true;
+  }
+  return memo.text;
 }
 
 void Scheme::SetInputText(int n, std::string_view text) {

@@ -198,8 +198,20 @@ class Scheme {
   // form of the last formula evaluated.
   std::string resolvedText;
 
+  // NumberText(ValueOf(text)) of input n or answer n, as formula resolution writes it. Kept per
+  // box and recomputed only when the box's text has changed: a recalculation resolves the same
+  // boxes 24 times.
+  const std::string& InputValueText(int n) const { return ValueText(Input(n).text, Index(n)); }
+  const std::string& AnswerValueText(int n) const { return ValueText(Answer(n).text, kInputs + Index(n)); }
+
  private:
   static size_t Index(int n) { return static_cast<size_t>(n - 1); }
+  struct ValueTextMemo {
+    std::string source;
+    std::string text;
+    bool valid = false;
+  };
+  const std::string& ValueText(const std::string& source, size_t slot) const;
   void Notify(void (SchemeListener::*fn)(int), int n) {
     if (listener_) (listener_->*fn)(n);
   }
@@ -215,6 +227,7 @@ class Scheme {
   bool buildMode_ = false;
   int activeAnswer_ = 0;
   SchemeListener* listener_ = nullptr;
+  mutable std::array<ValueTextMemo, kInputs + kAnswers> valueTexts_{};
 };
 
 }  // namespace tabulix

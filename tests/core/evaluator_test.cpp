@@ -88,7 +88,6 @@ class RecordingObserver : public EvalObserver {
   void BracketError(std::string_view hint, std::string_view work) override {
     calls.push_back(std::string(hint) + ":" + std::string(work));
   }
-  void Reduced(std::string_view work) override { calls.push_back("reduced:" + std::string(work)); }
   std::vector<std::string> calls;
 };
 
@@ -99,10 +98,13 @@ TEST(Evaluate, ReportsSideEffectsToItsObserver) {
   eval.SetAnalysisSink(&anal);
 
   EXPECT_EQ(eval.Evaluate("((2 + 3) * 4) - 1"), "19");
-  EXPECT_THAT(observer.calls, ::testing::ElementsAre("reduced:(5*4)-1", "reduced:20-1"));
-  EXPECT_EQ(anal, "20-1");
+  EXPECT_EQ(anal, "20-1");  // the working text after the last bracket reduction
+  EXPECT_TRUE(observer.calls.empty());
+  EXPECT_EQ(eval.Evaluate("2*(1N1)+(3)"), "2*1N1+3");
+  EXPECT_EQ(anal, "2*1N1+3");
+  EXPECT_EQ(eval.Evaluate("7"), "7");
+  EXPECT_EQ(anal, "2*1N1+3");  // nothing reduced, nothing written
 
-  observer.calls.clear();
   EXPECT_EQ(eval.Evaluate("(2+3"), "Missing  )");
   EXPECT_EQ(eval.Evaluate("2+3)"), "Missing  (");
   EXPECT_THAT(observer.calls, ::testing::ElementsAre("Missing ):(2+3", "Missing (:2+3)"));
@@ -110,7 +112,7 @@ TEST(Evaluate, ReportsSideEffectsToItsObserver) {
   observer.calls.clear();
   EXPECT_EQ(eval.Evaluate("2+x"), "Missing  (");  // the last failure's text
   EXPECT_THAT(observer.calls, ::testing::ElementsAre("invalid:2+X"));
-  EXPECT_EQ(anal, "20-1");  // no reduction happened since
+  EXPECT_EQ(anal, "2*1N1+3");  // no reduction happened since
 }
 
 TEST(Evaluate, EvalMessageCarriesOverUntilTheNextFailure) {
@@ -143,6 +145,37 @@ TEST(Evaluate, AbortsPastOneHundredTokenSlotsPerLevel) {
   EXPECT_EQ(eval.Evaluate(level + "+" + level + "+" + level), "123");
   // The evaluator is usable again after an abort.
   EXPECT_EQ(eval.Evaluate("2+3*4"), "14");
+}
+
+// The value-based fast path and the text procedure agree on every result, on EvalMessage and on
+// the working text left for the analysis.
+TEST(Evaluate, FastPathAgreesWithTheTextProcedure) {
+  EvalFunc fast = MakeEval();
+  EvalFunc text = MakeEval();
+  text.UseFastPath(false);
+  std::string fastAnal, textAnal;
+  fast.SetAnalysisSink(&fastAnal);
+  text.SetAnalysisSink(&textAnal);
+  std::mt19937 rng(5);
+  const std::vector<std::string> pieces = {"(", "(", ")", ")", "1", "2.5", "0", "37", ".5", "9",
+                                           "+", "-", "*", "/", "^", "R", "Q", "1S", "1C", "1G",
+                                           "1N", "1P", "1F", "--", "-", "0.0001", "123456.789"};
+  int agreedWithoutAbort = 0;
+  for (int i = 0; i < 40000; ++i) {
+    std::string s;
+    const int n = 1 + static_cast<int>(rng() % 24);
+    for (int k = 0; k < n; ++k) s += pieces[rng() % pieces.size()];
+    std::string a, b;
+    bool abortA = false, abortB = false;
+    try { a = fast.Evaluate(s); } catch (const EvaluationAborted&) { abortA = true; }
+    try { b = text.Evaluate(s); } catch (const EvaluationAborted&) { abortB = true; }
+    ASSERT_EQ(abortA, abortB) << s;
+    ASSERT_EQ(a, b) << s;
+    ASSERT_EQ(fast.EvalMessage(), text.EvalMessage()) << s;
+    ASSERT_EQ(fastAnal, textAnal) << s;
+    if (!abortA) ++agreedWithoutAbort;
+  }
+  EXPECT_GT(agreedWithoutAbort, 30000);
 }
 
 TEST(Evaluate, SurvivesArbitraryText) {

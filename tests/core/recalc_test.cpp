@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/evaluator.h"
+#include "core/resolution.h"
 #include "core/scheme.h"
 
 namespace tabulix {
@@ -120,6 +121,50 @@ TEST(Scheme, SelectAnswerColoursAndEmptiesInBuildMode) {
   for (int n = 1; n <= Scheme::kAnswers; ++n) {
     EXPECT_FALSE(s.Answer(n).selectorOn);
     EXPECT_EQ(s.Answer(n).back, colors::kOtherAnswer);
+  }
+}
+
+}  // namespace
+}  // namespace tabulix
+
+namespace tabulix {
+namespace {
+
+// Solve against the plain procedure: two passes of Evaluate(Mind(V)) over answers 1..12, with
+// the same evaluator state carried along. Answers, working text, equation box and EvalMessage
+// must come out the same.
+TEST(SolveAgreesWithThePlainProcedure, OnSchemesWithLinksInEveryDirection) {
+  const char* formulas[][12] = {
+      {"I1 + A2", "I2 * 2", "A12 / I3", "(SIN(I1)) + A1", "I4 / 0", "A5 + 1", "(I1 + I2)R)", "A7 * 3",
+       "I5 + I6", "(A9 + A10) * 2", "A11 + 1", "A3 - 2"},
+      {"(I1 * I2) + (I3 / I4)", "A1 * A1", "A2 - A1", "((A3 + I1)SQ)", "I1 ^ I2", "A4 / A5",
+       "(ACOS(I7))", "A7 + A6", "I8 + )", "A9 + 1", "I1 + x", "A10 * 1"},
+  };
+  for (const auto& set : formulas) {
+    Scheme a;
+    for (int n = 1; n <= 12; ++n) a.SetFormula(n, set[n - 1]);
+    const char* values[] = {"2", "3.5", "-1.25", "4", "0.5", "12abc", "2", "7"};
+    for (int n = 1; n <= 8; ++n) a.SetInputText(n, values[n - 1]);
+    Scheme b = a;
+    EvalFunc evalA([] { return AngleUnits{}; });
+    EvalFunc evalB([] { return AngleUnits{}; });
+    evalB.SetAnalysisSink(&b.Formulas().anal);
+    for (int round = 0; round < 3; ++round) {
+      ASSERT_TRUE(Solve(a, evalA));
+      for (int pass = 0; pass < 2; ++pass) {
+        for (int n = 1; n <= 12; ++n) {
+          if (b.Formula(n).size() <= 2) continue;
+          b.resolvedText = Mind(b, b.Formula(n));
+          b.SetAnswerText(n, evalB.Evaluate(b.resolvedText));
+        }
+      }
+      for (int n = 1; n <= 12; ++n) EXPECT_EQ(a.AnswerText(n), b.AnswerText(n)) << set[n - 1];
+      EXPECT_EQ(a.Formulas().anal, b.Formulas().anal);
+      EXPECT_EQ(a.resolvedText, b.resolvedText);
+      EXPECT_EQ(evalA.EvalMessage(), evalB.EvalMessage());
+      a.SetInputText(1, std::to_string(round + 5));
+      b.SetInputText(1, std::to_string(round + 5));
+    }
   }
 }
 

@@ -1,0 +1,126 @@
+// Speed of the formula engine: one-shot Evaluate, Mind and a full Solve, and two widely used
+// C++ expression evaluators parsing and evaluating the same text in one shot, side by side.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "core/evaluator.h"
+#include "core/recalc.h"
+#include "core/resolution.h"
+#include "core/scheme.h"
+
+#ifdef TABULIX_WITH_REFERENCES
+#include <fparser.hh>
+#include <muParser.h>
+#endif
+
+namespace {
+
+using namespace tabulix;
+
+const std::string kSimple = "2+3*4";
+const std::string kMedium = "(5*3)+(2.5/7)-(1.25^2)";
+// About 150 characters of nested arithmetic that all three evaluators read.
+const std::string kNested =
+    "((12.5*3)+(7/(2+3)))*((4.25-1.5)/(2^3))-(((6*7)+(8/4))-((9-3)*(2.5+0.75)))+"
+    "((1.5*(2+(3*(4-(5/2)))))/((7-2)*(3+1)))-((2^4)/(8*(1+1)))+0.125";
+
+EvalFunc& Evaluator() {
+  static EvalFunc eval([] { return AngleUnits{}; });
+  return eval;
+}
+
+void BM_Evaluate(benchmark::State& state, const std::string& text) {
+  EvalFunc& eval = Evaluator();
+  std::string out;
+  for (auto _ : state) {
+    eval.EvaluateInto(text, out);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetLabel(out);
+}
+BENCHMARK_CAPTURE(BM_Evaluate, simple, kSimple);
+BENCHMARK_CAPTURE(BM_Evaluate, medium, kMedium);
+BENCHMARK_CAPTURE(BM_Evaluate, nested150, kNested);
+
+#ifdef TABULIX_WITH_REFERENCES
+void BM_FParser(benchmark::State& state, const std::string& text) {
+  FunctionParser fp;
+  double r = 0;
+  for (auto _ : state) {
+    fp.Parse(text, "");
+    r = fp.Eval(nullptr);
+    benchmark::DoNotOptimize(r);
+  }
+  state.SetLabel(std::to_string(r));
+}
+BENCHMARK_CAPTURE(BM_FParser, simple, kSimple);
+BENCHMARK_CAPTURE(BM_FParser, medium, kMedium);
+BENCHMARK_CAPTURE(BM_FParser, nested150, kNested);
+
+void BM_MuParser(benchmark::State& state, const std::string& text) {
+  mu::Parser parser;
+  double r = 0;
+  for (auto _ : state) {
+    parser.SetExpr(text);
+    r = parser.Eval();
+    benchmark::DoNotOptimize(r);
+  }
+  state.SetLabel(std::to_string(r));
+}
+BENCHMARK_CAPTURE(BM_MuParser, simple, kSimple);
+BENCHMARK_CAPTURE(BM_MuParser, medium, kMedium);
+BENCHMARK_CAPTURE(BM_MuParser, nested150, kNested);
+#endif
+
+// A full scheme: 60 inputs with values, 12 answers with formulas of about 150 characters that
+// name inputs, answers and functions.
+Scheme FullScheme(bool firstNamesLast) {
+  Scheme s;
+  for (int n = 1; n <= Scheme::kInputs; ++n) {
+    s.SetInputText(n, std::to_string(n) + "." + std::to_string(n % 7 + 1));
+  }
+  for (int k = 1; k <= Scheme::kAnswers; ++k) {
+    auto I = [k](int offset) { return "I" + std::to_string((k * 5 + offset) % 60 + 1); };
+    // Each answer names the one before it; answer 1 names answer 12 or an input.
+    const std::string prev = k > 1 ? "A" + std::to_string(k - 1) : firstNamesLast ? "A12" : "I60";
+    const std::string f = "((" + I(0) + " + " + I(1) + ") * " + I(2) + ") - (" + I(3) + " / (" + I(4) +
+                          " + 1)) + (SIN(" + I(5) + ")) + (" + prev + " * 0.5) + ((" + I(6) + " - " +
+                          I(7) + ")SQ) + (" + I(8) + "R) - (" + I(9) + " * 2.25) + (COS(" + I(10) +
+                          ")) + (" + I(11) + " / 4) - (ATAN(" + I(12) + "))";
+    s.SetFormula(k, f);
+  }
+  return s;
+}
+
+void BM_Mind(benchmark::State& state) {
+  const Scheme s = FullScheme(false);
+  std::string out;
+  for (auto _ : state) {
+    for (int k = 1; k <= Scheme::kAnswers; ++k) {
+      MindInto(s, s.Formula(k), out);
+      benchmark::DoNotOptimize(out.data());
+    }
+  }
+  state.SetLabel("12 formulas of " + std::to_string(s.Formula(1).size()) + " chars");
+}
+BENCHMARK(BM_Mind);
+
+// firstNamesLast: answer 1 names answer 12, so every answer changes again in the second pass.
+void BM_Solve(benchmark::State& state, bool firstNamesLast) {
+  Scheme s = FullScheme(firstNamesLast);
+  EvalFunc& eval = Evaluator();
+  int i = 0;
+  for (auto _ : state) {
+    // A keystroke: one input changes, then all answers are recalculated.
+    s.SetInputText(1, std::to_string(++i % 100));
+    benchmark::DoNotOptimize(Solve(s, eval));
+  }
+  state.SetLabel("A1=" + s.AnswerText(1) + " A12=" + s.AnswerText(12));
+}
+BENCHMARK_CAPTURE(BM_Solve, chain_forward, false);
+BENCHMARK_CAPTURE(BM_Solve, chain_wraps_around, true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
