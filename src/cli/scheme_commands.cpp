@@ -1,23 +1,345 @@
 // tabulix-cli solve, dump and write: scheme files without a window.
+//
+//   solve SCHEMEFILE [--set I<n>=TEXT]... [--angle U]   load, type, recalculate, print answers
+//   dump SCHEMEFILE                                     load, print the scheme as JSON
+//   write JSONFILE SCHEMEFILE                           JSON of the dump's shape -> the files
+//
+// A scheme is loaded with its record file SCHEMEFILE+"2" and, when present, its percentage file
+// SCHEMEFILE+"3" (without it, the reduced load of the shipped samples). Every failure prints
+// "tabulix-cli: " and a reason naming the file on standard error, exits with 2 and writes
+// nothing.
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <ostream>
 
+#include <nlohmann/json.hpp>
+
 #include "cli.h"
+#include "core/numeric_text.h"
+#include "core/recalc.h"
+#include "core/scheme.h"
+#include "core/texts.h"
+#include "persistence/file_names.h"
+#include "persistence/file_system.h"
+#include "persistence/scheme_files.h"
+#include "persistence/scheme_format.h"
+#include "persistence/scheme_io.h"
 
 namespace tabulix::cli {
+namespace {
 
-int RunSolve(const std::vector<std::string>&, Streams io) {
-  io.err << "tabulix-cli: solve is not available yet\n";
+using nlohmann::json;
+namespace ps = persistence;
+
+int Fail(Streams io, const std::string& reason) {
+  io.err << "tabulix-cli: " << reason << '\n';
   return kExitFailure;
 }
 
-int RunDump(const std::vector<std::string>&, Streams io) {
-  io.err << "tabulix-cli: dump is not available yet\n";
-  return kExitFailure;
+int Usage(Streams io) {
+  PrintUsage(io.err);
+  return kExitUsage;
 }
 
-int RunWrite(const std::vector<std::string>&, Streams io) {
-  io.err << "tabulix-cli: write is not available yet\n";
-  return kExitFailure;
+// Loads `file` the way solve and dump do.
+ps::Result<Scheme> LoadForCli(const std::string& file, EvalFunc& eval) {
+  const auto paths = ps::SharedPaths(file);
+  if (!paths) return ps::Result<Scheme>::Fail("no scheme file given");
+  std::error_code ec;
+  const bool full = std::filesystem::exists(ps::FindCompanion(paths->percentage), ec);
+  return ps::LoadScheme(*paths, full ? ps::LoadForm::Full : ps::LoadForm::Sample, eval);
+}
+
+// Whole twips as JSON integers, anything else as a JSON number.
+json Number(double value) {
+  if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9e15) {
+    return json(static_cast<int64_t>(value));
+  }
+  return json(value);
+}
+
+const char* AlignWord(Align align) {
+  switch (align) {
+    case Align::Left: return "left";
+    case Align::Right: return "right";
+    case Align::Center: break;
+  }
+  return "center";
+}
+
+json SchemeToJson(const Scheme& s) {
+  json j;
+  json inputs = json::array();
+  for (int n = 1; n <= Scheme::kInputs; ++n) {
+    const InputBox& b = s.Input(n);
+    inputs.push_back({{"n", n}, {"text", b.text}, {"left", Number(b.left)}, {"top", Number(b.top)}, {"shown", b.inUse}});
+  }
+  json answers = json::array();
+  for (int n = 1; n <= Scheme::kAnswers; ++n) {
+    const AnswerBox& b = s.Answer(n);
+    answers.push_back({{"n", n}, {"text", b.text}, {"formula", s.Formula(n)}, {"left", Number(b.left)},
+                       {"top", Number(b.top)}, {"shown", b.inUse}});
+  }
+  json labels = json::array();
+  for (int n = 1; n <= Scheme::kLabels; ++n) {
+    const LabelBox& b = s.Label(n);
+    labels.push_back({{"n", n}, {"text", b.text}, {"left", Number(b.left)}, {"top", Number(b.top)},
+                      {"width", Number(b.width)}, {"height", Number(b.height)}, {"shown", b.inUse},
+                      {"border", b.border}, {"bold", b.bold}, {"graphical", b.graphical}, {"align", AlignWord(b.align)}});
+  }
+  json groups = json::array();
+  for (int g = 1; g <= Scheme::kGroupBoxes; ++g) {
+    const GroupBox& b = s.Group(g);
+    groups.push_back({{"left", Number(b.left)}, {"top", Number(b.top)}, {"width", Number(b.width)},
+                      {"height", Number(b.height)}, {"shown", b.shown}});
+  }
+  json legend = json::array();
+  for (int k = 0; k < Scheme::kPieSections; ++k) {
+    legend.push_back({{"name", s.Pie().legendNames[static_cast<size_t>(k)]},
+                      {"value", s.Pie().legendValues[static_cast<size_t>(k)]}});
+  }
+  j["inputs"] = std::move(inputs);
+  j["answers"] = std::move(answers);
+  j["labels"] = std::move(labels);
+  j["heading"] = {{"shown", s.Heading().shown}, {"text", s.Heading().text}};
+  j["groupBoxes"] = std::move(groups);
+  j["pie"] = {{"shown", s.Pie().shown}, {"left", Number(s.Pie().left)}, {"top", Number(s.Pie().top)},
+              {"sections", s.Formulas().sections}, {"legend", std::move(legend)}};
+  j["counters"] = {{"NextInput", s.nextInput}, {"NextAnswer", s.nextAnswer}, {"NextLabel", s.nextLabel},
+                   {"NextGroupBox", s.nextGroupBox}};
+  return j;
+}
+
+// Reads the dump's shape back into a scheme; the first field that is missing or of the wrong
+// kind ends the reading with a message naming it as a JSON pointer (/inputs/3/left).
+class JsonReader {
+ public:
+  struct Bad {
+    std::string what;
+  };
+
+  static Scheme Read(const json& root) {
+    Scheme s;
+    const json& inputs = Array(root, "", "inputs", Scheme::kInputs);
+    for (int n = 1; n <= Scheme::kInputs; ++n) {
+      const std::string at = "/inputs/" + std::to_string(n - 1);
+      const json& o = Object(inputs[static_cast<size_t>(n - 1)], at);
+      CheckN(o, at, n);
+      s.EditInput(n, [&](InputBox& b) {
+        b.text = Text(o, at, "text");
+        b.left = Num(o, at, "left");
+        b.top = Num(o, at, "top");
+        b.inUse = Flag(o, at, "shown");
+      });
+    }
+    const json& answers = Array(root, "", "answers", Scheme::kAnswers);
+    for (int n = 1; n <= Scheme::kAnswers; ++n) {
+      const std::string at = "/answers/" + std::to_string(n - 1);
+      const json& o = Object(answers[static_cast<size_t>(n - 1)], at);
+      CheckN(o, at, n);
+      s.EditAnswer(n, [&](AnswerBox& b) {
+        b.text = Text(o, at, "text");
+        b.left = Num(o, at, "left");
+        b.top = Num(o, at, "top");
+        b.inUse = Flag(o, at, "shown");
+      });
+      s.SetFormula(n, Text(o, at, "formula"));
+    }
+    const json& labels = Array(root, "", "labels", Scheme::kLabels);
+    for (int n = 1; n <= Scheme::kLabels; ++n) {
+      const std::string at = "/labels/" + std::to_string(n - 1);
+      const json& o = Object(labels[static_cast<size_t>(n - 1)], at);
+      CheckN(o, at, n);
+      s.EditLabel(n, [&](LabelBox& b) {
+        b.text = Text(o, at, "text");
+        b.left = Num(o, at, "left");
+        b.top = Num(o, at, "top");
+        b.width = Num(o, at, "width");
+        b.height = Num(o, at, "height");
+        b.inUse = Flag(o, at, "shown");
+        b.border = Flag(o, at, "border");
+        b.bold = Flag(o, at, "bold");
+        b.graphical = Flag(o, at, "graphical");
+        b.back = b.graphical ? colors::kGraphicalLabel : colors::kWhite;
+        const std::string align = Text(o, at, "align");
+        if (align == "left") b.align = Align::Left;
+        else if (align == "right") b.align = Align::Right;
+        else if (align == "center") b.align = Align::Center;
+        else throw Bad{at + "/align: expected \"left\", \"center\" or \"right\""};
+      });
+    }
+    const json& heading = Object(Member(root, "", "heading"), "/heading");
+    s.EditHeading([&](HeadingBox& h) {
+      h.shown = Flag(heading, "/heading", "shown");
+      h.text = Text(heading, "/heading", "text");
+    });
+    const json& groups = Array(root, "", "groupBoxes", Scheme::kGroupBoxes);
+    for (int g = 1; g <= Scheme::kGroupBoxes; ++g) {
+      const std::string at = "/groupBoxes/" + std::to_string(g - 1);
+      const json& o = Object(groups[static_cast<size_t>(g - 1)], at);
+      s.EditGroup(g, [&](GroupBox& b) {
+        b.left = Num(o, at, "left");
+        b.top = Num(o, at, "top");
+        b.width = Num(o, at, "width");
+        b.height = Num(o, at, "height");
+        b.shown = Flag(o, at, "shown");
+      });
+    }
+    const json& pie = Object(Member(root, "", "pie"), "/pie");
+    const json& sections = Array(pie, "/pie", "sections", Scheme::kPieSections);
+    const json& legend = Array(pie, "/pie", "legend", Scheme::kPieSections);
+    for (size_t k = 0; k < Scheme::kPieSections; ++k) {
+      const std::string at = "/pie/sections/" + std::to_string(k);
+      if (!sections[k].is_string()) throw Bad{at + ": expected a text"};
+      s.Formulas().sections[k] = sections[k].get<std::string>();
+    }
+    s.EditPie([&](PlacedPie& p) {
+      p.shown = Flag(pie, "/pie", "shown");
+      p.left = Num(pie, "/pie", "left");
+      p.top = Num(pie, "/pie", "top");
+      for (size_t k = 0; k < Scheme::kPieSections; ++k) {
+        const std::string at = "/pie/legend/" + std::to_string(k);
+        const json& o = Object(legend[k], at);
+        p.legendNames[k] = Text(o, at, "name");
+        p.legendValues[k] = Text(o, at, "value");
+      }
+    });
+    const json& counters = Object(Member(root, "", "counters"), "/counters");
+    s.nextInput = Int(counters, "/counters", "NextInput");
+    s.nextAnswer = Int(counters, "/counters", "NextAnswer");
+    s.nextLabel = Int(counters, "/counters", "NextLabel");
+    s.nextGroupBox = Int(counters, "/counters", "NextGroupBox");
+    return s;
+  }
+
+ private:
+  static const json& Member(const json& o, const std::string& at, const char* key) {
+    const auto it = o.find(key);
+    if (it == o.end()) throw Bad{at + "/" + key + ": missing"};
+    return *it;
+  }
+  static const json& Object(const json& v, const std::string& at) {
+    if (!v.is_object()) throw Bad{(at.empty() ? "/" : at) + ": expected an object"};
+    return v;
+  }
+  static const json& Array(const json& o, const std::string& at, const char* key, size_t size) {
+    const json& v = Member(o, at, key);
+    if (!v.is_array() || v.size() != size) {
+      throw Bad{at + "/" + key + ": expected an array of " + std::to_string(size)};
+    }
+    return v;
+  }
+  static std::string Text(const json& o, const std::string& at, const char* key) {
+    const json& v = Member(o, at, key);
+    if (!v.is_string()) throw Bad{at + "/" + key + ": expected a text"};
+    return v.get<std::string>();
+  }
+  static double Num(const json& o, const std::string& at, const char* key) {
+    const json& v = Member(o, at, key);
+    if (!v.is_number()) throw Bad{at + "/" + key + ": expected a number"};
+    return v.get<double>();
+  }
+  static int Int(const json& o, const std::string& at, const char* key) {
+    const json& v = Member(o, at, key);
+    if (!v.is_number_integer() || v.get<int64_t>() < -2147483648LL || v.get<int64_t>() > 2147483647LL) {
+      throw Bad{at + "/" + key + ": expected a whole number"};
+    }
+    return static_cast<int>(v.get<int64_t>());
+  }
+  static bool Flag(const json& o, const std::string& at, const char* key) {
+    const json& v = Member(o, at, key);
+    if (!v.is_boolean()) throw Bad{at + "/" + key + ": expected true or false"};
+    return v.get<bool>();
+  }
+  static void CheckN(const json& o, const std::string& at, int n) {
+    const json& v = Member(o, at, "n");
+    if (!v.is_number_integer() || v.get<int64_t>() != n) throw Bad{at + "/n: expected " + std::to_string(n)};
+  }
+};
+
+}  // namespace
+
+int RunSolve(const std::vector<std::string>& args, Streams io) {
+  AngleUnits units;
+  std::optional<std::string> file;
+  std::vector<std::pair<int, std::string>> sets;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--angle" || args[i] == "--set") {
+      if (i + 1 >= args.size()) return Usage(io);
+      const std::string& value = args[++i];
+      if (args[i - 1] == "--angle") {
+        const auto parsed = ParseAngle(value);
+        if (!parsed) return Usage(io);
+        units = *parsed;
+        continue;
+      }
+      // I<n>=TEXT
+      const size_t eq = value.find('=');
+      if (value.size() < 3 || value[0] != 'I' || eq == std::string::npos || eq < 2) return Usage(io);
+      int n = 0;
+      for (size_t k = 1; k < eq; ++k) {
+        if (value[k] < '0' || value[k] > '9' || n > 60) return Usage(io);
+        n = n * 10 + (value[k] - '0');
+      }
+      if (!Scheme::ValidInput(n)) return Usage(io);
+      std::string text = value.substr(eq + 1);
+      if (text.find(',') != std::string::npos) return Fail(io, "--set " + value + ": " + std::string(texts::kNoComma));
+      sets.emplace_back(n, std::move(text));
+    } else if (!file && !args[i].starts_with("--")) {
+      file = args[i];
+    } else {
+      return Usage(io);
+    }
+  }
+  if (!file) return Usage(io);
+  EvalFunc eval([units] { return units; });
+  auto loaded = LoadForCli(*file, eval);
+  if (!loaded) return Fail(io, loaded.reason);
+  Scheme& scheme = *loaded;
+  for (const auto& [n, text] : sets) {
+    scheme.SetInputText(n, text);
+    Solve(scheme, eval);
+  }
+  for (int n = 1; n <= Scheme::kAnswers; ++n) io.out << 'A' << n << '=' << scheme.AnswerText(n) << '\n';
+  return 0;
+}
+
+int RunDump(const std::vector<std::string>& args, Streams io) {
+  if (args.size() != 1 || args[0].starts_with("--")) return Usage(io);
+  EvalFunc eval;
+  auto loaded = LoadForCli(args[0], eval);
+  if (!loaded) return Fail(io, loaded.reason);
+  io.out << SchemeToJson(*loaded).dump(2, ' ', false, json::error_handler_t::replace) << '\n';
+  return 0;
+}
+
+int RunWrite(const std::vector<std::string>& args, Streams io) {
+  if (args.size() != 2 || args[0].starts_with("--") || args[1].starts_with("--")) return Usage(io);
+  const std::string& jsonFile = args[0];
+  const std::string& schemeFile = args[1];
+  auto text = ps::ReadWholeFile(jsonFile, 16u << 20);
+  if (!text) return Fail(io, text.reason);
+  json root;
+  try {
+    root = json::parse(*text);
+  } catch (const json::exception& e) {
+    return Fail(io, jsonFile + ": bad JSON: " + e.what());
+  }
+  Scheme scheme;
+  try {
+    if (!root.is_object()) throw JsonReader::Bad{"/: expected an object"};
+    scheme = JsonReader::Read(root);
+  } catch (const JsonReader::Bad& bad) {
+    return Fail(io, jsonFile + ": " + bad.what);
+  } catch (const json::exception& e) {
+    return Fail(io, jsonFile + ": bad JSON: " + e.what());
+  }
+  if (ps::Status s = ps::CheckEncodable(scheme); !s) return Fail(io, jsonFile + ": " + s.reason);
+  const auto paths = ps::SharedPaths(schemeFile);
+  if (!paths) return Fail(io, "no scheme file given");
+  if (ps::Status s = ps::WriteScheme(scheme, *paths); !s) return Fail(io, s.reason);
+  return 0;
 }
 
 }  // namespace tabulix::cli

@@ -1,0 +1,273 @@
+#include "persistence/scheme_io.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numeric_text.h"
+#include "core/recalc.h"
+#include "persistence/scheme_files.h"
+#include "persistence/scheme_format.h"
+#include "persistence/texts.h"
+
+namespace tabulix::persistence {
+namespace {
+
+std::string InFile(const std::filesystem::path& file, const std::string& what) { return PathText(file) + ": " + what; }
+
+// An input's or answer's text "equals 0" when it is a number whose value is 0; an error text
+// such as "*ERR-DIV" does not.
+bool EqualsZero(std::string_view text) { return IsNumericText(text) && ValueOf(text) == 0; }
+
+// Everything a load reads, checked before the new scheme is built.
+struct LoadedFiles {
+  SchemeFileValues values;
+  std::optional<RecordFile> records;
+  std::array<double, Scheme::kPieSections> sections{};
+};
+
+Status ReadFiles(const SchemePaths& paths, LoadForm form, LoadedFiles& out) {
+  const std::filesystem::path schemePath = FindCompanion(paths.scheme);
+  auto schemeBytes = ReadWholeFile(schemePath);
+  if (!schemeBytes) return Status::Fail(schemeBytes.reason);
+  auto values = ParseSchemeFile(*schemeBytes);
+  if (!values) return Status::Fail(InFile(schemePath, values.reason));
+  out.values = *values;
+
+  const std::filesystem::path recordPath = FindCompanion(paths.record);
+  auto recordBytes = ReadWholeFile(recordPath, 16u << 20);
+  if (!recordBytes) return Status::Fail(recordBytes.reason);
+  auto records = RecordFile::Parse(std::move(*recordBytes));
+  if (!records) return Status::Fail(InFile(recordPath, records.reason));
+  out.records = std::move(*records);
+
+  // The number fields the load uses must all be numbers, in range.
+  const RecordFile& r = *out.records;
+  auto check = [&](int record, RecordField field, double low, double high) -> Status {
+    auto number = r.Number(record, field);
+    if (!number) return Status::Fail(InFile(recordPath, number.reason));
+    if (*number < low || *number > high) {
+      return Status::Fail(InFile(recordPath, "record " + std::to_string(record) + ": " + std::string(FieldName(field)) +
+                                                 " " + std::string(texts::kOutOfRange)));
+    }
+    return Status::Ok();
+  };
+  constexpr double kAny = 1e300;
+  for (int n = 1; n <= Scheme::kLabels; ++n) {
+    for (RecordField f : {RecordField::Left, RecordField::Top, RecordField::Width, RecordField::Height}) {
+      if (Status s = check(n, f, -kAny, kAny); !s) return s;
+    }
+    if (Status s = check(n, RecordField::Border, -0.5, 1.5); !s) return s;
+    if (Status s = check(n, RecordField::Align, -0.5, 2.5); !s) return s;
+  }
+  if (form == LoadForm::Full) {
+    for (int g = 1; g <= Scheme::kGroupBoxes; ++g) {
+      const int first = GroupFirstRecord(g);
+      if (Status s = check(first, RecordField::Text, -kAny, kAny); !s) return s;
+      if (Status s = check(first + 1, RecordField::Left, -kAny, kAny); !s) return s;
+      if (Status s = check(first + 2, RecordField::Top, -kAny, kAny); !s) return s;
+      if (Status s = check(first + 3, RecordField::Width, -kAny, kAny); !s) return s;
+    }
+    if (paths.percentage.empty()) return Status::Fail(std::string(texts::kCannotRead) + "no percentage file given");
+    const std::filesystem::path percentagePath = FindCompanion(paths.percentage);
+    auto percentageBytes = ReadWholeFile(percentagePath);
+    if (!percentageBytes) return Status::Fail(percentageBytes.reason);
+    auto sections = ParsePercentageFile(*percentageBytes);
+    if (!sections) return Status::Fail(InFile(percentagePath, sections.reason));
+    out.sections = *sections;
+  }
+  return Status::Ok();
+}
+
+double Num(const RecordFile& r, int record, RecordField field) { return *r.Number(record, field); }
+
+}  // namespace
+
+Status WriteScheme(const Scheme& scheme, const SchemePaths& paths, FileSystem& fs) {
+  if (paths.scheme.empty() || paths.record.empty() || paths.percentage.empty()) {
+    return Status::Fail(std::string(texts::kNoFolder));
+  }
+  auto schemeBytes = SchemeFileBytes(scheme);
+  if (!schemeBytes) return Status::Fail(InFile(paths.scheme, schemeBytes.reason));
+  auto percentageBytes = PercentageFileBytes(scheme);
+  if (!percentageBytes) return Status::Fail(InFile(paths.percentage, percentageBytes.reason));
+  auto recordBytes = RecordFileBytes(scheme);
+  if (!recordBytes) return Status::Fail(InFile(paths.record, recordBytes.reason));
+
+  auto target = [&](const std::filesystem::path& path) { return paths.inDataFolders ? FindCompanion(path) : path; };
+  std::vector<PendingFile> files;
+  files.push_back({target(paths.scheme), {std::move(*schemeBytes)}});
+  files.push_back({target(paths.percentage), {std::move(*percentageBytes)}});
+  PendingFile record{target(paths.record), {}};
+  record.pieces.reserve(kRecordCount);
+  for (int k = 0; k < kRecordCount; ++k) record.pieces.push_back(recordBytes->substr(static_cast<size_t>(k) * kRecordLength, kRecordLength));
+  files.push_back(std::move(record));
+  if (!paths.graphMarker.empty()) files.push_back({target(paths.graphMarker), {}});
+  return WriteFilesAtomically(fs, files);
+}
+
+Result<Scheme> LoadScheme(const SchemePaths& paths, LoadForm form, EvalFunc& eval) {
+  LoadedFiles files;
+  if (Status s = ReadFiles(paths, form, files); !s) return Result<Scheme>::Fail(s.reason);
+  const SchemeFileValues& v = files.values;
+  const RecordFile& r = *files.records;
+  const bool full = form == LoadForm::Full;
+
+  // 1. A fresh canvas and formula store, counters at their initial values.
+  Scheme s;
+  // 2. Inputs.
+  for (int n = 1; n <= Scheme::kInputs; ++n) {
+    const BoxValues& box = v.inputs[static_cast<size_t>(n - 1)];
+    s.EditInput(n, [&](InputBox& in) {
+      in.text = SignText(box.value);
+      in.left = box.left;
+      in.top = box.top;
+      in.inUse = box.value != 0;
+    });
+    if (box.value != 0) ++s.nextInput;
+  }
+  // 3. Answers, their selectors shown with them.
+  for (int n = 1; n <= Scheme::kAnswers; ++n) {
+    const BoxValues& box = v.answers[static_cast<size_t>(n - 1)];
+    s.EditAnswer(n, [&](AnswerBox& a) {
+      a.text = SignText(box.value);
+      a.left = box.left;
+      a.top = box.top;
+      a.inUse = box.value != 0;
+    });
+    if (box.value != 0) ++s.nextAnswer;
+  }
+  // 4. The placed pie's place.
+  s.EditPie([&](PlacedPie& pie) {
+    pie.left = v.pieLeft;
+    pie.top = v.pieTop;
+  });
+  // 6. Labels.
+  for (int n = 1; n <= Scheme::kLabels; ++n) {
+    const bool visible = r.Flag(n, RecordField::Visible);
+    s.EditLabel(n, [&](LabelBox& label) {
+      label.text = r.Text(n, RecordField::Text);
+      label.left = Num(r, n, RecordField::Left);
+      label.top = Num(r, n, RecordField::Top);
+      label.width = Num(r, n, RecordField::Width);
+      label.height = Num(r, n, RecordField::Height);
+      label.border = std::nearbyint(Num(r, n, RecordField::Border)) == 1;
+      if (r.Flag(n, RecordField::Bold)) label.bold = true;
+      label.align = static_cast<Align>(static_cast<int>(std::nearbyint(Num(r, n, RecordField::Align))));
+      if (visible) {
+        label.inUse = true;
+        const auto colour = r.Number(n, RecordField::BackColor);
+        label.graphical = colour.ok() && *colour == static_cast<double>(kGraphicalColourValue);
+        label.back = label.graphical ? colors::kGraphicalLabel : colors::kWhite;
+      }
+    });
+    if (visible) ++s.nextLabel;
+  }
+  // 7. Grouping boxes.
+  if (full) {
+    for (int g = 1; g <= Scheme::kGroupBoxes; ++g) {
+      const int first = GroupFirstRecord(g);
+      const bool shown = r.Flag(first + 4, RecordField::Visible);
+      s.EditGroup(g, [&](GroupBox& box) {
+        box.height = Num(r, first, RecordField::Text);
+        box.left = Num(r, first + 1, RecordField::Left);
+        box.top = Num(r, first + 2, RecordField::Top);
+        box.width = Num(r, first + 3, RecordField::Width);
+        box.shown = shown;
+      });
+      if (shown) {
+        ++s.nextGroupBox;
+        TintGroupedLabels(s);
+      }
+    }
+  }
+  // 8. Heading: 0 hides it, 1 shows it with the stored text, anything else changes nothing.
+  if (v.heading == 0) {
+    s.EditHeading([](HeadingBox& h) { h.shown = false; });
+  } else if (v.heading == 1) {
+    const std::string text = r.Text(kHeadingRecord, RecordField::Heading);
+    s.EditHeading([&](HeadingBox& h) {
+      h.shown = true;
+      h.text = text;
+    });
+  }
+  // 9. Formulas.
+  for (int k = 1; k <= Scheme::kAnswers; ++k) s.SetFormula(k, r.Text(FormulaRecord(k), RecordField::Formula));
+  // 10. Legend.
+  if (full) {
+    s.EditPie([&](PlacedPie& pie) {
+      for (int k = 1; k <= Scheme::kPieSections; ++k) {
+        pie.legendNames[static_cast<size_t>(k - 1)] = r.Text(LegendNameRecord(k), RecordField::GraphText);
+        pie.legendValues[static_cast<size_t>(k - 1)] = r.Text(LegendValueRecord(k), RecordField::GraphText);
+      }
+    });
+  }
+  // 11. Zero values emptied; each emptied input recalculates, as typing would.
+  for (int n = 1; n <= Scheme::kInputs; ++n) {
+    if (EqualsZero(s.InputText(n))) {
+      s.SetInputText(n, "");
+      Solve(s, eval);
+    }
+  }
+  for (int n = 1; n <= Scheme::kAnswers; ++n) {
+    if (EqualsZero(s.AnswerText(n))) s.SetAnswerText(n, "");
+  }
+  if (full) {
+    // 13. Section values.
+    for (size_t k = 0; k < files.sections.size(); ++k) s.Formulas().sections[k] = SignText(files.sections[k]);
+    // 14. The pie is shown (the desktop draws it) when the record says so.
+    const bool pieShown = r.Flag(kGraphRecord, RecordField::GraphShown);
+    s.EditPie([&](PlacedPie& pie) { pie.shown = pieShown; });
+  }
+  return Result<Scheme>::Ok(std::move(s));
+}
+
+void TintGroupedLabels(Scheme& scheme) {
+  for (int g = 1; g <= Scheme::kGroupBoxes; ++g) {
+    const GroupBox& box = scheme.Group(g);
+    for (int n = 1; n <= Scheme::kLabels; ++n) {
+      const LabelBox& label = scheme.Label(n);
+      const bool inside = label.left >= box.left && label.top >= box.top && label.left < box.left + box.width &&
+                          label.top < box.top + box.height;
+      if (!inside || label.back == colors::kGraphicalLabel) continue;
+      scheme.EditLabel(n, [](LabelBox& l) {
+        l.back = colors::kGroupFill;
+        l.fore = colors::kGroupedLabelText;
+      });
+    }
+  }
+}
+
+bool AutosaveDue(const Scheme& scheme) { return scheme.Input(1).inUse; }
+
+Status WriteLastSession(const Scheme& scheme, const DataFolders& folders, bool graphPending, FileSystem& fs) {
+  if (!AutosaveDue(scheme)) return Status::Ok();
+  if (!folders.Valid()) return Status::Fail(std::string(texts::kNoFolder));
+  return WriteScheme(scheme, LastSessionPaths(folders, graphPending), fs);
+}
+
+std::vector<PieSection> PieSectionsToDraw(const Scheme& scheme) {
+  std::vector<PieSection> sections;
+  for (size_t k = 0; k < kPieSectionColours.size(); ++k) {
+    const double value = ValueOf(scheme.Formulas().sections[k]);
+    if (!(value > 1)) continue;
+    const double whole = std::min(std::nearbyint(value), 32767.0);
+    sections.push_back({static_cast<int>(whole), kPieSectionColours[k]});
+  }
+  return sections;
+}
+
+Result<PieLegend> ReadPieLegend(const std::filesystem::path& recordFile) {
+  const std::filesystem::path path = FindCompanion(recordFile);
+  auto bytes = ReadWholeFile(path, 16u << 20);
+  if (!bytes) return Result<PieLegend>::Fail(bytes.reason);
+  auto records = RecordFile::Parse(std::move(*bytes));
+  if (!records) return Result<PieLegend>::Fail(InFile(path, records.reason));
+  PieLegend legend;
+  for (int k = 1; k <= Scheme::kPieSections; ++k) {
+    legend.names[static_cast<size_t>(k - 1)] = records->Text(LegendNameRecord(k), RecordField::GraphText);
+    legend.values[static_cast<size_t>(k - 1)] = records->Text(LegendValueRecord(k), RecordField::GraphText);
+  }
+  return Result<PieLegend>::Ok(std::move(legend));
+}
+
+}  // namespace tabulix::persistence

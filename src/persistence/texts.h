@@ -1,0 +1,20 @@
+// Texts of the persistence layer that reach the user: the parts of failure reasons. A reason
+// reads "<file>: <what>", for example "/home/u/Plan.Tbx: value 17 is not a number".
+#pragma once
+
+#include <string_view>
+
+namespace tabulix::persistence::texts {
+
+inline constexpr std::string_view kCannotRead = "cannot read: ";
+inline constexpr std::string_view kCannotWrite = "cannot write: ";
+inline constexpr std::string_view kIsFolder = "is a folder, not a file";
+inline constexpr std::string_view kTooLarge = "is too large";
+inline constexpr std::string_view kTooFewValues = "holds too few values: expected ";
+inline constexpr std::string_view kNotANumber = "is not a number";
+inline constexpr std::string_view kOutOfRange = "is out of range";
+inline constexpr std::string_view kBadRecordLength = "bad record length: a record file holds 87 records of 481 bytes (41847 bytes), this one has ";
+inline constexpr std::string_view kNoFolder = "the data folder could not be detected";
+inline constexpr std::string_view kInvalidName = "is not a valid file name";
+
+}  // namespace tabulix::persistence::texts
