@@ -254,6 +254,7 @@ bool EvalFunc::TokenizeText(std::string_view inner) {
                            !((inner[p + 1] >= '0' && inner[p + 1] <= '9') || inner[p + 1] == '.');
       if (runEnds) s.value = DigitsValue(inner.substr(runBegin, p + 1 - runBegin));
     } else if (IsOperatorChar(c)) {
+      if (i > kMaxSlots) throw EvaluationAborted();
       if (slots_[i].kind != 0) {
         ++i;
         if (i > kMaxSlots) throw EvaluationAborted();
@@ -410,6 +411,7 @@ bool EvalFunc::ReduceElems(size_t start, Fixed4& result) {
     slots_[i] = Slot{1, 0, v};
   };
   auto op = [&](char c) {
+    if (i > kMaxSlots) throw EvaluationAborted();
     if (slots_[i].kind != 0) {
       ++i;
       if (i > kMaxSlots) throw EvaluationAborted();

@@ -140,6 +140,9 @@ TEST(Evaluate, AbortsPastOneHundredTokenSlotsPerLevel) {
   EXPECT_THROW(eval.Evaluate("1" + Repeat("+1", 50)), EvaluationAborted);
   // Ending with an operator on slot 100 reaches slot 101 too.
   EXPECT_THROW(eval.Evaluate(Repeat("1+", 50)), EvaluationAborted);
+  // A run of operators past the limit stops at slot 101 as well (found by fuzzing).
+  EXPECT_THROW(eval.Evaluate("10^400" + Repeat("*", 120)), EvaluationAborted);
+  EXPECT_THROW(eval.Evaluate("(1" + Repeat("*", 120) + ")"), EvaluationAborted);
   // Each bracket level counts on its own.
   const std::string level = "(1" + Repeat("+1", 40) + ")";
   EXPECT_EQ(eval.Evaluate(level + "+" + level + "+" + level), "123");
