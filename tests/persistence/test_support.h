@@ -116,8 +116,8 @@ inline Scheme PlanScheme() {
     l.align = Align::Right;
     l.back = colors::kWhite;
   });
-  s.EditGroup(1, [](GroupBox& g) { g = GroupBox{1700, 1300, 3000, 1000, true}; });
-  s.EditGroup(2, [](GroupBox& g) { g = GroupBox{3000, 3000, 1000, 1000, false}; });
+  s.EditGroup(1, [](GroupBox& g) { g = GroupBox{3000, 3000, 1000, 1000, false}; });
+  s.EditGroup(2, [](GroupBox& g) { g = GroupBox{1700, 1300, 3000, 1000, true}; });
   return s;
 }
 
