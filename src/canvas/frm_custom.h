@@ -18,6 +18,7 @@
 //   equationBoxFocusRequested()  a release on the background hands the focus to Text1
 //   operateMenuRequested(pos)    a band wider and higher than 200 twips was released with the
 //                                left button; the Operate menu opens there (later issue)
+//   saveSchemeRequested()        "Save Scheme" (Image4) was clicked; the save dialog (later issue)
 #pragma once
 
 #include <QPoint>
@@ -72,6 +73,7 @@ class frmCustom : public QWidget, public tabulix::SchemeListener {  // global na
                                                   // "Switch to Scheme", deletes the window)
   void equationBoxFocusRequested();               // release on the canvas background: focus to Text1
   void operateMenuRequested(const QPoint& globalPos);  // a band big enough for the Operate menu was released
+  void saveSchemeRequested();                     // "Save Scheme" (Image4) was clicked
 
  protected:
   // SchemeListener
@@ -93,5 +95,7 @@ class frmCustom : public QWidget, public tabulix::SchemeListener {  // global na
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void Layout();
+
   std::unique_ptr<tabulix::canvas::CanvasParts> parts_;
 };

@@ -1,0 +1,139 @@
+#include "answer_keys.h"
+
+#include "canvas/canvas_parts.h"
+#include "canvas/texts.h"
+#include "core/recalc.h"
+#include "core/resolution.h"
+#include "core/texts.h"
+
+namespace tabulix::canvas {
+
+AnswerKeys::AnswerKeys(CanvasParts& parts) : parts_(parts), menu_(new QMenu(&parts.canvas)) {
+  menu_->setObjectName(QStringLiteral("mnuAnswer"));
+  auto add = [this](const char* name, const char* caption, auto slot) {
+    QAction* action = menu_->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    QObject::connect(action, &QAction::triggered, menu_, slot);
+  };
+  add("mnuTwoDecimals", texts::kTwoDecimals, [this] { RoundMenuAnswer(2); });
+  add("mnuFourDecimals", texts::kFourDecimals, [this] { RoundMenuAnswer(4); });
+  add("mnuRecalculate", texts::kRecalculateAnswer, [this] { RecalculateMenuAnswer(); });
+}
+
+void AnswerKeys::OpenMenu(int n, QPoint globalPos) {
+  menuAnswer_ = n;
+  menu_->popup(globalPos);
+}
+
+void AnswerKeys::RoundMenuAnswer(int decimals) {
+  // A display that is not a number (an error text, a formula after F2) stays as it is.
+  try {
+    if (Scheme::ValidAnswer(menuAnswer_)) RoundAnswer(parts_.scheme, menuAnswer_, decimals);
+  } catch (...) {
+  }
+}
+
+void AnswerKeys::RecalculateMenuAnswer() {
+  if (!Scheme::ValidAnswer(menuAnswer_) || !parts_.services.eval) return;
+  try {
+    if (parts_.scheme.Formula(menuAnswer_).size() < 3) return;
+    RecalcAnswer(parts_.scheme, *parts_.services.eval, menuAnswer_);
+    parts_.ShowEquationText();
+  } catch (...) {
+    // An evaluation too large for the evaluator leaves the answer as it was.
+  }
+}
+
+bool AnswerKeys::Key(int n, QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_F1: EvaluateStored(n); return true;
+    case Qt::Key_F2: ShowStored(n); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: EvaluateInPlace(n); return true;
+    default: break;
+  }
+  const QString text = event->text();
+  if (text.isEmpty()) return false;  // arrows, Delete and the like edit the box as usual
+  if (text == QStringLiteral(",")) {
+    parts_.Message(tabulix::texts::kNoComma);
+    return true;
+  }
+  if (text == QStringLiteral("\b")) {
+    // Backspace is a typed character too: the text goes to the formula store first.
+    try {
+      TakeTypedText(n);
+    } catch (...) {
+    }
+    return false;
+  }
+  if (!text.at(0).isPrint()) return false;
+  return TypeCharacter(n, text);
+}
+
+void AnswerKeys::EvaluateStored(int n) {
+  try {
+    if (!parts_.services.eval) return;
+    EvaluateAnswer(parts_.scheme, *parts_.services.eval, n);
+    parts_.ShowEquationText();
+  } catch (...) {
+    parts_.Message(tabulix::texts::kInvalidDataEntry);
+  }
+}
+
+void AnswerKeys::ShowStored(int n) {
+  try {
+    parts_.scheme.SetAnswerText(n, parts_.scheme.Formula(n));
+  } catch (...) {
+    parts_.Message(tabulix::texts::kInvalidDataEntry);
+  }
+}
+
+void AnswerKeys::TakeTypedText(int n) {
+  const std::string shown = parts_.scheme.AnswerText(n);
+  parts_.scheme.SetFormula(n, shown);
+  emit parts_.canvas.equationTextChanged(QString::fromStdString(shown));
+}
+
+bool AnswerKeys::TypeCharacter(int n, const QString& text) {
+  try {
+    TakeTypedText(n);
+    QLineEdit* box = parts_.pools->Answer(n);
+    box->insert(text.toUpper());
+    parts_.scheme.SetAnswerText(n, box->text().toStdString());
+  } catch (...) {
+    const std::string shown = parts_.scheme.AnswerText(n);
+    parts_.Message(std::string(tabulix::texts::kInvalidEntry) + shown);
+    parts_.scheme.SetAnswerText(n, "");
+  }
+  return true;
+}
+
+void AnswerKeys::EvaluateInPlace(int n) {
+  // Enter is a typed character as well: the text becomes the answer's formula, then its value
+  // replaces it.
+  const std::string shown = parts_.scheme.AnswerText(n);
+  try {
+    TakeTypedText(n);
+    if (!parts_.services.eval) return;
+    EvalFunc& eval = *parts_.services.eval;
+    const std::string resolved = Mind(parts_.scheme, shown);
+    std::string* const sink = eval.AnalysisSink();
+    eval.SetAnalysisSink(&parts_.scheme.Formulas().anal);
+    std::string result;
+    try {
+      result = eval.Evaluate(resolved);
+    } catch (...) {
+      eval.SetAnalysisSink(sink);
+      throw;
+    }
+    eval.SetAnalysisSink(sink);
+    parts_.scheme.resolvedText = resolved;
+    parts_.scheme.SetAnswerText(n, result);
+    parts_.ShowEquationText();
+  } catch (...) {
+    parts_.Message(std::string(tabulix::texts::kInvalidEntry) + shown);
+    parts_.scheme.SetAnswerText(n, "");
+  }
+}
+
+}  // namespace tabulix::canvas

@@ -1,0 +1,44 @@
+// The answer menu and the keys of the answer boxes.
+//
+// Menu (right press on an answer while Build Equation is off): "2 Decimal Places",
+// "4 Decimal Places", "Re-Calculate".
+// Keys: F1 evaluates the stored formula; F2 shows it for editing; every typed character is made
+// upper case and first copies the box text into the formula store and Text1; Enter evaluates the
+// box text in place; the comma is refused.
+#pragma once
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPoint>
+
+namespace tabulix::canvas {
+
+class CanvasParts;
+
+class AnswerKeys {
+ public:
+  explicit AnswerKeys(CanvasParts& parts);
+
+  QMenu* Menu() const { return menu_; }
+  // Opens the answer menu for answer n at a screen point.
+  void OpenMenu(int n, QPoint globalPos);
+  int MenuAnswer() const { return menuAnswer_; }
+
+  // A key in answer n; true when it was handled here and the text box must not see it.
+  bool Key(int n, QKeyEvent* event);
+
+ private:
+  void RoundMenuAnswer(int decimals);
+  void RecalculateMenuAnswer();
+  void EvaluateStored(int n);  // F1
+  void ShowStored(int n);      // F2
+  void TakeTypedText(int n);   // copy the box text into Vn and Text1
+  bool TypeCharacter(int n, const QString& text);
+  void EvaluateInPlace(int n);  // Enter
+
+  CanvasParts& parts_;
+  QMenu* menu_;
+  int menuAnswer_ = 0;
+};
+
+}  // namespace tabulix::canvas

@@ -1,0 +1,48 @@
+#include "background_pointer.h"
+
+#include <QApplication>
+
+#include "canvas/box_colours.h"
+#include "canvas/canvas_menu.h"
+#include "canvas/canvas_parts.h"
+#include "canvas/placement.h"
+
+namespace tabulix::canvas {
+
+void BackgroundPointer::Pressed(QMouseEvent* event) {
+  const QPoint pixels = event->position().toPoint();
+  const TwipPoint at = CanvasParts::ToTwips(pixels);
+  band_.Press(at);
+  if (event->button() == Qt::RightButton) parts_.canvasMenu->Open(parts_.canvas.mapToGlobal(pixels));
+  if (event->button() == Qt::LeftButton) parts_.placement->MoveCrosshairFor(at);
+}
+
+void BackgroundPointer::Moved(QMouseEvent* event) {
+  // Tracking lasts only while the button pressed on the background is held; a press whose
+  // release went to a menu ends it here.
+  if (band_.Tracking() && event->buttons() == Qt::NoButton) band_.StopTracking();
+  parts_.hoverFormula.clear();
+  parts_.tools->ClearFrames();
+  ColourForPointerOverBackground(parts_.scheme);
+  const bool wasDrawn = band_.Drawn();
+  band_.Move(CanvasParts::ToTwips(event->position().toPoint()));
+  if (band_.Tracking() || wasDrawn != band_.Drawn()) parts_.canvas.update();
+}
+
+void BackgroundPointer::Released(QMouseEvent* event) {
+  const bool left = event->button() == Qt::LeftButton;
+  const bool operate = band_.Release(left);
+  emit parts_.canvas.equationBoxFocusRequested();
+  // Without a main window to take it, the focus at least leaves the boxes of the canvas.
+  if (QWidget* focus = QApplication::focusWidget(); focus && parts_.canvas.isAncestorOf(focus)) focus->clearFocus();
+  if (operate) emit parts_.canvas.operateMenuRequested(parts_.canvas.mapToGlobal(event->position().toPoint()));
+  if (left) Clicked();
+}
+
+void BackgroundPointer::Clicked() {
+  ColourForBackgroundClick(parts_.scheme);
+  band_.Erase();
+  parts_.canvas.update();
+}
+
+}  // namespace tabulix::canvas

@@ -1,0 +1,125 @@
+#include "box_drag.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include "canvas/canvas_parts.h"
+#include "platform/twips.h"
+
+namespace tabulix::canvas {
+namespace {
+
+// The dotted frame that follows the pointer during a drag.
+class DragOutline : public QWidget {
+ public:
+  explicit DragOutline(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("dragOutline"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QPen pen(Qt::black, 2, Qt::DotLine);
+    painter.setPen(pen);
+    painter.drawRect(rect().adjusted(1, 1, -1, -1));
+  }
+};
+
+}  // namespace
+
+QWidget* BoxDrag::Outline() {
+  if (!outline_) outline_ = new DragOutline(&parts_.canvas);
+  return outline_;
+}
+
+void BoxDrag::Start(BoxId box, QWidget* widget, QPoint at) {
+  box_ = box;
+  widget_ = widget;
+  start_ = at;
+  grab_ = at - widget->pos();
+  carried_ = false;
+  active_ = true;
+  QWidget* outline = Outline();
+  outline->setGeometry(widget->geometry());
+  outline->raise();
+  outline->show();
+}
+
+void BoxDrag::Move(QPoint at) {
+  if (!active_) return;
+  if ((at - start_).manhattanLength() >= QApplication::startDragDistance()) carried_ = true;
+  Outline()->move(at - grab_);
+}
+
+void BoxDrag::Cancel() {
+  active_ = false;
+  if (outline_) outline_->hide();
+}
+
+void BoxDrag::Finish(QPoint at) {
+  if (!active_) return;
+  Cancel();
+  if (!parts_.canvas.rect().contains(at)) return;
+  QWidget* target = parts_.canvas.childAt(at);
+  if (!target) {
+    DropOnBackground(at);
+  } else if (!carried_ && (target == widget_ || widget_->isAncestorOf(target))) {
+    widget_->setFocus(Qt::MouseFocusReason);
+  }
+  // Over a tile, another box, a label or the tool strip nothing happens here; drops on the
+  // operator tiles belong to the formula builders.
+}
+
+void BoxDrag::DropOnBackground(QPoint at) {
+  Scheme& scheme = parts_.scheme;
+  widget_->setFocus(Qt::MouseFocusReason);
+  const TwipPoint drop = CanvasParts::ToTwips(at);
+  if (box_.kind == BoxKind::Input) {
+    const TwipPoint corner = DropCorner(drop, scheme.Input(box_.n).width, scheme.Input(box_.n).height);
+    scheme.EditInput(box_.n, [corner](InputBox& box) {
+      box.left = corner.x;
+      box.top = corner.y;
+    });
+  } else if (box_.kind == BoxKind::Answer) {
+    const TwipPoint corner = DropCorner(drop, scheme.Answer(box_.n).width, scheme.Answer(box_.n).height);
+    scheme.EditAnswer(box_.n, [corner](AnswerBox& box) {
+      box.left = corner.x;
+      box.top = corner.y;
+    });
+  }
+}
+
+void LabelCarry::Start(int n, QPoint at) {
+  const TwipPoint grab = CanvasParts::ToTwips(at);
+  const LabelBox& label = parts_.scheme.Label(n);
+  n_ = n;
+  grabX_ = grab.x - label.left;
+  grabY_ = grab.y - label.top;
+  moved_ = false;
+  active_ = true;
+}
+
+void LabelCarry::Move(QPoint at) {
+  if (!active_) return;
+  const TwipPoint to = CanvasParts::ToTwips(at);
+  const double left = to.x - grabX_;
+  const double top = to.y - grabY_;
+  const LabelBox& label = parts_.scheme.Label(n_);
+  if (label.left == left && label.top == top) return;
+  moved_ = true;
+  parts_.scheme.EditLabel(n_, [left, top](LabelBox& box) {
+    box.left = left;
+    box.top = top;
+  });
+}
+
+bool LabelCarry::Finish() {
+  const bool moved = active_ && moved_;
+  active_ = false;
+  return moved;
+}
+
+}  // namespace tabulix::canvas

@@ -1,0 +1,133 @@
+#include "canvas_geometry.h"
+
+namespace tabulix::canvas {
+namespace {
+
+constexpr double kTileWidth = 705;
+constexpr double kTileHeight = 570;
+constexpr double kBracketWidth = 315;  // "(" and ")" share one row of the column
+constexpr double kColumnFromRight = 1065;
+constexpr double kCloseBracketFromRight = 750;
+constexpr double kKeypadFromRight = 2000;
+constexpr double kKeypadTop = 1200;
+constexpr double kKeypadStep = 720;
+constexpr double kDiscardTopOff = 5520;
+constexpr double kDiscardTopOn = 6960;
+constexpr double kSolveTop = 6240;
+constexpr double kBracketTop = 5520;
+
+// Row of each keypad key, top to bottom: Sine .. Square, Backspace, Help.
+int KeypadRow(Tile tile) {
+  switch (tile) {
+    case Tile::Backspace: return 7;
+    case Tile::Help: return 8;
+    default: return static_cast<int>(tile) - static_cast<int>(Tile::Sine);
+  }
+}
+
+constexpr double kRowBoundaryFirst = 1800, kRowBoundaryLast = 8400, kRowStep = 600;
+constexpr double kColBoundaryFirst = 1680, kColBoundaryLast = 16080, kColStep = 1440;
+constexpr double kSnapInset = 120;
+
+}  // namespace
+
+TwipRect ToolImagePlace(ToolImage image, double canvasWidth) {
+  const double s = kToolImageSize;
+  switch (image) {
+    case ToolImage::Image1: return {240, 90, s, s};
+    case ToolImage::Image2: return {900, 90, s, s};
+    case ToolImage::Image3: return {1600, 90, s, s};
+    case ToolImage::Image4: return {2300, 90, s, s};
+    case ToolImage::Image6: return {3000, 90, s, s};
+    case ToolImage::Image5: return {canvasWidth - 1000, 180, s, s};
+  }
+  return {};
+}
+
+TwipRect OptionPlace(int n) {
+  static constexpr double kRowTops[] = {100, 310, 530};
+  const int column = (n - 1) / 3;
+  const int row = (n - 1) % 3;
+  // The last column holds the two-digit captions and gets the wider button.
+  const double width = column == 3 ? 1215 : 1095;
+  return {6400 + 1200.0 * column, kRowTops[row], width, 255};
+}
+
+TilePlace PlaceOf(Tile tile, double canvasWidth, bool buildMode) {
+  const double column = canvasWidth - kColumnFromRight;
+  switch (tile) {
+    case Tile::Addition: return {{column, 1200, kTileWidth, kTileHeight}, true};
+    case Tile::Subtraction: return {{column, 1920, kTileWidth, kTileHeight}, true};
+    case Tile::Multiply: return {{column, 2640, kTileWidth, kTileHeight}, true};
+    case Tile::Divide: return {{column, 3360, kTileWidth, kTileHeight}, true};
+    case Tile::SquareRoot: return {{column, 4080, kTileWidth, kTileHeight}, true};
+    case Tile::Exponent: return {{column, 4800, kTileWidth, kTileHeight}, true};
+    case Tile::InsertOpen: return {{column, kBracketTop, kBracketWidth, kTileHeight}, buildMode};
+    case Tile::InsertClose:
+      return {{canvasWidth - kCloseBracketFromRight, kBracketTop, kBracketWidth, kTileHeight}, buildMode};
+    case Tile::Solve: return {{column, kSolveTop, kTileWidth, kTileHeight}, buildMode};
+    case Tile::Discard: return {{column, DiscardTop(buildMode), kTileWidth, kTileHeight}, true};
+    default:
+      return {{canvasWidth - kKeypadFromRight, kKeypadTop + kKeypadStep * KeypadRow(tile), kTileWidth, kTileHeight},
+              buildMode};
+  }
+}
+
+TwipRect BackingStripPlace(double canvasWidth, double canvasHeight, bool buildMode) {
+  if (buildMode) return {canvasWidth - 2195, 0, 1950, canvasHeight};
+  return {canvasWidth - 1220, 0, 975, canvasHeight};
+}
+
+double DiscardTop(bool buildMode) { return buildMode ? kDiscardTopOn : kDiscardTopOff; }
+
+bool InDiscardZone(double labelLeft, double labelTop, double canvasWidth, bool buildMode) {
+  const TwipRect discard = PlaceOf(Tile::Discard, canvasWidth, buildMode).rect;
+  return labelLeft > discard.left - 600 && labelTop > discard.top;
+}
+
+const std::array<GridLine, kGridLineCount>& GridLines() {
+  static const std::array<GridLine, kGridLineCount> lines = [] {
+    std::array<GridLine, kGridLineCount> out{};
+    int i = 0;
+    for (double y = 1200; y <= 9000; y += 600) {
+      out[i++] = y == 1200 ? GridLine{720, y, 19800, y} : GridLine{120, y, 19200, y};
+    }
+    out[i++] = GridLine{120, 9480, 19200, 9480};
+    for (int k = 0; k < 12; ++k) {
+      const double x = 1680 + 1440.0 * k;
+      out[i++] = GridLine{x, x == 10320 ? 1080.0 : 1200.0, x, 9480};
+    }
+    return out;
+  }();
+  return lines;
+}
+
+double SnapTop(double top) {
+  if (top <= kRowBoundaryFirst) return kRowBoundaryFirst - 600 + kSnapInset;
+  for (double b = kRowBoundaryFirst; b <= kRowBoundaryLast; b += kRowStep) {
+    if (b < top && top <= b + kRowStep) return b + kSnapInset;
+  }
+  return kRowBoundaryLast + kRowStep + kSnapInset;  // below 9000
+}
+
+double SnapLeft(double left) {
+  if (left <= kColBoundaryFirst) return 360;
+  for (double b = kColBoundaryFirst; b <= kColBoundaryLast; b += kColStep) {
+    if (b < left && left <= b + kColStep) return b + kSnapInset;
+  }
+  return kColBoundaryLast + kColStep + kSnapInset;  // right of 17520
+}
+
+TwipPoint DropCorner(TwipPoint drop, double width, double height) {
+  return {SnapLeft(drop.x - width / 2), SnapTop(drop.y - height / 2)};
+}
+
+bool InSelection(TwipPoint press, TwipPoint pointer, double boxLeft, double boxTop) {
+  return boxLeft >= press.x && boxTop >= press.y && boxTop < pointer.y && boxLeft < pointer.x;
+}
+
+bool OpensOperateMenu(TwipPoint press, TwipPoint pointer) {
+  return pointer.x > press.x + 200 && pointer.y > press.y + 200;
+}
+
+}  // namespace tabulix::canvas

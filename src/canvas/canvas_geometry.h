@@ -1,0 +1,136 @@
+// Places on the canvas, in twips (origin at the top-left of the canvas, y downwards): the design
+// places of the canvas's own parts, the layout of the operator column for a canvas width, the
+// grid that dropped boxes snap to, the selection band and the discard zone of labels.
+// No Qt here: these rules are tested as plain arithmetic.
+#pragma once
+
+#include <array>
+
+namespace tabulix::canvas {
+
+struct TwipPoint {
+  double x = 0, y = 0;
+  friend constexpr bool operator==(const TwipPoint&, const TwipPoint&) = default;
+};
+
+struct TwipRect {
+  double left = 0, top = 0, width = 0, height = 0;
+  friend constexpr bool operator==(const TwipRect&, const TwipRect&) = default;
+};
+
+// ---- Canvas parts at opening ---------------------------------------------------------------
+inline constexpr double kToolStripHeight = 880;
+inline constexpr TwipPoint kCrossStart{1560, 1680};
+inline constexpr double kCrossSize = 255;
+// A new box lands this far right of and below the crosshair's corner, which puts its corner on
+// the point last left-pressed on the background.
+inline constexpr TwipPoint kPlaceOffset{80, 130};
+inline constexpr TwipRect kHeadingPlace{240, 900, 5175, 450};
+inline constexpr double kHeadingMargin = 2700;  // heading width = canvas width - 2700
+inline constexpr TwipRect kCheck1Place{4200, 130, 1095, 210};
+inline constexpr TwipRect kCheck2Place{4200, 330, 1095, 255};
+inline constexpr TwipRect kCheck3Place{4200, 560, 1815, 255};
+inline constexpr double kToolImageSize = 645;
+
+// The tool images; Image5 (close) follows the right edge.
+enum class ToolImage { Image1, Image2, Image3, Image4, Image6, Image5 };
+inline constexpr std::array<ToolImage, 6> kToolImages = {ToolImage::Image1, ToolImage::Image2, ToolImage::Image3,
+                                                         ToolImage::Image4, ToolImage::Image6, ToolImage::Image5};
+TwipRect ToolImagePlace(ToolImage image, double canvasWidth);
+
+// Option button n (1..12): three rows, four columns.
+TwipRect OptionPlace(int n);
+
+// ---- Operator column ---------------------------------------------------------------------------
+// Column tiles top to bottom, then the keypad Picture12(0)..(8).
+enum class Tile {
+  Addition,     // Picture4
+  Subtraction,  // Picture3
+  Multiply,     // Picture1
+  Divide,       // Picture2
+  SquareRoot,   // Picture5
+  Exponent,     // Picture6
+  InsertOpen,   // Picture9, build mode only
+  InsertClose,  // Picture10, build mode only
+  Solve,        // Picture8, build mode only
+  Discard,      // Picture7
+  Sine,         // Picture12(0) .. keypad, build mode only
+  Cosine,
+  Tangent,
+  ArcSine,
+  ArcCosine,
+  ArcTangent,
+  Square,
+  Help,        // Picture12(7)
+  Backspace,   // Picture12(8)
+};
+inline constexpr int kTileCount = 19;
+
+struct TilePlace {
+  TwipRect rect;
+  bool shown = true;
+};
+TilePlace PlaceOf(Tile tile, double canvasWidth, bool buildMode);
+// The grey strip behind the tiles: 975 wide at width - 1220, or 1950 wide at width - 2195 while
+// Build Equation is on; as high as the canvas.
+TwipRect BackingStripPlace(double canvasWidth, double canvasHeight, bool buildMode);
+double DiscardTop(bool buildMode);
+
+// A label whose corner lies right of (Discard Left - 600) and below the Discard tile's Top, both
+// strictly, is thrown away.
+bool InDiscardZone(double labelLeft, double labelTop, double canvasWidth, bool buildMode);
+
+// ---- Grid ------------------------------------------------------------------------------------
+struct GridLine {
+  double x1, y1, x2, y2;
+};
+inline constexpr int kGridLineCount = 27;
+const std::array<GridLine, kGridLineCount>& GridLines();
+
+// The top-left corner of a box whose corner was put at (left, top) moves 120 twips right of and
+// below the grid crossing at the top-left of its cell; the first column gives 360, the top row 1320.
+double SnapLeft(double left);
+double SnapTop(double top);
+// A box of the given size dropped at (x, y): centred on the point, then snapped.
+TwipPoint DropCorner(TwipPoint drop, double width, double height);
+
+// ---- Selection band ----------------------------------------------------------------------------
+// A box is in the band when its top-left corner lies in it, the press side inclusive.
+bool InSelection(TwipPoint press, TwipPoint pointer, double boxLeft, double boxTop);
+// A left-button band opens the Operate menu only when it is more than 200 twips wide and high,
+// drawn to the right and downwards.
+bool OpensOperateMenu(TwipPoint press, TwipPoint pointer);
+
+// PressPoint, PointerPoint and BandTracking of the canvas background.
+class BandSelection {
+ public:
+  void Press(TwipPoint at) {
+    press_ = at;
+    tracking_ = true;
+  }
+  void Move(TwipPoint at) {
+    pointer_ = at;
+    if (tracking_) drawn_ = true;
+  }
+  // Ends tracking; true when the band is one for the Operate menu (left button only).
+  bool Release(bool leftButton) {
+    tracking_ = false;
+    return leftButton && OpensOperateMenu(press_, pointer_);
+  }
+  void StopTracking() { tracking_ = false; }
+  void Erase() { drawn_ = false; }
+
+  TwipPoint PressPoint() const { return press_; }
+  TwipPoint PointerPoint() const { return pointer_; }
+  bool Tracking() const { return tracking_; }
+  // The outline from PressPoint to PointerPoint is on the canvas.
+  bool Drawn() const { return drawn_; }
+  bool Contains(double boxLeft, double boxTop) const { return InSelection(press_, pointer_, boxLeft, boxTop); }
+
+ private:
+  TwipPoint press_, pointer_;
+  bool tracking_ = false;
+  bool drawn_ = false;
+};
+
+}  // namespace tabulix::canvas

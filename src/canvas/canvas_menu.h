@@ -1,0 +1,34 @@
+// The canvas menu `mnuPopup`, opened by a right press on the canvas background:
+// "Clear All Inputs", "Clear All Answers", "Unselect Answers" and "Undo Box" (enabled only while
+// a grouping box stands).
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QPoint>
+
+namespace tabulix::canvas {
+
+class CanvasParts;
+
+class CanvasMenu {
+ public:
+  explicit CanvasMenu(CanvasParts& parts);
+
+  QMenu* Menu() const { return menu_; }
+  void Open(QPoint globalPos);
+  // "Undo Box" follows NextGroupBox: enabled while it is above 1.
+  void UpdateUndoBox();
+
+  void ClearAllInputs();
+  void ClearAllAnswers();
+  void UnselectAnswers();
+  void UndoBox();
+
+ private:
+  CanvasParts& parts_;
+  QMenu* menu_;
+  QAction* undoBox_ = nullptr;
+};
+
+}  // namespace tabulix::canvas

@@ -1,0 +1,95 @@
+#include "canvas_parts.h"
+
+#include <QFont>
+
+#include "canvas/answer_keys.h"
+#include "canvas/background_pointer.h"
+#include "canvas/box_interaction.h"
+#include "canvas/canvas_menu.h"
+#include "canvas/label_menu.h"
+#include "canvas/placement.h"
+#include "canvas/texts.h"
+#include "core/recalc.h"
+#include "platform/messages.h"
+#include "platform/twips.h"
+
+namespace tabulix::canvas {
+namespace {
+
+QLabel* MakeCross(QWidget* canvas) {
+  auto* cross = new QLabel(QString::fromLatin1(texts::kCross), canvas);
+  cross->setObjectName(QStringLiteral("cross"));
+  QFont font(QStringLiteral("Verdana"));
+  font.setPointSizeF(12);
+  font.setBold(true);
+  cross->setFont(font);
+  cross->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  cross->setContentsMargins(0, 0, 0, 0);
+  cross->setAttribute(Qt::WA_TranslucentBackground);
+  // The crosshair is a mark on the background: presses on it are presses on the background.
+  cross->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return cross;
+}
+
+QLineEdit* MakeHeading(QWidget* canvas) {
+  auto* heading = new QLineEdit(canvas);
+  heading->setObjectName(QStringLiteral("Heading"));
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSizeF(14.25);
+  font.setBold(true);
+  heading->setFont(font);
+  heading->setFrame(false);
+  heading->setAlignment(Qt::AlignCenter);
+  heading->setContextMenuPolicy(Qt::PreventContextMenu);
+  heading->setGeometry(Twips::ToPixels(kHeadingPlace.left, kHeadingPlace.top, kHeadingPlace.width,
+                                       kHeadingPlace.height));
+  heading->hide();
+  return heading;
+}
+
+}  // namespace
+
+CanvasParts::CanvasParts(frmCustom& canvasWidget, CanvasServices servicesIn)
+    : canvas(canvasWidget), services(std::move(servicesIn)) {
+  // The angle unit of the canvas's own trigonometric operations: read once, at opening.
+  if (services.angles) angles = services.angles();
+
+  cross = MakeCross(&canvas);
+  column = std::make_unique<OperatorColumn>(&canvas);
+  heading = MakeHeading(&canvas);
+  interaction = std::make_unique<BoxInteraction>(*this);
+  pools = std::make_unique<BoxPools>(&canvas, interaction.get());
+  tools = new ToolStrip(&canvas);
+
+  labelMenu = std::make_unique<LabelMenu>(*this);
+  answerKeys = std::make_unique<AnswerKeys>(*this);
+  canvasMenu = std::make_unique<CanvasMenu>(*this);
+  placement = std::make_unique<Placement>(*this);
+  background = std::make_unique<BackgroundPointer>(*this);
+}
+
+CanvasParts::~CanvasParts() = default;
+
+double CanvasParts::WidthTwips() const { return Twips::FromPixels(canvas.width()); }
+double CanvasParts::HeightTwips() const { return Twips::FromPixels(canvas.height()); }
+
+TwipPoint CanvasParts::ToTwips(const QPoint& pixels) {
+  return {Twips::FromPixels(pixels.x()), Twips::FromPixels(pixels.y())};
+}
+
+void CanvasParts::Recalculate() {
+  if (!services.eval) return;
+  try {
+    Solve(scheme, *services.eval);  // an aborted run just ends; the answers done keep their texts
+  } catch (...) {
+  }
+  ShowEquationText();
+}
+
+void CanvasParts::ShowEquationText() { emit canvas.equationTextChanged(QString::fromStdString(scheme.resolvedText)); }
+
+void CanvasParts::Message(std::string_view text) {
+  if (services.messages) services.messages->Tabulix(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+}
+
+}  // namespace tabulix::canvas

@@ -1,0 +1,72 @@
+// Everything the canvas is made of, in one place that its helper classes share: the scheme,
+// the services of the program, the widgets and the behaviours. frmCustom creates one and wires
+// it; each behaviour lives in its own file.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <memory>
+#include <string>
+
+#include "canvas/box_pools.h"
+#include "canvas/canvas_geometry.h"
+#include "canvas/frm_custom.h"
+#include "canvas/operator_column.h"
+#include "canvas/tool_strip.h"
+#include "core/scheme.h"
+
+namespace tabulix {
+class MessageSink;
+}
+
+namespace tabulix::canvas {
+
+class BoxInteraction;
+class LabelMenu;
+class AnswerKeys;
+class CanvasMenu;
+class Placement;
+class BackgroundPointer;
+
+class CanvasParts {
+ public:
+  CanvasParts(frmCustom& canvas, CanvasServices services);
+  ~CanvasParts();
+
+  frmCustom& canvas;
+  CanvasServices services;
+  AngleUnits angles;  // read from the settings when the canvas opened
+  Scheme scheme;
+
+  // Widgets, bottom to top.
+  QLabel* cross = nullptr;
+  std::unique_ptr<OperatorColumn> column;
+  QLineEdit* heading = nullptr;
+  std::unique_ptr<BoxInteraction> interaction;
+  std::unique_ptr<BoxPools> pools;
+  ToolStrip* tools = nullptr;
+
+  // Behaviours.
+  std::unique_ptr<LabelMenu> labelMenu;
+  std::unique_ptr<AnswerKeys> answerKeys;
+  std::unique_ptr<CanvasMenu> canvasMenu;
+  std::unique_ptr<Placement> placement;
+  std::unique_ptr<BackgroundPointer> background;
+
+  // Canvas state that is never saved.
+  std::string hoverFormula;  // HoverFormula: formula of the answer last hovered
+  bool closed = false;
+
+  double WidthTwips() const;
+  double HeightTwips() const;
+  // Canvas pixel point to twips.
+  static TwipPoint ToTwips(const QPoint& pixels);
+
+  // Solve over all answers; an aborted run is dropped. Text1 follows the resolved text.
+  void Recalculate();
+  void ShowEquationText();
+  MessageSink* Messages() const { return services.messages; }
+  void Message(std::string_view text);  // title "Tabulix"
+};
+
+}  // namespace tabulix::canvas

@@ -1,0 +1,283 @@
+#include "frm_custom.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <algorithm>
+
+#include "canvas/answer_keys.h"
+#include "canvas/background_pointer.h"
+#include "canvas/box_interaction.h"
+#include "canvas/canvas_menu.h"
+#include "canvas/canvas_parts.h"
+#include "canvas/colour_table.h"
+#include "canvas/label_menu.h"
+#include "canvas/placement.h"
+#include "platform/twips.h"
+
+using tabulix::Twips;
+using namespace tabulix::canvas;
+
+// The icons are compiled into the static UI library; this pulls them into every program.
+static void InitCanvasResources() { Q_INIT_RESOURCE(canvas); }
+
+frmCustom::frmCustom(tabulix::CanvasServices services, QWidget* parent) : QWidget(parent) {
+  InitCanvasResources();
+  setObjectName(QStringLiteral("frmCustom"));
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, colours::ToQColor(colours::kCanvas));
+  setPalette(palette);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::NoFocus);
+
+  // Opening: the formula store comes with the scheme, grid hidden, counters at 1, the angle
+  // unit read, the boxes guarded against the text-box menu, the tools in their places.
+  parts_ = std::make_unique<CanvasParts>(*this, std::move(services));
+  parts_->scheme.SetListener(this);
+
+  ToolStrip* tools = parts_->tools;
+  connect(tools, &ToolStrip::toolClicked, this, [this](ToolImage image) {
+    try {
+      switch (image) {
+        case ToolImage::Image1: parts_->placement->PlaceComponent(ComponentKind::Input); break;
+        case ToolImage::Image2: parts_->placement->PlaceComponent(ComponentKind::Label); break;
+        case ToolImage::Image3: parts_->placement->PlaceComponent(ComponentKind::Answer); break;
+        case ToolImage::Image4: emit saveSchemeRequested(); break;
+        case ToolImage::Image6: parts_->Recalculate(); break;
+        case ToolImage::Image5: CloseScheme(); break;
+      }
+    } catch (...) {
+    }
+  });
+  connect(tools, &ToolStrip::gridSwitched, this, [this](bool on) { parts_->scheme.SetGridShown(on); });
+  connect(tools, &ToolStrip::headingSwitched, this,
+          [this](bool on) { parts_->scheme.EditHeading([on](tabulix::HeadingBox& h) { h.shown = on; }); });
+  connect(tools, &ToolStrip::buildSwitched, this, [this](bool on) {
+    try {
+      tabulix::Scheme& scheme = parts_->scheme;
+      scheme.trigPending = false;
+      scheme.SetBuildMode(on);
+      // A new formula starts in the active answer's box.
+      if (on && scheme.ActiveAnswer() != 0) scheme.SetAnswerText(scheme.ActiveAnswer(), "");
+    } catch (...) {
+    }
+  });
+  connect(tools, &ToolStrip::optionChosen, this, [this](int n) { parts_->scheme.SelectAnswer(n); });
+  connect(tools, &ToolStrip::backgroundHovered, this, &frmCustom::toolStripBackgroundHovered);
+  connect(parts_->heading, &QLineEdit::textEdited, this, [this](const QString& text) {
+    const std::string value = text.toStdString();
+    parts_->scheme.EditHeading([&value](tabulix::HeadingBox& h) { h.text = value; });
+  });
+
+  ShowScheme();
+}
+
+frmCustom::~frmCustom() {
+  // The widgets go first, while the parts they report to still exist.
+  parts_->scheme.SetListener(nullptr);
+  parts_->pools->Detach();
+  const auto children = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  for (QWidget* child : children) delete child;
+}
+
+tabulix::Scheme& frmCustom::scheme() { return parts_->scheme; }
+
+void frmCustom::ShowScheme() {
+  tabulix::Scheme& scheme = parts_->scheme;
+  parts_->pools->Forget();
+  for (int n = 1; n <= tabulix::Scheme::kInputs; ++n) parts_->pools->ShowInput(n, scheme.Input(n));
+  for (int n = 1; n <= tabulix::Scheme::kAnswers; ++n) {
+    parts_->pools->ShowAnswer(n, scheme.Answer(n));
+    parts_->tools->ShowOption(n, scheme.Answer(n).inUse, scheme.Answer(n).selectorOn);
+  }
+  for (int n = 1; n <= tabulix::Scheme::kLabels; ++n) parts_->pools->ShowLabel(n, scheme.Label(n));
+  HeadingChanged();
+  parts_->tools->ShowGrid(scheme.GridShown());
+  parts_->tools->ShowBuildMode(scheme.BuildMode());
+  parts_->canvasMenu->UpdateUndoBox();
+  Layout();
+  update();
+  emit activeAnswerChanged(scheme.ActiveAnswer());
+}
+
+void frmCustom::CloseScheme() {
+  if (parts_->closed) return;
+  parts_->closed = true;
+  // The last-scheme autosave runs when the scheme has at least one input.
+  if (parts_->scheme.Input(1).inUse && parts_->services.autosave) {
+    try {
+      parts_->services.autosave(parts_->scheme);
+    } catch (...) {
+    }
+  }
+  parts_->answerKeys->Menu()->close();
+  parts_->labelMenu->Menu()->close();
+  parts_->canvasMenu->Menu()->close();
+  emit closed();
+}
+
+void frmCustom::SetAllLabelBorders(bool on) {
+  for (int n = 1; n <= tabulix::Scheme::kLabels; ++n) {
+    parts_->scheme.EditLabel(n, [on](tabulix::LabelBox& label) { label.border = on; });
+  }
+  parts_->labelMenu->SetBorderMark(on);
+}
+
+void frmCustom::SetAllLabelsBold(bool on) {
+  for (int n = 1; n <= tabulix::Scheme::kLabels; ++n) {
+    parts_->scheme.EditLabel(n, [on](tabulix::LabelBox& label) { label.bold = on; });
+  }
+}
+
+// ---- SchemeListener: keep the widgets in step with the model ----------------------------------
+
+void frmCustom::InputChanged(int n) {
+  tabulix::Scheme& scheme = parts_->scheme;
+  if (!parts_->pools->ShowInput(n, scheme.Input(n))) return;
+  // A new text: widen the box to a long text (never narrower), then recalculate every answer.
+  const double width = parts_->pools->FittedWidth(scheme.InputText(n), 12);
+  if (width > scheme.Input(n).width) scheme.EditInput(n, [width](tabulix::InputBox& box) { box.width = width; });
+  parts_->Recalculate();
+}
+
+void frmCustom::AnswerChanged(int n) {
+  tabulix::Scheme& scheme = parts_->scheme;
+  const tabulix::AnswerBox& box = scheme.Answer(n);
+  parts_->tools->ShowOption(n, box.inUse, box.selectorOn);
+  if (!parts_->pools->ShowAnswer(n, box)) return;
+  const double width = parts_->pools->FittedWidth(box.text, 13);
+  if (width > box.width) scheme.EditAnswer(n, [width](tabulix::AnswerBox& b) { b.width = width; });
+}
+
+void frmCustom::LabelChanged(int n) {
+  tabulix::Scheme& scheme = parts_->scheme;
+  if (!parts_->pools->ShowLabel(n, scheme.Label(n))) return;
+  const double width = parts_->pools->FittedWidth(scheme.Label(n).text, 15);
+  if (width > scheme.Label(n).width) scheme.EditLabel(n, [width](tabulix::LabelBox& l) { l.width = width; });
+}
+
+void frmCustom::HeadingChanged() {
+  const tabulix::HeadingBox& heading = parts_->scheme.Heading();
+  const QString text = QString::fromStdString(heading.text);
+  if (parts_->heading->text() != text) parts_->heading->setText(text);
+  parts_->heading->setVisible(heading.shown);
+  parts_->tools->ShowHeading(heading.shown);
+}
+
+void frmCustom::GridChanged() {
+  parts_->tools->ShowGrid(parts_->scheme.GridShown());
+  update();
+}
+
+void frmCustom::GroupBoxChanged(int) {
+  parts_->canvasMenu->UpdateUndoBox();
+  update();
+}
+
+void frmCustom::FormulaChanged(int) {}
+
+void frmCustom::ActiveAnswerChanged() {
+  tabulix::Scheme& scheme = parts_->scheme;
+  for (int n = 1; n <= tabulix::Scheme::kAnswers; ++n) {
+    parts_->pools->ShowAnswer(n, scheme.Answer(n));
+    parts_->tools->ShowOption(n, scheme.Answer(n).inUse, scheme.Answer(n).selectorOn);
+  }
+  emit activeAnswerChanged(scheme.ActiveAnswer());
+}
+
+void frmCustom::BuildModeChanged() {
+  parts_->tools->ShowBuildMode(parts_->scheme.BuildMode());
+  Layout();
+}
+
+// ---- The canvas background --------------------------------------------------------------------
+
+void frmCustom::Layout() {
+  try {
+    const double width = parts_->WidthTwips();
+    const double height = parts_->HeightTwips();
+    parts_->tools->Layout(width);
+    parts_->column->Layout(width, height, parts_->scheme.BuildMode());
+    QRect heading = parts_->heading->geometry();
+    if (width > kHeadingMargin) heading.setWidth(Twips::ToPixels(width - kHeadingMargin));
+    parts_->heading->setGeometry(heading);
+  } catch (...) {
+  }
+}
+
+void frmCustom::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (parts_) Layout();
+}
+
+void frmCustom::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const tabulix::Scheme& scheme = parts_->scheme;
+
+  // Grouping boxes lie beneath everything else.
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(colours::ToQColor(colours::kGroupOutline), 1));
+  painter.setBrush(colours::ToQColor(tabulix::colors::kGroupFill));
+  for (int g = 1; g <= tabulix::Scheme::kGroupBoxes; ++g) {
+    const tabulix::GroupBox& box = scheme.Group(g);
+    if (!box.shown) continue;
+    const QRect r = Twips::ToPixels(box.left, box.top, box.width, box.height);
+    const double radius = std::min(r.width(), r.height()) / 6.0;
+    painter.drawRoundedRect(r, radius, radius);
+  }
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setBrush(Qt::NoBrush);
+
+  if (scheme.GridShown()) {
+    painter.setPen(QPen(colours::ToQColor(tabulix::colors::kGrid), 1, Qt::DotLine));
+    for (const GridLine& line : GridLines()) {
+      painter.drawLine(Twips::ToPixels(line.x1, line.y1), Twips::ToPixels(line.x2, line.y2));
+    }
+  }
+
+  const BandSelection& band = parts_->background->Band();
+  if (band.Drawn()) {
+    painter.setPen(QPen(colours::ToQColor(colours::kBand), 1));
+    const QPoint a = Twips::ToPixels(band.PressPoint().x, band.PressPoint().y);
+    const QPoint b = Twips::ToPixels(band.PointerPoint().x, band.PointerPoint().y);
+    painter.drawRect(QRect(a, b).normalized().adjusted(0, 0, -1, -1));
+  }
+}
+
+namespace {
+// A press or a pointer move reaches the canvas itself only over its background, or through a
+// child that let it pass; the latter does not count as the background.
+bool OverBackground(const QWidget* canvas, const QMouseEvent* event) {
+  return canvas->childAt(event->position().toPoint()) == nullptr;
+}
+}  // namespace
+
+void frmCustom::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  if (!OverBackground(this, event)) return;
+  try {
+    parts_->background->Pressed(event);
+  } catch (...) {
+  }
+}
+
+void frmCustom::mouseMoveEvent(QMouseEvent* event) {
+  event->accept();
+  // While a button pressed on the background is held, the canvas follows the pointer everywhere.
+  if (event->buttons() == Qt::NoButton && !OverBackground(this, event)) return;
+  try {
+    parts_->background->Moved(event);
+  } catch (...) {
+  }
+}
+
+void frmCustom::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  // Only the release of a press on the background counts.
+  if (!parts_->background->Band().Tracking()) return;
+  try {
+    parts_->background->Released(event);
+  } catch (...) {
+  }
+}

@@ -1,0 +1,79 @@
+#include "label_format.h"
+
+#include <string_view>
+
+#include "canvas/colour_table.h"
+
+namespace tabulix::canvas {
+namespace {
+
+constexpr double kFormattedWidth = 1500;
+
+size_t CharacterCount(std::string_view text) {
+  size_t count = 0;
+  for (unsigned char c : text) {
+    if ((c & 0xC0) != 0x80) ++count;  // UTF-8: count lead bytes only
+  }
+  return count;
+}
+
+bool ShortText(const LabelBox& label) { return CharacterCount(label.text) < 16; }
+
+}  // namespace
+
+LabelMarks MarksOf(const LabelBox& label) {
+  return {label.border, label.bold, label.back == colors::kGraphicalLabel, label.align};
+}
+
+void SetLabelAlign(Scheme& scheme, int n, Align align) {
+  scheme.EditLabel(n, [align](LabelBox& label) { label.align = align; });
+}
+
+void SetLabelBorder(Scheme& scheme, int n, bool on) {
+  scheme.EditLabel(n, [on](LabelBox& label) { label.border = on; });
+}
+
+void SetLabelFontBold(Scheme& scheme, int n, bool on) {
+  scheme.EditLabel(n, [on](LabelBox& label) {
+    if (on && ShortText(label)) label.width = kFormattedWidth;
+    label.bold = on;
+  });
+}
+
+void SetLabelGraphical(Scheme& scheme, int n, bool on) {
+  scheme.EditLabel(n, [on](LabelBox& label) {
+    label.graphical = on;
+    label.back = on ? colors::kGraphicalLabel : colours::kCanvas;
+    label.border = on;
+    label.bold = on;
+    if (on && ShortText(label)) label.width = kFormattedWidth;
+  });
+}
+
+void LabelLostFocus(Scheme& scheme, int n) {
+  if (!(scheme.Label(n).back == colors::kLabelBack)) return;
+  scheme.EditLabel(n, [](LabelBox& label) { label.back = colours::kCanvas; });
+}
+
+bool UndoBox(Scheme& scheme) {
+  const int k = scheme.nextGroupBox;
+  if (k < 2 || k > Scheme::kGroupBoxes + 1) return false;
+  const int newest = k - 1;  // grouping boxes are numbered from 1 here
+  const GroupBox box = scheme.Group(newest);
+  for (int n = 1; n <= Scheme::kLabels; ++n) {
+    const LabelBox& label = scheme.Label(n);
+    if (label.left >= box.left && label.top >= box.top && box.left + box.width > label.left &&
+        box.top + box.height > label.top) {
+      scheme.EditLabel(n, [](LabelBox& l) {
+        l.back = colors::kWhite;
+        l.fore = colors::kBlack;
+        l.graphical = false;
+      });
+    }
+  }
+  scheme.EditGroup(newest, [](GroupBox& g) { g.shown = false; });
+  scheme.nextGroupBox = k - 1;
+  return true;
+}
+
+}  // namespace tabulix::canvas

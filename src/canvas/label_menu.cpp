@@ -1,0 +1,77 @@
+#include "label_menu.h"
+
+#include "canvas/canvas_parts.h"
+#include "canvas/label_format.h"
+#include "canvas/texts.h"
+
+namespace tabulix::canvas {
+
+LabelMenu::LabelMenu(CanvasParts& parts) : parts_(parts), menu_(new QMenu(&parts.canvas)) {
+  menu_->setObjectName(QStringLiteral("mnuLabels"));
+  justification_ = menu_->addMenu(QString::fromLatin1(texts::kJustification));
+  justification_->setObjectName(QStringLiteral("mnuJustification"));
+  left_ = Add(justification_, "mnuLeft", texts::kLeft, false);
+  center_ = Add(justification_, "mnuCenter", texts::kCenter, false);
+  right_ = Add(justification_, "mnuRight", texts::kRight, false);
+  border_ = Add(menu_, "mnuBorder", texts::kBorder, true);
+  bold_ = Add(menu_, "mnuFontBold", texts::kFontBold, true);
+  graphical_ = Add(menu_, "mnuGraphical", texts::kGraphical, true);
+  // Until a label's menu has been opened none of the three alignments is offered.
+  for (QAction* a : {left_, center_, right_}) a->setEnabled(false);
+
+  QObject::connect(left_, &QAction::triggered, menu_, [this] { Justify(Align::Left); });
+  QObject::connect(center_, &QAction::triggered, menu_, [this] { Justify(Align::Center); });
+  QObject::connect(right_, &QAction::triggered, menu_, [this] { Justify(Align::Right); });
+  // Each mark flips itself (QAction does that), then its state goes to the label.
+  QObject::connect(border_, &QAction::triggered, menu_, [this](bool on) {
+    try {
+      SetLabelBorder(parts_.scheme, menuLabel_, on);
+    } catch (...) {
+    }
+  });
+  QObject::connect(bold_, &QAction::triggered, menu_, [this](bool on) {
+    try {
+      SetLabelFontBold(parts_.scheme, menuLabel_, on);
+    } catch (...) {
+    }
+  });
+  QObject::connect(graphical_, &QAction::triggered, menu_, [this](bool on) {
+    try {
+      SetLabelGraphical(parts_.scheme, menuLabel_, on);
+    } catch (...) {
+    }
+  });
+}
+
+QAction* LabelMenu::Add(QMenu* menu, const char* name, const char* caption, bool checkable) {
+  QAction* action = menu->addAction(QString::fromLatin1(caption));
+  action->setObjectName(QString::fromLatin1(name));
+  action->setCheckable(checkable);
+  return action;
+}
+
+void LabelMenu::SetMarks(int n) {
+  const LabelMarks marks = MarksOf(parts_.scheme.Label(n));
+  border_->setChecked(marks.border);
+  bold_->setChecked(marks.bold);
+  graphical_->setChecked(marks.graphical);
+  left_->setEnabled(marks.align != Align::Left);
+  center_->setEnabled(marks.align != Align::Center);
+  right_->setEnabled(marks.align != Align::Right);
+}
+
+void LabelMenu::Open(int n, QPoint globalPos) {
+  if (!Scheme::ValidLabel(n)) return;
+  menuLabel_ = n;
+  SetMarks(n);
+  menu_->popup(globalPos);
+}
+
+void LabelMenu::Justify(Align align) {
+  try {
+    SetLabelAlign(parts_.scheme, menuLabel_, align);
+  } catch (...) {
+  }
+}
+
+}  // namespace tabulix::canvas

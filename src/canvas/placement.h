@@ -1,0 +1,34 @@
+// Taking the next box of a pool into use at the crosshair (PlaceComponent), and the crosshair
+// itself, which a left press on the background moves so that the next box lands with its
+// top-left corner on the pressed point.
+#pragma once
+
+#include "canvas/canvas_geometry.h"
+
+namespace tabulix::canvas {
+
+class CanvasParts;
+
+enum class ComponentKind { Input, Label, Answer };
+
+class Placement {
+ public:
+  explicit Placement(CanvasParts& parts);
+
+  // Shows the next input, label or answer at the crosshair and gives it the focus; a new answer
+  // also shows its option button and becomes the active answer. A full pool warns. The counter
+  // advances in every case.
+  void PlaceComponent(ComponentKind kind);
+
+  TwipPoint Crosshair() const { return crosshair_; }
+  // The crosshair goes to (x - 80, y - 130) of a left press at (x, y).
+  void MoveCrosshairFor(TwipPoint press);
+
+ private:
+  void ShowCrosshair();
+
+  CanvasParts& parts_;
+  TwipPoint crosshair_ = kCrossStart;
+};
+
+}  // namespace tabulix::canvas
