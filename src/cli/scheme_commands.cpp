@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli.h"
+#include "cli/texts.h"
 #include "core/numeric_text.h"
 #include "core/recalc.h"
 #include "core/scheme.h"
@@ -33,7 +34,7 @@ using nlohmann::json;
 namespace ps = persistence;
 
 int Fail(Streams io, const std::string& reason) {
-  io.err << "tabulix-cli: " << reason << '\n';
+  io.err << cli::texts::kPrefix << reason << '\n';
   return kExitFailure;
 }
 
@@ -45,7 +46,7 @@ int Usage(Streams io) {
 // Loads `file` the way solve and dump do.
 ps::Result<Scheme> LoadForCli(const std::string& file, EvalFunc& eval) {
   const auto paths = ps::SharedPaths(file);
-  if (!paths) return ps::Result<Scheme>::Fail("no scheme file given");
+  if (!paths) return ps::Result<Scheme>::Fail(std::string(cli::texts::kNoSchemeFile));
   std::error_code ec;
   const bool full = std::filesystem::exists(ps::FindCompanion(paths->percentage), ec);
   return ps::LoadScheme(*paths, full ? ps::LoadForm::Full : ps::LoadForm::Sample, eval);
@@ -166,7 +167,7 @@ class JsonReader {
         if (align == "left") b.align = Align::Left;
         else if (align == "right") b.align = Align::Right;
         else if (align == "center") b.align = Align::Center;
-        else throw Bad{at + "/align: expected \"left\", \"center\" or \"right\""};
+        else throw Bad{at + "/align" + std::string(cli::texts::kExpectedAlign)};
       });
     }
     const json& heading = Object(Member(root, "", "heading"), "/heading");
@@ -191,7 +192,7 @@ class JsonReader {
     const json& legend = Array(pie, "/pie", "legend", Scheme::kPieSections);
     for (size_t k = 0; k < Scheme::kPieSections; ++k) {
       const std::string at = "/pie/sections/" + std::to_string(k);
-      if (!sections[k].is_string()) throw Bad{at + ": expected a text"};
+      if (!sections[k].is_string()) throw Bad{at + std::string(cli::texts::kExpectedText)};
       s.Formulas().sections[k] = sections[k].get<std::string>();
     }
     s.EditPie([&](PlacedPie& p) {
@@ -216,45 +217,45 @@ class JsonReader {
  private:
   static const json& Member(const json& o, const std::string& at, const char* key) {
     const auto it = o.find(key);
-    if (it == o.end()) throw Bad{at + "/" + key + ": missing"};
+    if (it == o.end()) throw Bad{at + "/" + key + std::string(cli::texts::kMissing)};
     return *it;
   }
   static const json& Object(const json& v, const std::string& at) {
-    if (!v.is_object()) throw Bad{(at.empty() ? "/" : at) + ": expected an object"};
+    if (!v.is_object()) throw Bad{(at.empty() ? "/" : at) + std::string(cli::texts::kExpectedObject)};
     return v;
   }
   static const json& Array(const json& o, const std::string& at, const char* key, size_t size) {
     const json& v = Member(o, at, key);
     if (!v.is_array() || v.size() != size) {
-      throw Bad{at + "/" + key + ": expected an array of " + std::to_string(size)};
+      throw Bad{at + "/" + key + std::string(cli::texts::kExpectedArrayOf) + std::to_string(size)};
     }
     return v;
   }
   static std::string Text(const json& o, const std::string& at, const char* key) {
     const json& v = Member(o, at, key);
-    if (!v.is_string()) throw Bad{at + "/" + key + ": expected a text"};
+    if (!v.is_string()) throw Bad{at + "/" + key + std::string(cli::texts::kExpectedText)};
     return v.get<std::string>();
   }
   static double Num(const json& o, const std::string& at, const char* key) {
     const json& v = Member(o, at, key);
-    if (!v.is_number()) throw Bad{at + "/" + key + ": expected a number"};
+    if (!v.is_number()) throw Bad{at + "/" + key + std::string(cli::texts::kExpectedNumber)};
     return v.get<double>();
   }
   static int Int(const json& o, const std::string& at, const char* key) {
     const json& v = Member(o, at, key);
     if (!v.is_number_integer() || v.get<int64_t>() < -2147483648LL || v.get<int64_t>() > 2147483647LL) {
-      throw Bad{at + "/" + key + ": expected a whole number"};
+      throw Bad{at + "/" + key + std::string(cli::texts::kExpectedWholeNumber)};
     }
     return static_cast<int>(v.get<int64_t>());
   }
   static bool Flag(const json& o, const std::string& at, const char* key) {
     const json& v = Member(o, at, key);
-    if (!v.is_boolean()) throw Bad{at + "/" + key + ": expected true or false"};
+    if (!v.is_boolean()) throw Bad{at + "/" + key + std::string(cli::texts::kExpectedFlag)};
     return v.get<bool>();
   }
   static void CheckN(const json& o, const std::string& at, int n) {
     const json& v = Member(o, at, "n");
-    if (!v.is_number_integer() || v.get<int64_t>() != n) throw Bad{at + "/n: expected " + std::to_string(n)};
+    if (!v.is_number_integer() || v.get<int64_t>() != n) throw Bad{at + "/n" + std::string(cli::texts::kExpected) + std::to_string(n)};
   }
 };
 
@@ -284,7 +285,7 @@ int RunSolve(const std::vector<std::string>& args, Streams io) {
       }
       if (!Scheme::ValidInput(n)) return Usage(io);
       std::string text = value.substr(eq + 1);
-      if (text.find(',') != std::string::npos) return Fail(io, "--set " + value + ": " + std::string(texts::kNoComma));
+      if (text.find(',') != std::string::npos) return Fail(io, "--set " + value + ": " + std::string(tabulix::texts::kNoComma));
       sets.emplace_back(n, std::move(text));
     } else if (!file && !args[i].starts_with("--")) {
       file = args[i];
@@ -324,20 +325,20 @@ int RunWrite(const std::vector<std::string>& args, Streams io) {
   try {
     root = json::parse(*text);
   } catch (const json::exception& e) {
-    return Fail(io, jsonFile + ": bad JSON: " + e.what());
+    return Fail(io, jsonFile + ": " + std::string(cli::texts::kBadJson) + e.what());
   }
   Scheme scheme;
   try {
-    if (!root.is_object()) throw JsonReader::Bad{"/: expected an object"};
+    if (!root.is_object()) throw JsonReader::Bad{"/" + std::string(cli::texts::kExpectedObject)};
     scheme = JsonReader::Read(root);
   } catch (const JsonReader::Bad& bad) {
     return Fail(io, jsonFile + ": " + bad.what);
   } catch (const json::exception& e) {
-    return Fail(io, jsonFile + ": bad JSON: " + e.what());
+    return Fail(io, jsonFile + ": " + std::string(cli::texts::kBadJson) + e.what());
   }
   if (ps::Status s = ps::CheckEncodable(scheme); !s) return Fail(io, jsonFile + ": " + s.reason);
   const auto paths = ps::SharedPaths(schemeFile);
-  if (!paths) return Fail(io, "no scheme file given");
+  if (!paths) return Fail(io, std::string(cli::texts::kNoSchemeFile));
   if (ps::Status s = ps::WriteScheme(scheme, *paths); !s) return Fail(io, s.reason);
   return 0;
 }

@@ -42,6 +42,8 @@ enum class LoadForm {
 
 // Loads a scheme from `paths` (companions found without regard to letter case). Never creates
 // or changes a file. `eval` recalculates the answers after the load, as typing would.
+// The canvas takes the result with `scheme = *loaded` (which keeps its listener and notifies
+// nobody) and then shows every box afresh.
 Result<Scheme> LoadScheme(const SchemePaths& paths, LoadForm form, EvalFunc& eval);
 
 // For every grouping box (shown or not) and every label (shown or not) whose top-left corner
