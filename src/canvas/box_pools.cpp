@@ -4,6 +4,7 @@
 
 #include "canvas/colour_table.h"
 #include "canvas/texts.h"
+#include "platform/context_menu_guard.h"
 #include "platform/twips.h"
 
 namespace tabulix::canvas {
@@ -189,6 +190,13 @@ void BoxPools::Detach() {
   for (auto* w : inputs_) w->Detach();
   for (auto* w : answers_) w->Detach();
   for (auto* w : labels_) w->Detach();
+}
+
+void BoxPools::Guard(bool on) {
+  auto apply = [on](QWidget* box) { on ? ContextMenuGuard::Install(box) : ContextMenuGuard::Remove(box); };
+  for (auto* w : inputs_) apply(w);
+  for (auto* w : answers_) apply(w);
+  for (auto* w : labels_) apply(w);
 }
 
 double BoxPools::FittedWidth(const std::string& text, int longerThan) const {

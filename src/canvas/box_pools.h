@@ -30,6 +30,9 @@ class BoxPools {
   void Forget();
   // Cuts every widget off from the event handler (the canvas is going away).
   void Detach();
+  // ContextMenuGuard on all 92 boxes: no text-box menu of the toolkit, the right press stays
+  // with the canvas.
+  void Guard(bool on);
 
   // FitWidth: when the text is longer than `longerThan` characters, its width in the canvas font
   // ("Arial" 9.75) plus 400 twips; otherwise 0.

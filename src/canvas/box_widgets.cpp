@@ -14,7 +14,6 @@ ValueBoxWidget::ValueBoxWidget(BoxId id, BoxEvents* events, QWidget* parent)
   // The box takes the focus when the canvas gives it (placing, dropping, a right press),
   // never from a left press, which starts a drag.
   setFocusPolicy(Qt::TabFocus);
-  setContextMenuPolicy(Qt::PreventContextMenu);
   setCursor(Qt::CrossCursor);
   setMouseTracking(true);
   setDragEnabled(false);
@@ -60,8 +59,6 @@ LabelBoxWidget::LabelBoxWidget(BoxId id, BoxEvents* events, QWidget* parent)
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setLineWrapMode(QTextEdit::WidgetWidth);
   setFrameStyle(QFrame::NoFrame);
-  setContextMenuPolicy(Qt::PreventContextMenu);
-  viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
   viewport()->setCursor(Qt::CrossCursor);
   setTabChangesFocus(true);
   document()->setDocumentMargin(1);

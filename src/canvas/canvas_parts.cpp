@@ -59,6 +59,7 @@ CanvasParts::CanvasParts(frmCustom& canvasWidget, CanvasServices servicesIn)
   heading = MakeHeading(&canvas);
   interaction = std::make_unique<BoxInteraction>(*this);
   pools = std::make_unique<BoxPools>(&canvas, interaction.get());
+  pools->Guard(true);
   tools = new ToolStrip(&canvas);
 
   labelMenu = std::make_unique<LabelMenu>(*this);

@@ -26,7 +26,11 @@ frmCustom::frmCustom(tabulix::CanvasServices services, QWidget* parent) : QWidge
   setObjectName(QStringLiteral("frmCustom"));
   setAutoFillBackground(true);
   QPalette palette = this->palette();
+  // The canvas's own colours, whatever the main window around it uses: white ground, black text.
   palette.setColor(QPalette::Window, colours::ToQColor(colours::kCanvas));
+  palette.setColor(QPalette::Base, colours::ToQColor(colours::kCanvas));
+  palette.setColor(QPalette::WindowText, colours::ToQColor(tabulix::colors::kBlack));
+  palette.setColor(QPalette::Text, colours::ToQColor(tabulix::colors::kBlack));
   setPalette(palette);
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
@@ -115,6 +119,7 @@ void frmCustom::CloseScheme() {
   parts_->labelMenu->Menu()->close();
   parts_->canvasMenu->Menu()->close();
   emit closed();
+  parts_->pools->Guard(false);
 }
 
 void frmCustom::SetAllLabelBorders(bool on) {

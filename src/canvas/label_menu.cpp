@@ -3,6 +3,7 @@
 #include "canvas/canvas_parts.h"
 #include "canvas/label_format.h"
 #include "canvas/texts.h"
+#include "platform/context_menu_guard.h"
 
 namespace tabulix::canvas {
 
@@ -70,6 +71,7 @@ void LabelMenu::Open(int n, QPoint globalPos) {
 void LabelMenu::Justify(Align align) {
   try {
     SetLabelAlign(parts_.scheme, menuLabel_, align);
+    ContextMenuGuard::Install(parts_.pools->Label(menuLabel_));
   } catch (...) {
   }
 }

@@ -8,6 +8,7 @@
 #include "canvas/frm_custom.h"
 #include "canvas_fixture.h"
 #include "core/texts.h"
+#include "platform/context_menu_guard.h"
 
 namespace tabulix::canvas_test {
 namespace {
@@ -217,9 +218,11 @@ TEST_F(CanvasLifecycle, RecalculateToolSolvesAndDropsAnAbortedRun) {
 
 TEST_F(CanvasLifecycle, ClosingAutosavesOnlyWhenT1IsInUse) {
   QSignalSpy closed(&Canvas(), &frmCustom::closed);
+  for (const char* box : {"T1", "T60", "A12", "L20"}) EXPECT_TRUE(ContextMenuGuard::Installed(Find(QLatin1String(box))));
   Click(Find(QStringLiteral("Image5")));
   EXPECT_EQ(closed.count(), 1);
   EXPECT_TRUE(autosaved_.empty());
+  EXPECT_FALSE(ContextMenuGuard::Installed(Find(QStringLiteral("T1"))));
 
   Open();
   QSignalSpy closedAgain(&Canvas(), &frmCustom::closed);
