@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 struct CliRun {
@@ -16,8 +18,9 @@ struct CliRun {
 
 // Runs the CLI with `args` (already shell-quoted) and `input` on standard input.
 CliRun RunCli(const std::string& args, const std::string& input = "") {
-  const std::string dir = testing::TempDir();
-  const std::string in = dir + "/eval_in.txt", err = dir + "/eval_err.txt";
+  // CTest runs tests in parallel processes: the file names carry the process id.
+  const std::string dir = testing::TempDir() + "/eval_" + std::to_string(getpid());
+  const std::string in = dir + "_in.txt", err = dir + "_err.txt";
   std::ofstream(in, std::ios::binary) << input;
   const std::string cmd = std::string("'") + TABULIX_CLI + "' " + args + " < '" + in + "' 2> '" + err + "'";
   CliRun r;

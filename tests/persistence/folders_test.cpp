@@ -76,9 +76,12 @@ TEST(FirstRunSetup, AnyPlainFileCountsButFoldersAndHiddenFilesDoNot) {
   EXPECT_EQ(Entries(folders.Resource()), (Names{"Plan.tbx2"}));
 
   // No base folder: nothing at all, not even in the current folder.
-  const auto cwd = Entries(fs::current_path());
+  TempFolder cwd;
+  const fs::path previous = fs::current_path();
+  fs::current_path(cwd.path());
   FirstRunSetup("", seed.Writer());
-  EXPECT_EQ(Entries(fs::current_path()), cwd);
+  fs::current_path(previous);
+  EXPECT_TRUE(Entries(cwd.path()).empty());
 }
 
 TEST(SchemeLists, ListFilesByExtensionInAnyCase) {
