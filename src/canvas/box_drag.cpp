@@ -1,6 +1,7 @@
 #include "box_drag.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPainter>
 
 #include "canvas/canvas_parts.h"
@@ -67,7 +68,11 @@ void BoxDrag::Finish(QPoint at) {
   if (!target) {
     DropOnBackground(at);
   } else if (!carried_ && (target == widget_ || widget_->isAncestorOf(target))) {
+    // A click: the focus, with the caret where the box was clicked.
     widget_->setFocus(Qt::MouseFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(widget_)) {
+      line->setCursorPosition(line->cursorPositionAt(line->mapFrom(&parts_.canvas, at)));
+    }
   }
   // Over a tile, another box, a label or the tool strip nothing happens here; drops on the
   // operator tiles belong to the formula builders.

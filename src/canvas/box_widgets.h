@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QTextEdit>
 
+#include "core/scheme.h"
+
 namespace tabulix::canvas {
 
 enum class BoxKind { Input, Answer, Label };
@@ -57,7 +59,7 @@ class ValueBoxWidget : public QLineEdit {
 class LabelBoxWidget : public QTextEdit {
   Q_OBJECT
  public:
-  static constexpr int kMaxChars = 195;
+  static constexpr int kMaxChars = Scheme::kMaxLabelChars;
 
   LabelBoxWidget(BoxId id, BoxEvents* events, QWidget* parent);
   BoxId Id() const { return id_; }

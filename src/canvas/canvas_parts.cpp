@@ -40,7 +40,6 @@ QLineEdit* MakeHeading(QWidget* canvas) {
   heading->setFont(font);
   heading->setFrame(false);
   heading->setAlignment(Qt::AlignCenter);
-  heading->setContextMenuPolicy(Qt::PreventContextMenu);
   heading->setGeometry(Twips::ToPixels(kHeadingPlace.left, kHeadingPlace.top, kHeadingPlace.width,
                                        kHeadingPlace.height));
   heading->hide();

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 
 #include "canvas/frm_custom.h"
+#include "canvas/svg_image.h"
 #include "canvas_fixture.h"
 #include "core/texts.h"
 #include "platform/context_menu_guard.h"
@@ -57,6 +58,50 @@ TEST_F(CanvasLifecycle, OpensWithItsPartsInTheirPlaces) {
   EXPECT_EQ(Box("L", 16)->toolTip(), QStringLiteral("LabeL 16"));
   EXPECT_EQ(Model().nextInput, 1);
   EXPECT_FALSE(Model().GridShown());
+}
+
+TEST_F(CanvasLifecycle, BoxesAndPartsUseTheirFontsAndColours) {
+  struct FontCase {
+    const char* widget;
+    const char* family;
+    double points;
+    bool bold;
+  };
+  const FontCase fonts[] = {
+      {"T1", "Arial Narrow", 9.75, false}, {"A1", "Times New Roman", 9.75, false}, {"L1", "Arial", 8.25, false},
+      {"Heading", "Arial", 14.25, true},   {"cross", "Verdana", 12, true},         {"Option1", "Arial", 8.25, false},
+  };
+  for (const FontCase& c : fonts) {
+    const QFont font = Find(QLatin1String(c.widget))->font();
+    EXPECT_EQ(font.family(), QLatin1String(c.family)) << c.widget;
+    EXPECT_EQ(font.pointSizeF(), c.points) << c.widget;
+    EXPECT_EQ(font.bold(), c.bold) << c.widget;
+  }
+  EXPECT_EQ(Find(QStringLiteral("tools"))->palette().color(QPalette::Window), QColor(64, 64, 64));
+  EXPECT_EQ(Find(QStringLiteral("Option1"))->palette().color(QPalette::WindowText), QColor(224, 224, 224));
+  EXPECT_EQ(Find(QStringLiteral("Label2"))->palette().color(QPalette::Window), QColor(128, 128, 128));
+  EXPECT_EQ(Box("A", 1)->palette().color(QPalette::Text), QColor(0, 0, 64));
+  EXPECT_EQ(Base(Box("A", 1)), Q(colors::kActiveAnswer));
+  EXPECT_EQ(Base(Box("L", 1)), Q(colors::kLabelBack));
+  EXPECT_EQ(Box("T", 1)->cursor().shape(), Qt::CrossCursor);
+}
+
+TEST_F(CanvasLifecycle, ToolImagesTakeTheHoverFrameUntilThePointerReachesABackground) {
+  QSignalSpy stripHovered(&Canvas(), &frmCustom::toolStripBackgroundHovered);
+  auto framed = [&](const char* name) { return Find<canvas::SvgImage>(QLatin1String(name))->Framed(); };
+  Hover(Find(QStringLiteral("Image3")));
+  EXPECT_TRUE(framed("Image3"));
+  EXPECT_EQ(Find(QStringLiteral("Image3"))->cursor().shape(), Qt::PointingHandCursor);
+  Hover(Find(QStringLiteral("Image1")));
+  EXPECT_TRUE(framed("Image1"));
+  EXPECT_FALSE(framed("Image3"));
+  Hover(Find(QStringLiteral("tools")), Px(5000, 800));
+  EXPECT_FALSE(framed("Image1"));
+  EXPECT_EQ(stripHovered.count(), 1);
+  Hover(Find(QStringLiteral("Image5")));
+  BackgroundHover(9000, 9000);
+  EXPECT_FALSE(framed("Image5"));
+  EXPECT_EQ(stripHovered.count(), 1);
 }
 
 TEST_F(CanvasLifecycle, NewBoxLandsAtTheLastLeftPressOnTheBackground) {
