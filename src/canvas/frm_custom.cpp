@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPointer>
 #include <algorithm>
 
 #include "canvas/answer_keys.h"
@@ -118,8 +119,10 @@ void frmCustom::CloseScheme() {
   parts_->answerKeys->Menu()->close();
   parts_->labelMenu->Menu()->close();
   parts_->canvasMenu->Menu()->close();
+  // The main window resets itself on closed() and may delete the canvas from there.
+  QPointer<frmCustom> self(this);
   emit closed();
-  parts_->pools->Guard(false);
+  if (self) parts_->pools->Guard(false);
 }
 
 void frmCustom::SetAllLabelBorders(bool on) {
