@@ -1,0 +1,9 @@
+// Tabulix, the desktop program.
+#include <QApplication>
+
+#include "app/program.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  return tabulix::RunProgram(app);
+}
