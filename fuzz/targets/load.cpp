@@ -1,0 +1,121 @@
+// The whole load from a set of three files carved out of one input, and the write-back of
+// every scheme that loads.
+//
+// Input: byte 0 flags (1 sample form, 2 record file as patches, 4 no percentage file, 8 no
+// record file), bytes 1-2 the scheme file's length, byte 3 the percentage file's length, then
+// the scheme file, the percentage file and the record part. The record part is the record file
+// itself, or (flag 2) patches laid over the record file of a small scheme: each patch is a
+// two-byte offset, a length byte and that many bytes.
+//
+// Properties: a refusal has a reason; a scheme that loads can be written back, the written
+// files load again, and writing that scheme gives the same bytes (one load and write-back is
+// enough to reach the files' fixed point).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/evaluator.h"
+#include "core/scheme.h"
+#include "fuzz_support.h"
+#include "persistence/file_names.h"
+#include "persistence/scheme_format.h"
+#include "persistence/scheme_io.h"
+
+namespace {
+
+using namespace tabulix;
+using namespace tabulix::persistence;
+
+// A small scheme whose record file the patches start from.
+const std::string& BaseRecords() {
+  static const std::string bytes = [] {
+    Scheme s;
+    s.EditLabel(1, [](LabelBox& l) {
+      l.text = "Width";
+      l.inUse = true;
+      l.graphical = true;
+      l.back = colors::kGraphicalLabel;
+    });
+    s.EditLabel(2, [](LabelBox& l) {
+      l.text = "Total\nsum";
+      l.inUse = true;
+      l.left = 3250;
+      l.top = 3200;
+    });
+    s.SetFormula(1, "(I1 * I2)");
+    s.SetFormula(2, "SQ(A1) + ASIN(I3)");
+    s.EditHeading([](HeadingBox& h) { h.shown = true; h.text = "Plan"; });
+    s.EditGroup(2, [](GroupBox& g) { g = GroupBox{1700, 1300, 3000, 1000, true}; });
+    s.EditPie([](PlacedPie& p) {
+      p.shown = true;
+      p.legendNames[0] = "Rent";
+      p.legendValues[0] = "25";
+    });
+    return *RecordFileBytes(s);
+  }();
+  return bytes;
+}
+
+struct Encoded {
+  std::string scheme, percentage, record;
+  bool operator==(const Encoded&) const = default;
+};
+
+Encoded Encode(const Scheme& s) {
+  auto scheme = SchemeFileBytes(s);
+  auto percentage = PercentageFileBytes(s);
+  auto record = RecordFileBytes(s);
+  fuzz::Require(scheme.ok() && percentage.ok() && record.ok(), "a loaded scheme can be written back");
+  return {*scheme, *percentage, *record};
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static EvalFunc eval;
+  fuzz::Cursor in(data, size);
+  const uint8_t flags = in.Byte();
+  const size_t schemeLength = in.Word();
+  const size_t percentageLength = in.Byte();
+  const std::string_view schemeBytes = in.Take(schemeLength);
+  const std::string_view percentageBytes = in.Take(percentageLength);
+  std::string recordBytes;
+  if (flags & 2) {
+    recordBytes = BaseRecords();
+    while (!in.Empty()) {
+      const size_t at = in.Word() % kRecordFileSize;
+      const std::string_view patch = in.Take(in.Byte());
+      recordBytes.replace(at, std::min(patch.size(), kRecordFileSize - at), patch.substr(0, kRecordFileSize - at));
+    }
+  } else {
+    recordBytes = std::string(in.Rest());
+  }
+
+  const SchemePaths paths = *SharedPaths(fuzz::Scratch() / "load.tbx");
+  fuzz::WriteFile(paths.scheme, schemeBytes);
+  if (flags & 4) fuzz::RemoveFile(paths.percentage);
+  else fuzz::WriteFile(paths.percentage, percentageBytes);
+  if (flags & 8) fuzz::RemoveFile(paths.record);
+  else fuzz::WriteFile(paths.record, recordBytes);
+
+  const LoadForm form = (flags & 1) ? LoadForm::Sample : LoadForm::Full;
+  auto loaded = LoadScheme(paths, form, eval);
+  if (!loaded) {
+    fuzz::Require(!loaded.reason.empty(), "a refused load has a reason");
+    return 0;
+  }
+  fuzz::Require(loaded->nextInput <= Scheme::kInputs + 1 && loaded->nextAnswer <= Scheme::kAnswers + 1 &&
+                    loaded->nextLabel <= Scheme::kLabels + 1 && loaded->nextGroupBox <= Scheme::kGroupBoxes + 1,
+                "the counters stay within the pools");
+
+  // Write back, load again, write again: the same bytes.
+  const Encoded first = Encode(*loaded);
+  const SchemePaths again = *SharedPaths(fuzz::Scratch() / "again.tbx");
+  fuzz::WriteFile(again.scheme, first.scheme);
+  fuzz::WriteFile(again.percentage, first.percentage);
+  fuzz::WriteFile(again.record, first.record);
+  auto reloaded = LoadScheme(again, LoadForm::Full, eval);
+  fuzz::Require(reloaded.ok(), "a written-back scheme loads");
+  fuzz::Require(Encode(*reloaded) == first, "a written-back scheme writes back to the same bytes");
+  return 0;
+}
