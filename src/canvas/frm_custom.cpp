@@ -55,9 +55,18 @@ frmCustom::frmCustom(tabulix::CanvasServices services, QWidget* parent) : QWidge
     } catch (...) {
     }
   });
-  connect(tools, &ToolStrip::gridSwitched, this, [this](bool on) { parts_->scheme.SetGridShown(on); });
-  connect(tools, &ToolStrip::headingSwitched, this,
-          [this](bool on) { parts_->scheme.EditHeading([on](tabulix::HeadingBox& h) { h.shown = on; }); });
+  connect(tools, &ToolStrip::gridSwitched, this, [this](bool on) {
+    try {
+      parts_->scheme.SetGridShown(on);
+    } catch (...) {
+    }
+  });
+  connect(tools, &ToolStrip::headingSwitched, this, [this](bool on) {
+    try {
+      parts_->scheme.EditHeading([on](tabulix::HeadingBox& h) { h.shown = on; });
+    } catch (...) {
+    }
+  });
   connect(tools, &ToolStrip::buildSwitched, this, [this](bool on) {
     try {
       tabulix::Scheme& scheme = parts_->scheme;
@@ -68,11 +77,19 @@ frmCustom::frmCustom(tabulix::CanvasServices services, QWidget* parent) : QWidge
     } catch (...) {
     }
   });
-  connect(tools, &ToolStrip::optionChosen, this, [this](int n) { parts_->scheme.SelectAnswer(n); });
+  connect(tools, &ToolStrip::optionChosen, this, [this](int n) {
+    try {
+      parts_->scheme.SelectAnswer(n);
+    } catch (...) {
+    }
+  });
   connect(tools, &ToolStrip::backgroundHovered, this, &frmCustom::toolStripBackgroundHovered);
   connect(parts_->heading, &QLineEdit::textEdited, this, [this](const QString& text) {
-    const std::string value = text.toStdString();
-    parts_->scheme.EditHeading([&value](tabulix::HeadingBox& h) { h.text = value; });
+    try {
+      const std::string value = text.toStdString();
+      parts_->scheme.EditHeading([&value](tabulix::HeadingBox& h) { h.text = value; });
+    } catch (...) {
+    }
   });
 
   ShowScheme();

@@ -14,6 +14,12 @@
 // (the crosshair, the selection band, the label menu's target, the hovered formula) is held by
 // the focused helper classes in this folder.
 //
+// To see it on screen: "New Scheme" on the start page; a left click on the white background
+// puts the crosshair, then "Add Input Box" / "Add Labels" / "Add Answer Box" (the first three
+// tool images) place a box there; type values into the inputs, give an answer a formula by
+// clicking it, typing e.g. I1 * I2 and Enter; tick "Grid Lines" and "Heading"; press the left
+// button on the background and drag right and down: the band is drawn while the button is held.
+//
 // Members added to the agreed surface (for the main window):
 //   equationBoxFocusRequested()  a release on the background hands the focus to Text1
 //   operateMenuRequested(pos)    a band wider and higher than 200 twips was released with the
