@@ -74,6 +74,11 @@ TEST_F(StartUp, ShowsTheStartPageAndTheChromeInItsFirstState) {
   EXPECT_EQ(w.mdiArea()->subWindowList().size(), 1);
   EXPECT_EQ(w.mdiArea()->activeSubWindow()->widget(), w.startPage());
   EXPECT_TRUE(w.mdiArea()->activeSubWindow()->isMaximized());
+  // The dark panel spans the page's height; "X" stands 800 twips left of its right edge.
+  enters* page = w.startPage();
+  EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("entersPanel"))->height(), page->height());
+  EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("lblClose"))->x(), Twips::ToPixels(page->width() * 15.0 - 800));
+  EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("imgBlankScheme"))->toolTip(), QStringLiteral("Blank Scheme"));
 
   for (const QString& caption : {shell_texts::kShared, shell_texts::kOpen, shell_texts::kGraph, shell_texts::kPrint,
                                  shell_texts::kOptions, shell_texts::kHelp, shell_texts::kAbout}) {

@@ -53,8 +53,11 @@ TEST_F(TopBarTest, RightDragDoesNothing) {
   EXPECT_FALSE(w.topBar()->Dragging());
 }
 
-TEST_F(TopBarTest, MaximiseAndRestoreSwapTheirPictures) {
+TEST_F(TopBarTest, WindowButtonsMinimiseMaximiseAndRestore) {
   MDIForm1& w = Started();
+  QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("minimise")), Qt::LeftButton);
+  EXPECT_TRUE(w.isMinimized());
+  w.showNormal();
   QTest::mouseClick(w.topBar()->MaximisePicture(), Qt::LeftButton);
   EXPECT_TRUE(w.isMaximized());
   EXPECT_FALSE(w.topBar()->MaximisePicture()->isVisible());
