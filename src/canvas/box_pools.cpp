@@ -101,13 +101,13 @@ bool BoxPools::Place(QWidget* widget, Shown& shown, double left, double top, dou
   return true;
 }
 
-bool BoxPools::ShowInput(int n, const InputBox& box) {
-  Shown& shown = shownInputs_[static_cast<size_t>(n - 1)];
-  ValueBoxWidget* widget = Input(n);
+// Inputs and answers keep the same properties on screen; only their text colour differs.
+template <class Box>
+bool BoxPools::ShowValueBox(ValueBoxWidget* widget, Shown& shown, const Box& box, Rgb textColour) {
   Place(widget, shown, box.left, box.top, box.width, box.height);
   if (!shown.known || !(shown.back == box.back)) {
     shown.back = box.back;
-    Paint(widget, box.back, colors::kBlack);
+    Paint(widget, box.back, textColour);
   }
   const bool textChanged = !shown.known || shown.text != box.text;
   if (textChanged) {
@@ -123,26 +123,12 @@ bool BoxPools::ShowInput(int n, const InputBox& box) {
   return textChanged;
 }
 
+bool BoxPools::ShowInput(int n, const InputBox& box) {
+  return ShowValueBox(Input(n), shownInputs_[static_cast<size_t>(n - 1)], box, colors::kBlack);
+}
+
 bool BoxPools::ShowAnswer(int n, const AnswerBox& box) {
-  Shown& shown = shownAnswers_[static_cast<size_t>(n - 1)];
-  ValueBoxWidget* widget = Answer(n);
-  Place(widget, shown, box.left, box.top, box.width, box.height);
-  if (!shown.known || !(shown.back == box.back)) {
-    shown.back = box.back;
-    Paint(widget, box.back, colors::kAnswerText);
-  }
-  const bool textChanged = !shown.known || shown.text != box.text;
-  if (textChanged) {
-    shown.text = box.text;
-    const QString text = QString::fromStdString(box.text);
-    if (widget->text() != text) widget->setText(text);
-  }
-  if (!shown.known || shown.visible != box.inUse) {
-    shown.visible = box.inUse;
-    widget->setVisible(box.inUse);
-  }
-  shown.known = true;
-  return textChanged;
+  return ShowValueBox(Answer(n), shownAnswers_[static_cast<size_t>(n - 1)], box, colors::kAnswerText);
 }
 
 bool BoxPools::ShowLabel(int n, const LabelBox& box) {

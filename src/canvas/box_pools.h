@@ -54,6 +54,8 @@ class BoxPools {
     bool border = false, bold = false;
   };
   bool Place(QWidget* widget, Shown& shown, double left, double top, double width, double height);
+  template <class Box>
+  bool ShowValueBox(ValueBoxWidget* widget, Shown& shown, const Box& box, Rgb textColour);
 
   std::array<ValueBoxWidget*, Scheme::kInputs> inputs_{};
   std::array<ValueBoxWidget*, Scheme::kAnswers> answers_{};

@@ -254,18 +254,24 @@ bool EvalFunc::TokenizeText(std::string_view inner) {
                            !((inner[p + 1] >= '0' && inner[p + 1] <= '9') || inner[p + 1] == '.');
       if (runEnds) s.value = DigitsValue(inner.substr(runBegin, p + 1 - runBegin));
     } else if (IsOperatorChar(c)) {
-      if (i > kMaxSlots) throw EvaluationAborted();
-      if (slots_[i].kind != 0) {
-        ++i;
-        if (i > kMaxSlots) throw EvaluationAborted();
-      }
-      slots_[i] = Slot{2, c, 0};
-      ++i;
-      if (i <= kMaxSlots) slots_[i] = Slot{};
+      PutOperator(i, c);
     }
   }
   if (i > kMaxSlots) throw EvaluationAborted();
   return FoldSigns(i);
+}
+
+// An operator takes a slot of its own: the next one when slot i already holds something. Slot i
+// then moves past it; slot 101 is never touched, the level is aborted instead.
+void EvalFunc::PutOperator(int& i, char c) {
+  if (i > kMaxSlots) throw EvaluationAborted();
+  if (slots_[i].kind != 0) {
+    ++i;
+    if (i > kMaxSlots) throw EvaluationAborted();
+  }
+  slots_[i] = Slot{2, c, 0};
+  ++i;
+  if (i <= kMaxSlots) slots_[i] = Slot{};
 }
 
 bool EvalFunc::FoldSigns(int i) {
@@ -410,16 +416,7 @@ bool EvalFunc::ReduceElems(size_t start, Fixed4& result) {
     if (i > kMaxSlots) throw EvaluationAborted();
     slots_[i] = Slot{1, 0, v};
   };
-  auto op = [&](char c) {
-    if (i > kMaxSlots) throw EvaluationAborted();
-    if (slots_[i].kind != 0) {
-      ++i;
-      if (i > kMaxSlots) throw EvaluationAborted();
-    }
-    slots_[i] = Slot{2, c, 0};
-    ++i;
-    if (i <= kMaxSlots) slots_[i] = Slot{};
-  };
+  auto op = [&](char c) { PutOperator(i, c); };
   for (size_t e = start; e < elems_.size(); ++e) {
     const Elem& el = elems_[e];
     if (el.kind == Elem::kOperator) {

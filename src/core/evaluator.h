@@ -108,6 +108,7 @@ class EvalFunc {
   void EvaluateByText(std::string& out);
   void FindInnermost(size_t from);
   bool TokenizeText(std::string_view inner);
+  void PutOperator(int& slot, char op);
   bool FoldSigns(int slotCount);
   LevelOutcome Reduce();  // Unreduced on an arithmetic failure; Error with EvalError set
   bool ApplyAngle(char op, double right, double& result);
