@@ -80,6 +80,18 @@ Status ReadFiles(const SchemePaths& paths, LoadForm form, LoadedFiles& out) {
 
 double Num(const RecordFile& r, int record, RecordField field) { return *r.Number(record, field); }
 
+// A save of these files that was interrupted is undone before they are read. The files of the
+// set, found as the loader finds them: scheme file first (the journal lies beside it), the
+// companions, and the graph marker a save dialog or autosave of this name writes.
+Status UndoInterruptedSave(const SchemePaths& paths) {
+  if (paths.scheme.empty() || paths.record.empty()) return Status::Ok();
+  const std::filesystem::path scheme = FindCompanion(paths.scheme);
+  std::vector<std::filesystem::path> targets = {scheme, FindCompanion(paths.record)};
+  if (!paths.percentage.empty()) targets.push_back(FindCompanion(paths.percentage));
+  targets.push_back(FindCompanion(paths.record.parent_path() / (scheme.stem().string() + "." + std::string(kGraphMarkerExtension))));
+  return UndoInterruptedWrite(FileSystem::Real(), targets);
+}
+
 }  // namespace
 
 Status WriteScheme(const Scheme& scheme, const SchemePaths& paths, FileSystem& fs) {
@@ -106,6 +118,7 @@ Status WriteScheme(const Scheme& scheme, const SchemePaths& paths, FileSystem& f
 }
 
 Result<Scheme> LoadScheme(const SchemePaths& paths, LoadForm form, EvalFunc& eval) {
+  if (Status s = UndoInterruptedSave(paths); !s) return Result<Scheme>::Fail(s.reason);
   LoadedFiles files;
   if (Status s = ReadFiles(paths, form, files); !s) return Result<Scheme>::Fail(s.reason);
   const SchemeFileValues& v = files.values;

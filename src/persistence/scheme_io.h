@@ -41,7 +41,9 @@ enum class LoadForm {
 };
 
 // Loads a scheme from `paths` (companions found without regard to letter case). Never creates
-// or changes a file. `eval` recalculates the answers after the load, as typing would.
+// a file; the only change it makes is to finish undoing a save of these files that was
+// interrupted (file_system.h), so that it reads the previous files whole.
+// `eval` recalculates the answers after the load, as typing would.
 // The canvas takes the result with `scheme = *loaded` (which keeps its listener and notifies
 // nobody) and then shows every box afresh.
 Result<Scheme> LoadScheme(const SchemePaths& paths, LoadForm form, EvalFunc& eval);

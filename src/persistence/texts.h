@@ -15,6 +15,7 @@ inline constexpr std::string_view kNotANumber = "is not a number";
 inline constexpr std::string_view kOutOfRange = "is out of range";
 inline constexpr std::string_view kBadRecordLength = "bad record length: a record file holds 87 records of 481 bytes (41847 bytes), this one has ";
 inline constexpr std::string_view kNoFolder = "the data folder could not be detected";
+inline constexpr std::string_view kCannotUndoSave = "an interrupted save could not be undone: ";
 inline constexpr std::string_view kInvalidName = "is not a valid file name";
 
 }  // namespace tabulix::persistence::texts

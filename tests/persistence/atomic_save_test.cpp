@@ -1,145 +1,221 @@
-// An interrupted save: a failure at every single step of writing a scheme's files (each open,
-// each write, flush, sync, close, rename) leaves every previous file whole and no temporary
-// file behind.
+// Crash-safe saving, as one table: a failure at every write point of a save (each file's open,
+// each write, the flush, the sync, the close, the backups, the journal, the renames, the folder
+// syncs and the removals) and a real full disk. A save over a previously saved scheme and a
+// first save are both tried at every point. After each: the save reports what happened, the
+// folders hold byte for byte the previous files (failure) or the new ones (success), the
+// scheme there loads whole, and no temporary file, backup or journal is left behind.
 #include <gtest/gtest.h>
 
-#include <cerrno>
+#include <sys/resource.h>
 
+#include <csignal>
+
+#include "core/evaluator.h"
 #include "persistence/file_names.h"
-#include "persistence/file_system.h"
 #include "persistence/scheme_io.h"
-#include "test_support.h"
+#include "save_faults.h"
+
+// The table's rows name only the fields that differ from the defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 namespace tabulix::persistence {
 namespace {
 
 using namespace testing_support;
 
-// The real file system, failing the step numbered `failAt` (counted over all steps); -1 never.
-// A failing write first writes half of its bytes, as a full disk does. Syncs are counted but
-// not made, to keep the test quick.
-class FailingFileSystem : public FileSystem {
- public:
-  explicit FailingFileSystem(int failAt) : failAt_(failAt) {}
-  int steps = 0;
-  std::string failedStep;
-
-  std::error_code CreateTemp(TempFile& f) override { return Step("open") ? Error() : FileSystem::CreateTemp(f); }
-  std::error_code Write(TempFile& f, std::string_view bytes) override {
-    if (Step("write")) {
-      FileSystem::Write(f, bytes.substr(0, bytes.size() / 2));
-      return Error();
-    }
-    return FileSystem::Write(f, bytes);
-  }
-  std::error_code Flush(TempFile& f) override { return Step("flush") ? Error() : FileSystem::Flush(f); }
-  std::error_code Sync(TempFile&) override { return Step("sync") ? Error() : std::error_code(); }
-  std::error_code SyncFolder(const fs::path&) override { return {}; }
-  std::error_code Close(TempFile& f) override {
-    if (!f.stream) return FileSystem::Close(f);
-    if (Step("close")) {
-      FileSystem::Close(f);
-      return Error();
-    }
-    return FileSystem::Close(f);
-  }
-  std::error_code Rename(const fs::path& from, const fs::path& to) override {
-    return Step("rename") ? Error() : FileSystem::Rename(from, to);
-  }
-
- private:
-  bool Step(const char* name) {
-    if (steps++ != failAt_) return false;
-    failedStep = name;
-    return true;
-  }
-  static std::error_code Error() { return std::make_error_code(std::errc::no_space_on_device); }
-  int failAt_;
+struct Case {
+  const char* name = "";
+  // The steps of a save to fail, one run each (for the rows that inject a failure).
+  std::function<bool(const StepRecord&)> where;
+  std::errc error = std::errc::io_error;
+  bool partial = false;  // the failing write writes half of its bytes first
+  bool sticky = false;   // every later step fails too, the undo included
+  rlim_t fileSizeLimit = RLIM_INFINITY;  // a real full disk instead of an injected failure
+  std::optional<Step> realFailure;       // ... and the step that must notice it
+  bool saves = false;                    // the save succeeds all the same
+  bool backupMayRemain = false;
 };
 
-Scheme WithInput(const std::string& text) {
-  Scheme s = PlanScheme();
-  s.SetInputText(1, text);
-  s.SetFormula(4, "(I1 + " + text + ")");
-  return s;
-}
+bool Content(const StepRecord& s) { return !s.journal(); }
 
-bool NoTemporaryFiles(const fs::path& folder) {
-  for (const auto& name : Entries(folder)) {
-    if (name.starts_with(".")) return false;
-  }
-  return true;
-}
+const Case kCases[] = {
+    {.name = "open of each file", .where = [](auto& s) { return s.kind == Step::Open && Content(s); },
+     .error = std::errc::no_space_on_device},
+    {.name = "each write, disk full", .where = [](auto& s) { return s.kind == Step::Write && Content(s); },
+     .error = std::errc::no_space_on_device},
+    {.name = "each write, short write then disk full", .where = [](auto& s) { return s.kind == Step::Write && Content(s); },
+     .error = std::errc::no_space_on_device, .partial = true},
+    {.name = "flush of each file", .where = [](auto& s) { return s.kind == Step::Flush && Content(s); },
+     .error = std::errc::no_space_on_device},
+    {.name = "sync of each file", .where = [](auto& s) { return s.kind == Step::Sync && Content(s); },
+     .error = std::errc::io_error},
+    {.name = "close of each file", .where = [](auto& s) { return s.kind == Step::Close && Content(s); },
+     .error = std::errc::io_error},
+    {.name = "backup refused as a hard link: copied instead", .where = [](auto& s) { return s.kind == Step::Link; },
+     .error = std::errc::operation_not_permitted, .saves = true},
+    {.name = "folder sync before the journal",
+     .where = [](auto& s) { return s.kind == Step::SyncFolder && s.phase == Phase::Prepare; },
+     .error = std::errc::io_error},
+    {.name = "journal: open, write, flush, sync, close",
+     .where = [](auto& s) { return s.journal() && s.kind >= Step::Open && s.kind <= Step::Close; },
+     .error = std::errc::no_space_on_device},
+    {.name = "journal: rename", .where = [](auto& s) { return s.kind == Step::Rename && s.journal(); },
+     .error = std::errc::io_error},
+    {.name = "folder sync after the journal",
+     .where = [](auto& s) { return s.kind == Step::SyncFolder && (s.phase == Phase::Journal || s.phase == Phase::Renamed); },
+     .error = std::errc::io_error},
+    {.name = "rename of each file", .where = [](auto& s) { return s.kind == Step::Rename && Content(s); },
+     .error = std::errc::io_error},
+    {.name = "rename of each file, then the disk is gone: the next load undoes the save",
+     .where = [](auto& s) { return s.kind == Step::Rename && Content(s); }, .error = std::errc::io_error, .sticky = true},
+    {.name = "removal of the journal (the moment the save takes effect)",
+     .where = [](auto& s) { return s.kind == Step::Remove && s.journal(); }, .error = std::errc::io_error},
+    {.name = "folder sync after the save took effect",
+     .where = [](auto& s) { return s.kind == Step::SyncFolder && s.phase == Phase::Done; }, .error = std::errc::io_error,
+     .saves = true},
+    {.name = "removal of a backup after the save took effect",
+     .where = [](auto& s) { return s.kind == Step::Remove && Content(s); }, .error = std::errc::io_error, .saves = true,
+     .backupMayRemain = true},
+    // A real full disk (a file size limit): the real flush and the real write notice it.
+    {.name = "disk full at 100 bytes: the scheme file's flush fails", .error = std::errc::file_too_large,
+     .fileSizeLimit = 100, .realFailure = Step::Flush},
+    {.name = "disk full at 10000 bytes: a write of the record file comes up short", .error = std::errc::file_too_large,
+     .fileSizeLimit = 10000, .realFailure = Step::Write},
+};
 
-TEST(AtomicSave, AFailureAtAnyStepLeavesThePreviousFilesWhole) {
-  const Scheme oldScheme = WithInput("1");
-  const Scheme newScheme = WithInput("2");
-  // Count the steps of one save, and note the new files' bytes.
-  TempFolder probe;
-  const DataFolders probeFolders(probe.path());
-  fs::create_directories(probeFolders.Resource());
-  FailingFileSystem counter(-1);
-  ASSERT_TRUE(WriteScheme(newScheme, *SaveDialogPaths(probeFolders, "Plan", "", true), counter));
-  const int steps = counter.steps;
-  EXPECT_EQ(steps, 4 * 4 + 89 + 4);  // open, flush, sync, close of 4 files; 89 writes; 4 renames
-  const SchemePaths probePaths = *SaveDialogPaths(probeFolders, "Plan", "", true);
-  const std::array<std::string, 3> newBytes = {ReadBytes(probePaths.scheme), ReadBytes(probePaths.percentage),
-                                               ReadBytes(probePaths.record)};
+// One folder tree with the scheme "Plan" saved (or not) before the save under test.
+struct Folders {
+  TempFolder base;
+  DataFolders folders{base.path()};
+  SchemePaths paths;
+  std::map<std::string, std::string> before;
 
-  std::set<std::string> stepsSeen;
-  for (int failAt = 0; failAt < steps; ++failAt) {
-    TempFolder base;
-    const DataFolders folders(base.path());
+  explicit Folders(bool previous) {
     fs::create_directories(folders.Resource());
-    const SchemePaths paths = *SaveDialogPaths(folders, "Plan", "", true);
-    FailingFileSystem noFailure(-1);
-    ASSERT_TRUE(WriteScheme(oldScheme, paths, noFailure));
-    fs::remove(paths.graphMarker);
-    const std::array<std::string, 3> oldBytes = {ReadBytes(paths.scheme), ReadBytes(paths.percentage),
-                                                 ReadBytes(paths.record)};
+    paths = *SaveDialogPaths(folders, "Plan", "", /*graphPending=*/true);
+    if (previous) {
+      FaultyFileSystem quick;  // no sync: the tests stay quick
+      EXPECT_TRUE(WriteScheme(PlanWith("1"), paths, quick));
+      fs::remove(paths.graphMarker);
+    }
+    before = Snapshot(base.path());
+  }
+};
 
-    FailingFileSystem failing(failAt);
-    const Status status = WriteScheme(newScheme, paths, failing);
-    ASSERT_FALSE(status) << "step " << failAt;
-    stepsSeen.insert(failing.failedStep);
-    EXPECT_NE(status.reason.find("/Tabulix/"), std::string::npos) << status.reason;
-    EXPECT_NE(status.reason.find("No space left on device"), std::string::npos) << status.reason;
-    EXPECT_TRUE(NoTemporaryFiles(folders.Data())) << "step " << failAt;
-    EXPECT_TRUE(NoTemporaryFiles(folders.Resource())) << "step " << failAt;
+// Runs WriteScheme under a file size limit (SIGXFSZ ignored, as a full disk raises none).
+Status SaveWithFileSizeLimit(const Scheme& scheme, const SchemePaths& paths, FileSystem& fs, rlim_t limit) {
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = limit;
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &small);
+  Status status = WriteScheme(scheme, paths, fs);
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  return status;
+}
 
-    const std::array<std::string, 3> now = {ReadBytes(paths.scheme), ReadBytes(paths.percentage),
-                                            ReadBytes(paths.record)};
-    if (failing.failedStep != "rename") {
-      EXPECT_EQ(now, oldBytes) << "step " << failAt << " (" << failing.failedStep << ")";
-      EXPECT_FALSE(fs::exists(paths.graphMarker));
-    } else {
-      // Past the point where every new file is complete: each file is whole, old or new.
-      for (size_t i = 0; i < now.size(); ++i) {
-        EXPECT_TRUE(now[i] == oldBytes[i] || now[i] == newBytes[i]) << "step " << failAt << " file " << i;
+TEST(CrashSafeSave, EveryWritePointAndAFullDisk) {
+  const Scheme newScheme = PlanWith("2");
+  for (const bool previous : {true, false}) {
+    // The steps of an undisturbed save, and the files it leaves.
+    Folders probe(previous);
+    FaultyFileSystem recorder;
+    ASSERT_TRUE(WriteScheme(newScheme, probe.paths, recorder));
+    const std::vector<StepRecord> steps = recorder.steps;
+    const auto saved = Snapshot(probe.base.path());
+    for (const auto& [name, bytes] : saved) ASSERT_FALSE(IsSaveScratch(name)) << name;
+
+    std::vector<bool> covered(steps.size(), false);
+    for (const Case& c : kCases) {
+      std::vector<int> points;
+      if (c.where) {
+        for (size_t i = 0; i < steps.size(); ++i) {
+          if (c.where(steps[i])) points.push_back(static_cast<int>(i)), covered[i] = true;
+        }
+      } else {
+        points.push_back(-1);
+      }
+      for (const int at : points) {
+        const std::string what = std::string(c.name) + (previous ? ", over a saved scheme" : ", first save") +
+                                 (at >= 0 ? ", step " + std::to_string(at) + " (" + StepName(steps[at].kind) + " " +
+                                                steps[at].file.filename().string() + ")"
+                                          : "");
+        SCOPED_TRACE(what);
+        Folders setup(previous);
+        FaultyFileSystem faulty({at, c.error, c.partial, c.sticky});
+        const Status status = c.fileSizeLimit != RLIM_INFINITY
+                                  ? SaveWithFileSizeLimit(newScheme, setup.paths, faulty, c.fileSizeLimit)
+                                  : WriteScheme(newScheme, setup.paths, faulty);
+        EXPECT_EQ(status.ok(), c.saves) << status.reason;
+        if (!c.saves) {
+          EXPECT_NE(status.reason.find(setup.base.path().string()), std::string::npos) << status.reason;
+          EXPECT_NE(status.reason.find(std::make_error_code(c.error).message()), std::string::npos) << status.reason;
+        }
+        if (c.realFailure) {
+          EXPECT_EQ(faulty.firstError, c.realFailure);
+        }
+        auto expected = c.saves ? saved : setup.before;
+        auto files = [&] {
+          auto now = Snapshot(setup.base.path());
+          if (c.backupMayRemain) std::erase_if(now, [](const auto& f) { return IsSaveScratch(f.first); });
+          return now;
+        };
+        // The save cleans up after itself - unless the disk is gone, so that it cannot.
+        if (!c.sticky) {
+          EXPECT_EQ(files(), expected);
+        }
+
+        // Then the next load (any load of the scheme) finishes undoing an interrupted save,
+        // and the scheme on disk loads whole.
+        EvalFunc eval;
+        auto loaded = LoadScheme(setup.paths, LoadForm::Full, eval);
+        EXPECT_EQ(loaded.ok(), previous || c.saves) << loaded.reason;
+        EXPECT_EQ(files(), expected);
       }
     }
+    for (size_t i = 0; i < steps.size(); ++i) {
+      EXPECT_TRUE(covered[i]) << "no case fails step " << i << " (" << StepName(steps[i].kind) << " "
+                              << steps[i].file.filename().string() << ")";
+    }
   }
-  EXPECT_EQ(stepsSeen, (std::set<std::string>{"open", "write", "flush", "sync", "close", "rename"}));
 }
 
-TEST(AtomicSave, AFailedFirstSaveCreatesNoFile) {
-  TempFolder base;
-  const DataFolders folders(base.path());
-  fs::create_directories(folders.Resource());
-  FailingFileSystem failing(30);  // a write of the record file
-  ASSERT_FALSE(WriteScheme(WithInput("3"), *SaveDialogPaths(folders, "New", "", false), failing));
-  EXPECT_EQ(Entries(folders.Data()), (std::set<std::string>{"resource"}));
-  EXPECT_TRUE(Entries(folders.Resource()).empty());
-}
-
-TEST(AtomicSave, KeepsThePermissionsOfTheFileItReplaces) {
+TEST(CrashSafeSave, AForeignJournalMovesNoOtherFile) {
+  // A shared folder may come with any file in it: a journal naming files that are not the
+  // scheme's own, or backups that are not the save's own hidden files, changes nothing.
   TempFolder dir;
   const SchemePaths paths = *SharedPaths(dir / "plan.tbx");
-  ASSERT_TRUE(WriteScheme(WithInput("1"), paths));
+  ASSERT_TRUE(WriteScheme(PlanWith("1"), paths));
+  WriteBytes(dir / "notes.txt", "mine");
+  WriteBytes(dir / ".tabulix-0123456789.tmp", "attack");
+  const auto before = Snapshot(dir.path());
+  const std::string journal = std::string("tabulix-save 1\n") + "notes.txt" + '\0' + ".tabulix-0123456789.tmp" + '\0' +
+                              ".tabulix-0123456789.tmp" + '\0';
+  WriteBytes(JournalPath(paths.scheme), journal);
+  EvalFunc eval;
+  ASSERT_TRUE(LoadScheme(paths, LoadForm::Full, eval));
+  EXPECT_EQ(ReadBytes(dir / "notes.txt"), "mine");
+  auto now = Snapshot(dir.path());
+  now.erase(JournalPath(paths.scheme).filename().string());
+  EXPECT_EQ(now, before);
+
+  const std::string traversal = std::string("tabulix-save 1\n") + "plan.tbx" + '\0' + "../x.tmp" + '\0' + '\0';
+  WriteBytes(JournalPath(paths.scheme), traversal);
+  ASSERT_TRUE(LoadScheme(paths, LoadForm::Full, eval));
+  EXPECT_EQ(ReadBytes(paths.scheme), before.at("plan.tbx"));
+}
+
+TEST(CrashSafeSave, KeepsThePermissionsOfTheFileItReplaces) {
+  TempFolder dir;
+  const SchemePaths paths = *SharedPaths(dir / "plan.tbx");
+  ASSERT_TRUE(WriteScheme(PlanWith("1"), paths));
   fs::permissions(paths.scheme, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  ASSERT_TRUE(WriteScheme(WithInput("2"), paths));
+  ASSERT_TRUE(WriteScheme(PlanWith("2"), paths));
   EXPECT_EQ(fs::status(paths.scheme).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_TRUE(ReadBytes(paths.scheme).starts_with("2,"));
+  for (const auto& name : Entries(dir.path())) EXPECT_FALSE(IsSaveScratch(name)) << name;
 }
 
 }  // namespace
