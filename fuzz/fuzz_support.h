@@ -3,8 +3,11 @@
 // broken property into a crash that libFuzzer (and the replay under the sanitizers) reports.
 #pragma once
 
+#include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstddef>
 #include <cstdint>
@@ -24,16 +27,27 @@ inline void Require(bool holds, const char* what) {
   std::abort();
 }
 
-// One scratch folder per process, in memory where the system has /dev/shm; removed at exit.
+// One scratch folder per process, in memory where the system has /dev/shm, named after the
+// process: removed at exit, and left-overs of processes that crashed are removed by the next.
 inline const std::filesystem::path& Scratch() {
-  static const std::filesystem::path folder = [] {
-    std::string pattern = std::filesystem::is_directory("/dev/shm") ? "/dev/shm/tabulix-fuzz-XXXXXX"
-                                                                    : "/tmp/tabulix-fuzz-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) {
-      std::perror("mkdtemp");
+  namespace fs = std::filesystem;
+  static const fs::path folder = [] {
+    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(base, ec)) {
+      const std::string name = entry.path().filename().string();
+      if (!name.starts_with("tabulix-fuzz-")) continue;
+      const long pid = std::strtol(name.c_str() + 13, nullptr, 10);
+      if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), ec);
+    }
+    const fs::path mine = base / ("tabulix-fuzz-" + std::to_string(::getpid()));
+    fs::remove_all(mine, ec);
+    fs::create_directory(mine, ec);
+    if (ec) {
+      std::perror("scratch folder");
       std::abort();
     }
-    return std::filesystem::path(pattern);
+    return mine;
   }();
   static const bool cleanup = [] {
     std::atexit([] {

@@ -9,9 +9,11 @@
 //
 // Properties: a refusal has a reason; a scheme that loads can be written back, the written
 // files load again, and writing that scheme gives the same bytes (one load and write-back is
-// enough to reach the files' fixed point).
+// enough to reach the files' fixed point), but for the answer values that recalculation
+// derives.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "core/evaluator.h"
@@ -61,10 +63,30 @@ struct Encoded {
   bool operator==(const Encoded&) const = default;
 };
 
+// The scheme file with the values of answers that have a formula blanked: recalculation
+// derives them anew on every load, and a formula that refers to its own answer changes it.
+Encoded WithoutRecalculatedAnswers(Encoded e, const Scheme& s) {
+  size_t item = 0, start = 0;
+  std::string out;
+  for (size_t i = 0; i <= e.scheme.size(); ++i) {
+    if (i < e.scheme.size() && e.scheme[i] != ',') continue;
+    const bool derived = item >= 180 && item < 216 && (item - 180) % 3 == 0 && s.Formula(static_cast<int>((item - 180) / 3) + 1).size() > 2;
+    out += derived ? std::string("*") : e.scheme.substr(start, i - start);
+    out += ',';
+    start = i + 1;
+    ++item;
+  }
+  e.scheme = out;
+  return e;
+}
+
 Encoded Encode(const Scheme& s) {
   auto scheme = SchemeFileBytes(s);
   auto percentage = PercentageFileBytes(s);
   auto record = RecordFileBytes(s);
+  for (const std::string* reason : {&scheme.reason, &percentage.reason, &record.reason}) {
+    if (!reason->empty()) std::fprintf(stderr, "%s\n", reason->c_str());
+  }
   fuzz::Require(scheme.ok() && percentage.ok() && record.ok(), "a loaded scheme can be written back");
   return {*scheme, *percentage, *record};
 }
@@ -116,6 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::WriteFile(again.record, first.record);
   auto reloaded = LoadScheme(again, LoadForm::Full, eval);
   fuzz::Require(reloaded.ok(), "a written-back scheme loads");
-  fuzz::Require(Encode(*reloaded) == first, "a written-back scheme writes back to the same bytes");
+  fuzz::Require(WithoutRecalculatedAnswers(Encode(*reloaded), *reloaded) == WithoutRecalculatedAnswers(first, *loaded),
+                "a written-back scheme writes back to the same bytes");
   return 0;
 }

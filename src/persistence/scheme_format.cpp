@@ -171,16 +171,25 @@ std::optional<int16_t> ToInteger(double value) {
 
 std::optional<std::string> FitNumberText(double value, size_t width) {
   if (!std::isfinite(value)) return std::nullopt;
+  // Near the largest double the 15-digit text rounds past it and would not read back.
+  auto fits = [&](const std::string& text) { return text.size() <= width && ParseNumber(text).has_value(); };
   std::string text = NumberText(value);
-  if (text.size() <= width) return text;
+  if (fits(text)) return text;
   for (int decimals = 14; decimals >= 0; --decimals) {
     const double scale = std::pow(10.0, decimals);
     const double scaled = value * scale;
     if (!std::isfinite(scaled)) continue;
     text = NumberText(std::nearbyint(scaled) / scale);
-    if (text.size() <= width) return text;
+    if (fits(text)) return text;
   }
   return std::nullopt;
+}
+
+bool ValueRoundTrips(double value) {
+  if (!std::isfinite(value)) return false;
+  if (std::fabs(value) < 1e308) return true;  // its 15-digit text stays below the largest double
+  const double shown = ValueOf(SignText(value));
+  return std::isfinite(shown) && ParseNumber(NumberText(shown)).has_value();
 }
 
 Result<std::vector<double>> ParseValueList(std::string_view bytes, int count) {
@@ -222,7 +231,7 @@ Result<std::string> SchemeFileBytes(const Scheme& scheme) {
   auto addBox = [&](std::string_view kind, int n, std::string_view text, double left, double top) -> Status {
     const double value = ValueOf(text);
     const std::string box = std::string(kind) + " " + std::to_string(n);
-    if (!std::isfinite(value)) return Status::Fail("value of " + box + " " + std::string(texts::kOutOfRange));
+    if (!ValueRoundTrips(value)) return Status::Fail("value of " + box + " " + std::string(texts::kOutOfRange));
     const auto l = ToLong(left);
     const auto t = ToLong(top);
     if (!l) return Status::Fail("left of " + box + " " + std::string(texts::kOutOfRange));
@@ -262,6 +271,7 @@ Result<SchemeFileValues> ParseSchemeFile(std::string_view bytes) {
   SchemeFileValues out;
   auto readBox = [&](int first, BoxValues& box) -> int {
     box.value = v[static_cast<size_t>(first - 1)];
+    if (!ValueRoundTrips(box.value)) return first;
     const auto l = ToLong(v[static_cast<size_t>(first)]);
     if (!l) return first + 1;
     const auto t = ToLong(v[static_cast<size_t>(first + 1)]);
@@ -293,7 +303,7 @@ Result<std::string> PercentageFileBytes(const Scheme& scheme) {
   std::string line;
   for (int k = 0; k < Scheme::kPieSections; ++k) {
     const double value = ValueOf(scheme.Formulas().sections[static_cast<size_t>(k)]);
-    if (!std::isfinite(value)) {
+    if (!ValueRoundTrips(value)) {
       return R::Fail("pie section value " + std::string(kSectionFieldNames[static_cast<size_t>(k)]) + " " +
                      std::string(texts::kOutOfRange));
     }
@@ -308,7 +318,13 @@ Result<std::array<double, Scheme::kPieSections>> ParsePercentageFile(std::string
   auto list = ParseValueList(bytes, kPercentageValueCount);
   if (!list) return R::Fail(list.reason);
   std::array<double, Scheme::kPieSections> out{};
-  for (size_t k = 0; k < out.size(); ++k) out[k] = (*list)[k];
+  for (size_t k = 0; k < out.size(); ++k) {
+    out[k] = (*list)[k];
+    if (!ValueRoundTrips(out[k])) {
+      return R::Fail("value " + std::to_string(k + 1) + " (" + std::string(kSectionFieldNames[k]) + ") " +
+                     std::string(texts::kOutOfRange));
+    }
+  }
   return R::Ok(out);
 }
 

@@ -77,8 +77,14 @@ std::optional<int32_t> ToLong(double value);
 std::optional<int16_t> ToInteger(double value);
 // The decimal text of a value that must fit in `width` characters: NumberText when it fits,
 // else the value rounded to as many decimals as fit; nullopt when even the whole number is
-// too wide.
+// too wide, or when its text would not read back (the 15-digit text of a value next to the
+// largest double rounds beyond it).
 std::optional<std::string> FitNumberText(double value, size_t width);
+// True when a box or section value survives being loaded and saved again: the loader shows
+// SignText(value), a save writes NumberText of that text's value, and ParseNumber must read
+// it back. Readers refuse, and writers do not write, values for which this is false (only
+// values within a rounding of the largest double).
+bool ValueRoundTrips(double value);
 
 // A comma-separated value list of a scheme or percentage file: the first `count` values
 // (separated by commas or line ends); whatever follows them is not read. The reason does not

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/numeric_text.h"
 #include "core/recalc.h"
@@ -45,13 +46,14 @@ Status ReadFiles(const SchemePaths& paths, LoadForm form, LoadedFiles& out) {
   auto check = [&](int record, RecordField field, double low, double high) -> Status {
     auto number = r.Number(record, field);
     if (!number) return Status::Fail(InFile(recordPath, number.reason));
-    if (*number < low || *number > high) {
+    // In range, and a later save can write the value back into its field.
+    if (*number < low || *number > high || !FitNumberText(*number, LayoutOf(field).width)) {
       return Status::Fail(InFile(recordPath, "record " + std::to_string(record) + ": " + std::string(FieldName(field)) +
                                                  " " + std::string(texts::kOutOfRange)));
     }
     return Status::Ok();
   };
-  constexpr double kAny = 1e300;
+  constexpr double kAny = std::numeric_limits<double>::max();
   for (int n = 1; n <= Scheme::kLabels; ++n) {
     for (RecordField f : {RecordField::Left, RecordField::Top, RecordField::Width, RecordField::Height}) {
       if (Status s = check(n, f, -kAny, kAny); !s) return s;
@@ -86,6 +88,8 @@ double Num(const RecordFile& r, int record, RecordField field) { return *r.Numbe
 Status UndoInterruptedSave(const SchemePaths& paths) {
   if (paths.scheme.empty() || paths.record.empty()) return Status::Ok();
   const std::filesystem::path scheme = FindCompanion(paths.scheme);
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(JournalPath(scheme), ec))) return Status::Ok();
   std::vector<std::filesystem::path> targets = {scheme, FindCompanion(paths.record)};
   if (!paths.percentage.empty()) targets.push_back(FindCompanion(paths.percentage));
   targets.push_back(FindCompanion(paths.record.parent_path() / (scheme.stem().string() + "." + std::string(kGraphMarkerExtension))));

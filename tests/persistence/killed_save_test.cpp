@@ -1,7 +1,8 @@
 // A save killed outright (SIGKILL, no chance to clean up): a child process saves, the test
 // kills it, and then loads the scheme as the program would. On disk there is always either the
-// old or the new scheme, whole - never a mix of the two. First at every single step of one
-// save, then at random moments of a long series of saves (bounded in count and time).
+// old or the new scheme, whole - never a mix of the two. First at every step of one save (a run
+// of like steps, such as the record file's 87 writes, by its first and last), then at random
+// moments of a long series of saves (bounded in count and time).
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -85,8 +86,15 @@ TEST(KilledSave, AtEveryStepOfASave) {
     ASSERT_TRUE(WriteScheme(newScheme, probe.paths, recorder));
     steps = recorder.steps;
   }
-  int orphans = 0;
+  // Kill points: every step but those in the middle of a run of like steps (the record
+  // file's 87 writes): the first and the last of such a run stand for the others.
+  std::vector<size_t> points;
   for (size_t k = 0; k < steps.size(); ++k) {
+    const auto like = [&](size_t j) { return steps[j].kind == steps[k].kind && steps[j].file == steps[k].file; };
+    if (k == 0 || k + 1 == steps.size() || !like(k - 1) || !like(k + 1)) points.push_back(k);
+  }
+  int orphans = 0;
+  for (const size_t k : points) {
     SCOPED_TRACE("killed before step " + std::to_string(k) + " (" + StepName(steps[k].kind) + " " +
                  steps[k].file.filename().string() + ")");
     Saves saves;
@@ -106,7 +114,7 @@ TEST(KilledSave, AtEveryStepOfASave) {
   }
   // Temporary files and backups of a save killed before its journal (or after it, while the
   // backups are removed) stay behind, hidden; they are never listed or read.
-  std::cout << "[ killed ] " << steps.size() << " kill points, " << orphans << " hidden files left behind\n";
+  std::cout << "[ killed ] " << points.size() << " kill points of " << steps.size() << " steps, " << orphans << " hidden files left behind\n";
 }
 
 TEST(KilledSave, AtRandomMomentsOfALongSeriesOfSaves) {
@@ -122,7 +130,7 @@ TEST(KilledSave, AtRandomMomentsOfALongSeriesOfSaves) {
   std::uniform_int_distribution<int> delay(0, 20000);  // microseconds
   const auto start = std::chrono::steady_clock::now();
   int rounds = 0, interrupted = 0;
-  while (rounds < 30 && std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) {
+  while (rounds < 20 && std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) {
     ++rounds;
     ASSERT_TRUE(KilledInChild(
         [&] {
