@@ -177,6 +177,8 @@ std::error_code WriteTemp(FileSystem& fs, TempFile& temp, const std::vector<std:
 
 // A hidden second name for the existing target; a copy where hard links are refused.
 std::error_code Backup(FileSystem& fs, Replacement& r) {
+  struct stat info{};
+  if (::stat(r.target.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return std::make_error_code(std::errc::is_a_directory);
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::filesystem::path candidate = r.target.parent_path() / TempName();
     const std::error_code ec = fs.Link(r.target, candidate);
