@@ -34,9 +34,10 @@ struct Case {
   std::optional<Step> realFailure;       // ... and the step that must notice it
   bool saves = false;                    // the save succeeds all the same
   bool backupMayRemain = false;
+  bool noHardLinks = false;              // on a file system without hard links
 };
 
-bool Content(const StepRecord& s) { return !s.journal(); }
+bool Content(const StepRecord& s) { return !s.journal() && !s.copy; }
 
 const Case kCases[] = {
     {.name = "open of each file", .where = [](auto& s) { return s.kind == Step::Open && Content(s); },
@@ -76,6 +77,12 @@ const Case kCases[] = {
     {.name = "removal of a backup after the save took effect",
      .where = [](auto& s) { return s.kind == Step::Remove && Content(s); }, .error = std::errc::io_error, .saves = true,
      .backupMayRemain = true},
+    // Without hard links the backups are copies, made and put back like the new files.
+    {.name = "no hard links: each step of writing the backup copies", .where = [](auto& s) { return s.copy; },
+     .error = std::errc::no_space_on_device, .noHardLinks = true},
+    {.name = "no hard links: rename of each file, undone from the copies",
+     .where = [](auto& s) { return s.kind == Step::Rename && Content(s); }, .error = std::errc::io_error,
+     .noHardLinks = true},
     // A real full disk (a file size limit): the real flush and the real write notice it.
     {.name = "disk full at 100 bytes: the scheme file's flush fails", .error = std::errc::file_too_large,
      .fileSizeLimit = 100, .realFailure = Step::Flush},
@@ -119,20 +126,30 @@ Status SaveWithFileSizeLimit(const Scheme& scheme, const SchemePaths& paths, Fil
 TEST(CrashSafeSave, EveryWritePointAndAFullDisk) {
   const Scheme newScheme = PlanWith("2");
   for (const bool previous : {true, false}) {
-    // The steps of an undisturbed save, and the files it leaves.
+    // The steps of an undisturbed save (with hard links and without), and the files it leaves.
+    std::vector<StepRecord> probes[2];
+    for (const bool noHardLinks : {false, true}) {
+      Folders probe(previous);
+      FaultyFileSystem recorder;
+      recorder.noHardLinks = noHardLinks;
+      ASSERT_TRUE(WriteScheme(newScheme, probe.paths, recorder));
+      probes[noHardLinks] = recorder.steps;
+    }
     Folders probe(previous);
-    FaultyFileSystem recorder;
-    ASSERT_TRUE(WriteScheme(newScheme, probe.paths, recorder));
-    const std::vector<StepRecord> steps = recorder.steps;
+    FaultyFileSystem quick;
+    ASSERT_TRUE(WriteScheme(newScheme, probe.paths, quick));
     const auto saved = Snapshot(probe.base.path());
     for (const auto& [name, bytes] : saved) ASSERT_FALSE(IsSaveScratch(name)) << name;
 
-    std::vector<bool> covered(steps.size(), false);
+    std::vector<bool> covered(probes[0].size(), false);
     for (const Case& c : kCases) {
+      const std::vector<StepRecord>& steps = probes[c.noHardLinks];
       std::vector<int> points;
       if (c.where) {
         for (size_t i = 0; i < steps.size(); ++i) {
-          if (c.where(steps[i])) points.push_back(static_cast<int>(i)), covered[i] = true;
+          if (!c.where(steps[i])) continue;
+          points.push_back(static_cast<int>(i));
+          if (!c.noHardLinks) covered[i] = true;
         }
       } else {
         points.push_back(-1);
@@ -145,6 +162,7 @@ TEST(CrashSafeSave, EveryWritePointAndAFullDisk) {
         SCOPED_TRACE(what);
         Folders setup(previous);
         FaultyFileSystem faulty({at, c.error, c.partial, c.sticky});
+        faulty.noHardLinks = c.noHardLinks;
         const Status status = c.fileSizeLimit != RLIM_INFINITY
                                   ? SaveWithFileSizeLimit(newScheme, setup.paths, faulty, c.fileSizeLimit)
                                   : WriteScheme(newScheme, setup.paths, faulty);
@@ -175,9 +193,9 @@ TEST(CrashSafeSave, EveryWritePointAndAFullDisk) {
         EXPECT_EQ(files(), expected);
       }
     }
-    for (size_t i = 0; i < steps.size(); ++i) {
-      EXPECT_TRUE(covered[i]) << "no case fails step " << i << " (" << StepName(steps[i].kind) << " "
-                              << steps[i].file.filename().string() << ")";
+    for (size_t i = 0; i < covered.size(); ++i) {
+      EXPECT_TRUE(covered[i]) << "no case fails step " << i << " (" << StepName(probes[0][i].kind) << " "
+                              << probes[0][i].file.filename().string() << ")";
     }
   }
 }

@@ -33,6 +33,7 @@ struct StepRecord {
   Step kind;
   fs::path file;  // the target, the journal, the backup or the folder concerned
   Phase phase;
+  bool copy = false;  // a step of writing a backup as a copy (where a hard link was refused)
   bool journal() const { return file.filename().string().ends_with(".tabulix-save"); }
 };
 
@@ -49,6 +50,8 @@ class FaultyFileSystem : public FileSystem {
   // Sync and SyncFolder really sync only when set: a killed process loses nothing that sync
   // protects, and the tests stay quick.
   bool realSync = false;
+  // Refuses every hard link, as file systems without them do.
+  bool noHardLinks = false;
 
   FaultyFileSystem() = default;
   explicit FaultyFileSystem(Fault fault) : fault_(fault) {}
@@ -74,7 +77,11 @@ class FaultyFileSystem : public FileSystem {
     return Run(Step::Close, f.target, [&] { return FileSystem::Close(f); }, [&] { FileSystem::Close(f); });
   }
   std::error_code Link(const fs::path& from, const fs::path& to) override {
-    return Run(Step::Link, from, [&] { return FileSystem::Link(from, to); });
+    const std::error_code ec = Run(Step::Link, from, [&] {
+      return noHardLinks ? std::make_error_code(std::errc::operation_not_permitted) : FileSystem::Link(from, to);
+    });
+    if (ec) linkRefused_ = true;
+    return ec;
   }
   std::error_code Rename(const fs::path& from, const fs::path& to) override {
     const std::error_code ec = Run(Step::Rename, to, [&] { return FileSystem::Rename(from, to); });
@@ -96,7 +103,9 @@ class FaultyFileSystem : public FileSystem {
   std::error_code Run(Step kind, const fs::path& file, Real real, Partial partial = [] {}) {
     const int index = static_cast<int>(steps.size());
     if (beforeStep) beforeStep(index);
-    steps.push_back({kind, file, phase_});
+    const bool copy = linkRefused_ && phase_ == Phase::Prepare && kind <= Step::Close &&
+                      !file.filename().string().ends_with(".tabulix-save");
+    steps.push_back({kind, file, phase_, copy});
     std::error_code ec;
     if (fault_.at >= 0 && (index == fault_.at || (fault_.sticky && index > fault_.at))) {
       // A short write writes half; a failed close has still closed the stream.
@@ -111,6 +120,7 @@ class FaultyFileSystem : public FileSystem {
 
   Fault fault_;
   Phase phase_ = Phase::Prepare;
+  bool linkRefused_ = false;
 };
 
 // Every file under `folder` (recursively, hidden ones too) by its path relative to `folder`,
