@@ -80,8 +80,8 @@ std::filesystem::path JournalPath(const std::filesystem::path& firstTarget);
 
 // When a save of a set whose first file is targets[0] was interrupted (its journal is there),
 // puts back the previous files of every target the journal names that is one of `targets`
-// (matched by folder and by name without regard to letter case), removes the new content's
-// temporary files and then the journal. The journal only ever leads to renames and removals of
+// (matched by name without regard to letter case; the folder is the target's), removes the new
+// content's temporary files and then the journal. The journal only ever leads to renames and removals of
 // these targets and of hidden temporary files beside them. Nothing happens when there is no
 // journal. Fails, naming targets[0], when the files cannot be put back.
 Status UndoInterruptedWrite(FileSystem& fs, const std::vector<std::filesystem::path>& targets);
