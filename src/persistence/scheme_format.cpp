@@ -82,6 +82,11 @@ class RecordWriter {
   void Set(int record, RecordField field, std::string_view text) {
     const FieldLayout layout = LayoutOf(field);
     char* at = bytes_.data() + static_cast<size_t>(record - 1) * kRecordLength + layout.offset;
+    // Zero bytes and blanks that end up at the end of the field once it is cut to its width
+    // are written as blank padding (readers take both off), so that the field reads back as it
+    // was written and a second save writes the same bytes.
+    text = text.substr(0, layout.width);
+    while (!text.empty() && (text.back() == '\0' || text.back() == ' ')) text.remove_suffix(1);
     for (size_t i = 0; i < layout.width; ++i) at[i] = i < text.size() ? text[i] : ' ';
   }
   void SetText(int record, RecordField field, std::string_view utf8) { Set(record, field, EncodeTextField(utf8)); }

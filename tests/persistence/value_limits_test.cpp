@@ -1,7 +1,8 @@
 // What one side of the files accepts, the other side must handle: a value that a reader loads
-// can be saved again, and a value that a writer saves can be loaded again. Found by fuzzing
-// (fuzz/regressions/load, fuzz/regressions/json_import): values whose 15-digit text rounds past
-// the largest double, and record numbers too wide for their field.
+// can be saved again, and a value that a writer saves can be loaded again, as it was saved.
+// Found by fuzzing (fuzz/regressions/load, fuzz/regressions/json_import): values whose 15-digit
+// text rounds past the largest double, record numbers too wide for their field, and a text that
+// ends in zero bytes once cut to its field's width.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -86,6 +87,23 @@ TEST(ValueLimits, RecordNumbersLoadOnlyWhenASaveCanWriteThemBack) {
       EXPECT_NE(loaded.reason.find(std::string(FieldName(c.field)) + " is out of range"), std::string::npos) << loaded.reason;
     }
   }
+}
+
+TEST(ValueLimits, ATextCutToItsWidthReadsBackAsItWasWritten) {
+  // A formula read from a foreign file may hold zero bytes; a line break grows by one byte when
+  // written (CR LF), which cuts the text so that it ends in them.
+  Scheme s = PlanScheme();
+  const std::string formula = "(I1\n" + std::string(140, 'x') + std::string(5, '\0') + ",";
+  ASSERT_EQ(formula.size(), 150u);
+  s.SetFormula(5, formula);
+  auto bytes = RecordFileBytes(s);
+  ASSERT_TRUE(bytes);
+  const std::string field = bytes->substr(static_cast<size_t>(FormulaRecord(5) - 1) * kRecordLength + LayoutOf(RecordField::Formula).offset, 150);
+  EXPECT_EQ(field, "(I1\r\n" + std::string(140, 'x') + std::string(5, ' '));
+  auto records = RecordFile::Parse(*bytes);
+  ASSERT_TRUE(records);
+  s.SetFormula(5, records->Text(FormulaRecord(5), RecordField::Formula));
+  EXPECT_EQ(RecordFileBytes(s).value, bytes.value);
 }
 
 }  // namespace
