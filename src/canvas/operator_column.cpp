@@ -48,12 +48,12 @@ OperatorColumn::OperatorColumn(QWidget* canvas) {
   palette.setColor(QPalette::Window, colours::ToQColor(colours::kBackingStrip));
   strip_->setPalette(palette);
 
-  for (const TileSpec& spec : kTileSpecs) {
-    auto* tile = new SvgImage(QString::fromLatin1(spec.name), QString::fromLatin1(spec.resource),
-                              QString::fromLatin1(spec.tip), canvas);
+  for (const TileSpec& entry : kTileSpecs) {
+    auto* tile = new SvgImage(QString::fromLatin1(entry.name), QString::fromLatin1(entry.resource),
+                              QString::fromLatin1(entry.tip), canvas);
     // Only the Help key shows the hand; the other tiles are drop targets and buttons.
-    if (spec.tile != Tile::Help) tile->setCursor(Qt::ArrowCursor);
-    tiles_[static_cast<size_t>(spec.tile)] = tile;
+    if (entry.tile != Tile::Help) tile->setCursor(Qt::ArrowCursor);
+    tiles_[static_cast<size_t>(entry.tile)] = tile;
   }
   Layout(Twips::FromPixels(canvas->width()), Twips::FromPixels(canvas->height()), false);
 }

@@ -45,11 +45,11 @@ ToolStrip::ToolStrip(QWidget* canvas) : QWidget(canvas) {
   setPalette(palette);
   setFont(StripFont());
 
-  for (const ImageSpec& spec : kImageSpecs) {
-    auto* image = new SvgImage(QString::fromLatin1(spec.name), QString::fromLatin1(spec.resource),
-                               QString::fromLatin1(spec.tip), this);
-    images_[static_cast<size_t>(spec.image)] = image;
-    const ToolImage which = spec.image;
+  for (const ImageSpec& entry : kImageSpecs) {
+    auto* image = new SvgImage(QString::fromLatin1(entry.name), QString::fromLatin1(entry.resource),
+                               QString::fromLatin1(entry.tip), this);
+    images_[static_cast<size_t>(entry.image)] = image;
+    const ToolImage which = entry.image;
     connect(image, &SvgImage::clicked, this, [this, which] { emit toolClicked(which); });
     connect(image, &SvgImage::hovered, this, [this, image] {
       for (SvgImage* other : images_) other->SetFramed(other == image);
