@@ -1,13 +1,8 @@
 #include "chrome.h"
 
-#include <QEnterEvent>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
+#include <QWidget>
 
 #include "platform/twips.h"
-#include "platform/window_opacity.h"
 
 namespace tabulix::chrome {
 
@@ -30,60 +25,4 @@ void Place(QWidget* widget, double left, double top, double width, double height
   widget->setGeometry(Twips::ToPixels(left, top, width, height));
 }
 
-QPixmap SvgPixmap(const QString& resource, QSize size) {
-  const qreal ratio = 2.0;  // sharp on high-density screens, scaled down otherwise
-  QPixmap pixmap(size * ratio);
-  pixmap.fill(Qt::transparent);
-  QSvgRenderer renderer(resource);
-  if (renderer.isValid()) {
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-  }
-  pixmap.setDevicePixelRatio(ratio);
-  return pixmap;
-}
-
 }  // namespace tabulix::chrome
-
-namespace tabulix {
-
-ChromeButton::ChromeButton(const QString& text, QWidget* parent) : QLabel(text, parent) {
-  SetHandCursor(this);
-  setAlignment(Qt::AlignCenter);
-  setFrameStyle(QFrame::NoFrame);
-}
-
-ChromeButton::ChromeButton(const QString& svgResource, QSize twipSize, QWidget* parent) : QLabel(parent) {
-  SetHandCursor(this);
-  setAlignment(Qt::AlignCenter);
-  const QSize pixels(Twips::ToPixels(twipSize.width()), Twips::ToPixels(twipSize.height()));
-  resize(pixels);
-  setPixmap(chrome::SvgPixmap(svgResource, pixels));
-}
-
-void ChromeButton::SetHighlighted(bool on) {
-  if (highlighted_ == on) return;
-  highlighted_ = on;
-  setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
-  setLineWidth(1);
-}
-
-void ChromeButton::enterEvent(QEnterEvent* event) {
-  QLabel::enterEvent(event);
-  if (hoverFrame_) SetHighlighted(true);
-  emit hovered();
-}
-
-void ChromeButton::mousePressEvent(QMouseEvent* event) {
-  pressed_ = event->button() == Qt::LeftButton;
-  event->accept();
-}
-
-void ChromeButton::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-  pressed_ = false;
-  event->accept();
-  if (click && isEnabled()) emit clicked();
-}
-
-}  // namespace tabulix

@@ -1,0 +1,44 @@
+// A caption or picture the user clicks, shared by the main window's chrome and every secondary
+// window: the hand cursor, `clicked` on a left click, and (when enabled) a single-line frame while
+// the pointer is over it.
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+namespace tabulix {
+
+// Renders an SVG resource to a pixmap of the given size in pixels, sharp on high-density screens.
+QPixmap SvgPixmap(const QString& resource, QSize size);
+
+// A caption or picture the user clicks: hand cursor, `clicked` on a left click, and (when
+// enabled) a single-line frame while the pointer is over it.
+class ChromeButton : public QLabel {
+  Q_OBJECT
+ public:
+  explicit ChromeButton(const QString& text, QWidget* parent = nullptr);
+  // A picture button showing an SVG resource.
+  ChromeButton(const QString& svgResource, QSize twipSize, QWidget* parent);
+
+  void SetHoverFrame(bool enabled) { hoverFrame_ = enabled; }
+  void SetHighlighted(bool on);
+  bool Highlighted() const { return highlighted_; }
+
+ signals:
+  void clicked();
+  void hovered();
+
+ protected:
+  void enterEvent(QEnterEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  bool hoverFrame_ = false;
+  bool highlighted_ = false;
+  bool pressed_ = false;
+};
+
+}  // namespace tabulix
