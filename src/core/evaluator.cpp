@@ -8,8 +8,6 @@
 namespace tabulix {
 namespace {
 
-constexpr double kDegreesPerRadian = 57.2958;
-constexpr double kGradiansPerRadian = 63.662;
 constexpr std::string_view kReduceOrder = "^/*RSCGPNFQ";
 
 struct CharTable {

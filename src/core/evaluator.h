@@ -34,6 +34,11 @@ struct AngleUnits {
   bool radians = false;
 };
 
+// Degrees and gradians per radian as the program converts them (these values, not 180/pi and
+// 200/pi, so that results match the ones users know).
+inline constexpr double kDegreesPerRadian = 57.2958;
+inline constexpr double kGradiansPerRadian = 63.662;
+
 // Thrown when a bracket level holds more than 100 token slots; ends the whole evaluation.
 class EvaluationAborted : public std::runtime_error {
  public:

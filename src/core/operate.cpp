@@ -1,0 +1,245 @@
+#include "operate.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/numeric_text.h"
+#include "core/resolution.h"
+#include "core/texts.h"
+
+namespace tabulix {
+
+namespace {
+
+// One box of the visiting order: inputs T1..T60, then answers A1..A12.
+struct BoxRef {
+  bool answer = false;
+  int n = 0;
+};
+
+const std::string& TextOf(const Scheme& scheme, BoxRef box) {
+  return box.answer ? scheme.AnswerText(box.n) : scheme.InputText(box.n);
+}
+
+void SetTextOf(Scheme& scheme, BoxRef box, std::string_view text) {
+  if (box.answer)
+    scheme.SetAnswerText(box.n, text);
+  else
+    scheme.SetInputText(box.n, text);
+}
+
+// Calls visit(box) for each selected box in visiting order until it returns false; false then.
+template <class Visit>
+bool VisitSelected(const Scheme& scheme, const SelectionRect& band, bool withAnswers, Visit&& visit) {
+  for (int n = 1; n <= Scheme::kInputs; ++n) {
+    const InputBox& box = scheme.Input(n);
+    if (band.Contains(box.left, box.top) && !visit(BoxRef{false, n})) return false;
+  }
+  if (!withAnswers) return true;
+  for (int n = 1; n <= Scheme::kAnswers; ++n) {
+    const AnswerBox& box = scheme.Answer(n);
+    if (band.Contains(box.left, box.top) && !visit(BoxRef{true, n})) return false;
+  }
+  return true;
+}
+
+OperateReport Message(std::string text, ReportTitle title = ReportTitle::Tabulix) {
+  OperateReport report;
+  report.message = std::move(text);
+  report.title = title;
+  return report;
+}
+
+std::string Joined(std::string_view a, std::string_view b) {
+  std::string s(a);
+  s.append(b);
+  return s;
+}
+
+}  // namespace
+
+OperateReport TotalOfSelection(Scheme& scheme, const SelectionRect& band, SelectionTotal total) {
+  const bool product = total == SelectionTotal::Multiply;
+  const bool average = total == SelectionTotal::Average;
+  const char op = product ? '*' : '+';
+  std::string terms;
+  double value = product ? 1 : 0;
+  scheme.rep = 0;
+  VisitSelected(scheme, band, true, [&](BoxRef box) {
+    const double v = ValueOf(TextOf(scheme, box));
+    terms += box.answer ? " A" : " I";
+    terms += std::to_string(box.n);
+    terms += ' ';
+    terms += op;
+    value = product ? value * v : value + v;
+    if (average) ++scheme.rep;
+    return true;
+  });
+  const int count = scheme.rep;
+  scheme.rep = 0;
+
+  // No selected box, or a result past the largest number: the command fails as a whole.
+  if (terms.empty() || !std::isfinite(value)) {
+    if (product) return Message(std::string(texts::kMemoryError));
+    if (average) return Message(std::string(texts::kSelectToAverage), ReportTitle::Help);
+    return {};
+  }
+  terms.pop_back();  // the last operator; the leading and trailing blanks stay
+
+  OperateReport report;
+  if (average) {
+    value /= count;
+    report.formula = "(" + terms + ") / " + NumberText(count);
+  } else {
+    report.formula = terms;
+  }
+  const std::string result = NumberText(value);
+  if (const int k = SelectedAnswer(scheme); k != 0) {
+    scheme.SetAnswerText(k, result);
+  } else {
+    const std::string_view prefix = product   ? texts::kMultiplicationOfSelection
+                                    : average ? texts::kAverageOfSelection
+                                              : texts::kSumOfSelection;
+    report.message = Joined(prefix, result);
+  }
+  return report;
+}
+
+OperateReport PowerOfSelection(Scheme& scheme, const SelectionRect& band, SelectionPower power) {
+  const bool root = power == SelectionPower::SquareRoot;
+  const bool completed = VisitSelected(scheme, band, true, [&](BoxRef box) {
+    const double v = ValueOf(TextOf(scheme, box));
+    if (root && v < 0) return false;
+    const std::optional<std::string> text = RoundedFourText(root ? std::pow(v, 0.5) : v * v);
+    if (!text) return false;
+    SetTextOf(scheme, box, *text);
+    return true;
+  });
+  if (completed) return {};
+  return Message(std::string(root ? texts::kSelectForSquareRoot : texts::kSelectToSquare), ReportTitle::Help);
+}
+
+namespace {
+
+// The function of v in the angle unit. With several unit flags on, the last computed of
+// radians, gradians, degrees wins; with none on the result stays 0.
+double InAngleUnit(TrigFunction function, double v, AngleUnits units) {
+  auto forward = [function](double x) {
+    switch (function) {
+      case TrigFunction::Sine: return std::sin(x);
+      case TrigFunction::Cosine: return std::cos(x);
+      default: return std::tan(x);
+    }
+  };
+  auto inverse = [function](double x) {
+    switch (function) {
+      case TrigFunction::InverseSine: return ArcSin(x);
+      case TrigFunction::InverseCosine: return ArcCos(x);
+      default: return std::atan(x);
+    }
+  };
+  const bool isInverse = function == TrigFunction::InverseSine || function == TrigFunction::InverseCosine ||
+                         function == TrigFunction::InverseTangent;
+  double r = 0;
+  if (units.radians) r = isInverse ? inverse(v) : forward(v);
+  if (units.gradians) r = isInverse ? inverse(v) * kGradiansPerRadian : forward(v / kGradiansPerRadian);
+  if (units.degrees) r = isInverse ? inverse(v) * kDegreesPerRadian : forward(v / kDegreesPerRadian);
+  return r;
+}
+
+}  // namespace
+
+OperateReport TrigOfSelection(Scheme& scheme, const SelectionRect& band, TrigFunction function,
+                              AngleUnits units) {
+  const bool isInverse = function == TrigFunction::InverseSine || function == TrigFunction::InverseCosine ||
+                         function == TrigFunction::InverseTangent;
+  const bool completed = VisitSelected(scheme, band, true, [&](BoxRef box) {
+    const double r = InAngleUnit(function, ValueOf(TextOf(scheme, box)), units);
+    if (!std::isfinite(r)) return false;
+    if (isInverse) {
+      SetTextOf(scheme, box, FixedFourText(r));
+      return true;
+    }
+    const std::optional<std::string> text = RoundedFourText(r);
+    if (!text) return false;
+    SetTextOf(scheme, box, *text);
+    return true;
+  });
+  if (completed || isInverse) return {};
+  return Message(std::string(texts::kMemoryOverflow), ReportTitle::Warning);
+}
+
+OperateReport CombineWithPrevious(Scheme& scheme, const SelectionRect& band, PreviousOperation operation) {
+  const int k = SelectedAnswer(scheme);
+  double previous = 0;
+  if (k != 0) {
+    const std::optional<double> shown = StrictNumber(scheme.AnswerText(k));
+    if (!shown) return {};
+    previous = *shown;
+  }
+  double running = previous;
+  double sum = 0;
+  VisitSelected(scheme, band, false, [&](BoxRef box) {
+    const double v = ValueOf(scheme.InputText(box.n));
+    if (operation == PreviousOperation::Add)
+      running += v;
+    else if (operation == PreviousOperation::Subtract)
+      running -= v;
+    else
+      sum += v;
+    return true;
+  });
+  if (operation == PreviousOperation::Multiply) running = previous * sum;
+  if (operation == PreviousOperation::Divide) {
+    if (sum == 0) return {};
+    running = previous / sum;
+  }
+  if (!std::isfinite(running)) return {};
+
+  if (k != 0) {
+    scheme.SetAnswerText(k, NumberText(running));
+    return {};
+  }
+  switch (operation) {
+    case PreviousOperation::Add: return Message(std::string(texts::kSelectAnswerToAdd));
+    case PreviousOperation::Subtract: return Message(std::string(texts::kSelectAnswerToSubtract));
+    case PreviousOperation::Multiply: return Message(std::string(texts::kSelectAnswerToMultiply));
+    default: return Message(std::string(texts::kSelectAnswerToDivide));
+  }
+}
+
+std::optional<std::string> RoundedFourText(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  std::string text = RoundedDisplayText(NumberText(value), 4);
+  if (text == "-0") text = "0";
+  return text;
+}
+
+std::string FixedFourText(double value) {
+  double rounded = ValueOf(RoundedDisplayText(NumberText(value), 4));
+  if (rounded == 0) rounded = 0;  // no "-0.0000"
+  char buf[400];
+  // to_chars does not follow the process locale: the point stays a point.
+  const auto r = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed, 4);
+  return std::string(buf, r.ptr);
+}
+
+std::optional<double> StrictNumber(std::string_view text) {
+  // Thousands separators are dropped from the whole part only (up to the point or exponent).
+  std::string plain;
+  plain.reserve(text.size());
+  bool inWhole = true;
+  bool digitSeen = false;
+  for (char c : text) {
+    if (c == '.' || c == 'E' || c == 'e' || c == 'D' || c == 'd') inWhole = false;
+    if (c == ',' && inWhole && digitSeen) continue;
+    if (c >= '0' && c <= '9') digitSeen = true;
+    plain.push_back(c);
+  }
+  if (!IsNumericText(plain)) return std::nullopt;
+  const double value = ValueOf(plain);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace tabulix
