@@ -5,6 +5,7 @@
 #include "canvas/box_colours.h"
 #include "canvas/canvas_menu.h"
 #include "canvas/canvas_parts.h"
+#include "canvas/operate_menu.h"
 #include "canvas/placement.h"
 
 namespace tabulix::canvas {
@@ -35,7 +36,13 @@ void BackgroundPointer::Released(QMouseEvent* event) {
   emit parts_.canvas.equationBoxFocusRequested();
   // Without a main window to take it, the focus at least leaves the boxes of the canvas.
   if (QWidget* focus = QApplication::focusWidget(); focus && parts_.canvas.isAncestorOf(focus)) focus->clearFocus();
-  if (operate) emit parts_.canvas.operateMenuRequested(parts_.canvas.mapToGlobal(event->position().toPoint()));
+  if (operate) {
+    // The band stays drawn while the Operate menu is open; the click follows when it closes.
+    const QPoint at = parts_.canvas.mapToGlobal(event->position().toPoint());
+    emit parts_.canvas.operateMenuRequested(at);
+    parts_.operateMenu->Open(at, [this] { Clicked(); });
+    return;
+  }
   if (left) Clicked();
 }
 

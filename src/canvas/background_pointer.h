@@ -4,7 +4,7 @@
 //   move     HoverFormula emptied, tool frames off, inputs RGB(192,255,255) and answers
 //            RGB(255,224,192), PointerPoint := point; while tracking the band is drawn anew
 //   release  tracking ends, the focus goes to the main window's equation box; a left band more
-//            than 200 twips wide and high asks for the Operate menu
+//            than 200 twips wide and high opens the Operate menu (the click waits until it closes)
 //   click    (the left release) inputs white, answers RGB(255,224,192), the band erased
 #pragma once
 

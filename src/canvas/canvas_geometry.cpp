@@ -123,7 +123,7 @@ TwipPoint DropCorner(TwipPoint drop, double width, double height) {
 }
 
 bool InSelection(TwipPoint press, TwipPoint pointer, double boxLeft, double boxTop) {
-  return boxLeft >= press.x && boxTop >= press.y && boxTop < pointer.y && boxLeft < pointer.x;
+  return SelectionRect{press.x, press.y, pointer.x, pointer.y}.Contains(boxLeft, boxTop);
 }
 
 bool OpensOperateMenu(TwipPoint press, TwipPoint pointer) {

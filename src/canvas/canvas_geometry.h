@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "core/selection.h"
+
 namespace tabulix::canvas {
 
 struct TwipPoint {
@@ -125,7 +127,9 @@ class BandSelection {
   bool Tracking() const { return tracking_; }
   // The outline from PressPoint to PointerPoint is on the canvas.
   bool Drawn() const { return drawn_; }
-  bool Contains(double boxLeft, double boxTop) const { return InSelection(press_, pointer_, boxLeft, boxTop); }
+  bool Contains(double boxLeft, double boxTop) const { return Rect().Contains(boxLeft, boxTop); }
+  // The rectangle the Operate commands work on.
+  SelectionRect Rect() const { return {press_.x, press_.y, pointer_.x, pointer_.y}; }
 
  private:
   TwipPoint press_, pointer_;

@@ -2,6 +2,9 @@
 
 #include "canvas/canvas_parts.h"
 #include "canvas/label_format.h"
+#include "canvas/operate_menu.h"
+#include "core/grouping_boxes.h"
+#include "platform/trap.h"
 #include "canvas/texts.h"
 
 namespace tabulix::canvas {
@@ -15,6 +18,7 @@ CanvasMenu::CanvasMenu(CanvasParts& parts) : parts_(parts), menu_(new QMenu(&par
       try {
         (this->*command)();
       } catch (...) {
+        LogTrapped(lcCanvas(), "CanvasMenu command");
       }
     });
     return action;
@@ -31,7 +35,7 @@ void CanvasMenu::Open(QPoint globalPos) {
   menu_->popup(globalPos);
 }
 
-void CanvasMenu::UpdateUndoBox() { undoBox_->setEnabled(parts_.scheme.nextGroupBox > 1); }
+void CanvasMenu::UpdateUndoBox() { undoBox_->setEnabled(CanUndoGroupBox(parts_.scheme)); }
 
 void CanvasMenu::ClearAllInputs() {
   // Every input, shown or not; each change recalculates the answers.
@@ -46,8 +50,9 @@ void CanvasMenu::ClearAllAnswers() {
 void CanvasMenu::UnselectAnswers() { parts_.scheme.UnselectAnswers(); }
 
 void CanvasMenu::UndoBox() {
-  tabulix::canvas::UndoBox(parts_.scheme);
+  UndoGroupBox(parts_.scheme);
   UpdateUndoBox();
+  parts_.operateMenu->UpdateGroupingBox();
 }
 
 }  // namespace tabulix::canvas

@@ -7,6 +7,7 @@
 #include "canvas/box_interaction.h"
 #include "canvas/canvas_menu.h"
 #include "canvas/label_menu.h"
+#include "canvas/operate_menu.h"
 #include "canvas/placement.h"
 #include "canvas/texts.h"
 #include "core/recalc.h"
@@ -64,6 +65,7 @@ CanvasParts::CanvasParts(frmCustom& canvasWidget, CanvasServices servicesIn)
   labelMenu = std::make_unique<LabelMenu>(*this);
   answerKeys = std::make_unique<AnswerKeys>(*this);
   canvasMenu = std::make_unique<CanvasMenu>(*this);
+  operateMenu = std::make_unique<OperateMenu>(*this);
   placement = std::make_unique<Placement>(*this);
   background = std::make_unique<BackgroundPointer>(*this);
 }

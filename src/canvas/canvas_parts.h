@@ -25,6 +25,7 @@ class BoxInteraction;
 class LabelMenu;
 class AnswerKeys;
 class CanvasMenu;
+class OperateMenu;
 class Placement;
 class BackgroundPointer;
 
@@ -50,6 +51,7 @@ class CanvasParts {
   std::unique_ptr<LabelMenu> labelMenu;
   std::unique_ptr<AnswerKeys> answerKeys;
   std::unique_ptr<CanvasMenu> canvasMenu;
+  std::unique_ptr<OperateMenu> operateMenu;
   std::unique_ptr<Placement> placement;
   std::unique_ptr<BackgroundPointer> background;
 

@@ -13,6 +13,7 @@
 #include "canvas/canvas_parts.h"
 #include "canvas/colour_table.h"
 #include "canvas/label_menu.h"
+#include "canvas/operate_menu.h"
 #include "canvas/placement.h"
 #include "platform/twips.h"
 
@@ -118,6 +119,7 @@ void frmCustom::ShowScheme() {
   parts_->tools->ShowGrid(scheme.GridShown());
   parts_->tools->ShowBuildMode(scheme.BuildMode());
   parts_->canvasMenu->UpdateUndoBox();
+  parts_->operateMenu->UpdateGroupingBox();
   Layout();
   update();
   emit activeAnswerChanged(scheme.ActiveAnswer());
@@ -136,6 +138,7 @@ void frmCustom::CloseScheme() {
   parts_->answerKeys->Menu()->close();
   parts_->labelMenu->Menu()->close();
   parts_->canvasMenu->Menu()->close();
+  parts_->operateMenu->Menu()->close();
   // The main window resets itself on closed() and may delete the canvas from there.
   QPointer<frmCustom> self(this);
   emit closed();
@@ -197,6 +200,7 @@ void frmCustom::GridChanged() {
 
 void frmCustom::GroupBoxChanged(int) {
   parts_->canvasMenu->UpdateUndoBox();
+  parts_->operateMenu->UpdateGroupingBox();
   update();
 }
 

@@ -23,7 +23,9 @@
 // Members added to the agreed surface (for the main window):
 //   equationBoxFocusRequested()  a release on the background hands the focus to Text1
 //   operateMenuRequested(pos)    a band wider and higher than 200 twips was released with the
-//                                left button; the Operate menu opens there (later issue)
+//                                left button; the canvas opens its Operate menu there
+//   formulaOffered(formula)      an Operate command made a formula: the side panel shows it in
+//                                equat1 with "Click to Assign"
 //   saveSchemeRequested()        "Save Scheme" (Image4) was clicked; the save dialog (later issue)
 #pragma once
 
@@ -80,6 +82,7 @@ class frmCustom : public QWidget, public tabulix::SchemeListener {  // global na
   void equationBoxFocusRequested();               // release on the canvas background: focus to Text1
   void operateMenuRequested(const QPoint& globalPos);  // a band big enough for the Operate menu was released
   void saveSchemeRequested();                     // "Save Scheme" (Image4) was clicked
+  void formulaOffered(const QString& formula);    // Sum/Multiply/Average made a formula to assign
 
  protected:
   // SchemeListener

@@ -55,25 +55,4 @@ void LabelLostFocus(Scheme& scheme, int n) {
   scheme.EditLabel(n, [](LabelBox& label) { label.back = colours::kCanvas; });
 }
 
-bool UndoBox(Scheme& scheme) {
-  const int k = scheme.nextGroupBox;
-  if (k < 2 || k > Scheme::kGroupBoxes + 1) return false;
-  const int newest = k - 1;  // grouping boxes are numbered from 1 here
-  const GroupBox box = scheme.Group(newest);
-  for (int n = 1; n <= Scheme::kLabels; ++n) {
-    const LabelBox& label = scheme.Label(n);
-    if (label.left >= box.left && label.top >= box.top && box.left + box.width > label.left &&
-        box.top + box.height > label.top) {
-      scheme.EditLabel(n, [](LabelBox& l) {
-        l.back = colors::kWhite;
-        l.fore = colors::kBlack;
-        l.graphical = false;
-      });
-    }
-  }
-  scheme.EditGroup(newest, [](GroupBox& g) { g.shown = false; });
-  scheme.nextGroupBox = k - 1;
-  return true;
-}
-
 }  // namespace tabulix::canvas

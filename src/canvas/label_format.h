@@ -26,9 +26,4 @@ void SetLabelGraphical(Scheme& scheme, int n, bool on);
 // A label that loses the focus while it still has the design tint turns white.
 void LabelLostFocus(Scheme& scheme, int n);
 
-// Undo Box: takes away the newest grouping box and gives every label whose top-left corner lies
-// in it (shown or not) white ground and black text. Nothing happens while no grouping box
-// stands. Returns true when a box was taken away.
-bool UndoBox(Scheme& scheme);
-
 }  // namespace tabulix::canvas

@@ -58,6 +58,24 @@ inline constexpr char kClearAllAnswers[] = "Clear All Answers";
 inline constexpr char kUnselectAnswers[] = "Unselect Answers";
 inline constexpr char kUndoBox[] = "Undo Box";
 
+// Operate menu (opened by a band released on the background).
+inline constexpr char kSumOfSelection[] = "Sum of Selection";
+inline constexpr char kMultiplySelection[] = "Multiply Selection";
+inline constexpr char kAverageOfSelection[] = "Average of Selection";
+inline constexpr char kSquareRootOfSelection[] = "Square Root of Selection";
+inline constexpr char kSquareOfSelection[] = "Square of Selection";
+inline constexpr char kCosineOperations[] = "Cosine Operations";
+inline constexpr char kInverseCosine[] = "Inverse Cosine";
+inline constexpr char kSineOperations[] = "Sine Operations";
+inline constexpr char kInverseSine[] = "Inverse Sine";
+inline constexpr char kTangentOperations[] = "Tangent Operations";
+inline constexpr char kInverseTangent[] = "Inverse Tangent";
+inline constexpr char kAddToPrevious[] = "Add to Previous";
+inline constexpr char kSubtractFromPrevious[] = "Subtract from Previous";
+inline constexpr char kMultiplyToPrevious[] = "Multiply to Previous";
+inline constexpr char kDivideFromPrevious[] = "Divide from Previous";
+inline constexpr char kGroupingBox[] = "Grouping Box";
+
 // Label menu.
 inline constexpr char kJustification[] = "Justification";
 inline constexpr char kLeft[] = "Left";

@@ -172,6 +172,7 @@ void MDIForm1::OpenCanvas() {
   });
   connect(canvas, &frmCustom::equationTextChanged, taskBar_->Text1(), &QLineEdit::setText);
   connect(canvas, &frmCustom::formulaBoxText, sidePanel_, &SidePanel::SetFormulaText);
+  connect(canvas, &frmCustom::formulaOffered, sidePanel_, &SidePanel::OfferFormula);
   connect(canvas, &frmCustom::toolStripBackgroundHovered, topBar_, &TopBar::ClearHighlights);
   connect(canvas, &frmCustom::equationBoxFocusRequested, taskBar_->Text1(), [this] { taskBar_->Text1()->setFocus(); });
   connect(canvas, &frmCustom::closed, this, &MDIForm1::CanvasClosed);

@@ -188,6 +188,12 @@ QString SidePanel::FormulaText() const { return equat1_->text(); }
 
 void SidePanel::SetFormulaText(const QString& text) { equat1_->setText(text); }
 
+void SidePanel::OfferFormula(const QString& formula) {
+  equat1_->setText(formula);
+  label4_->show();
+  label21_->hide();
+}
+
 void SidePanel::SetFormulaBoxError(bool error) {
   SetBack(equat1_, error ? chrome::kFormulaBoxError : chrome::kFormulaBox);
 }

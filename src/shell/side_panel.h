@@ -41,6 +41,9 @@ class SidePanel : public QWidget {
 
   QString FormulaText() const;
   void SetFormulaText(const QString& text);
+  // A formula made for the active answer: equat1 shows it, "Click to Assign" is shown and
+  // "Press Enter when finished" hidden.
+  void OfferFormula(const QString& formula);
   // The formula box's back colour: RGB(224,224,224), or RGB(255,192,192) after a bracket error.
   void SetFormulaBoxError(bool error);
 

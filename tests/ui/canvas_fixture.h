@@ -52,6 +52,7 @@ class CanvasTest : public ::testing::Test {
     services.eval = &eval_;
     services.messages = &messages_;
     services.autosave = [this](const Scheme& scheme) { autosaved_.push_back(scheme.InputText(1)); };
+    services.angles = [this] { return angles_; };
     canvas_ = std::make_unique<frmCustom>(services);
     canvas_->resize(kWidthPx, kHeightPx);
     canvas_->show();
@@ -130,6 +131,7 @@ class CanvasTest : public ::testing::Test {
   QTemporaryDir home_;
   EvalFunc eval_;
   RecordingMessageSink messages_;
+  AngleUnits angles_;  // the settings' angle unit as the next opened canvas reads it
   std::vector<std::string> autosaved_;
   std::unique_ptr<frmCustom> canvas_;
 

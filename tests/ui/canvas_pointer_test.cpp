@@ -42,7 +42,10 @@ TEST_F(CanvasPointer, BandIsDrawnWhileTrackingAndErasedByTheClick) {
   EXPECT_EQ(bandPixel(), QColor(Qt::black));
   Release(&Canvas(), Px(3000, 4000));
   EXPECT_EQ(operate.count(), 1);
-  EXPECT_EQ(bandPixel(), QColor(Qt::white));  // the click that follows the release erases it
+  EXPECT_EQ(bandPixel(), QColor(Qt::black));  // kept while the Operate menu is open
+  Menu("mnuOperate")->close();
+  QApplication::processEvents();
+  EXPECT_EQ(bandPixel(), QColor(Qt::white));  // the click that follows the menu erases it
 
   // Too narrow, or drawn up and left, or with the right button: no Operate menu.
   BackgroundPress(1000, 2000);

@@ -1,0 +1,118 @@
+#include "operate_menu.h"
+
+#include <QTimer>
+
+#include "canvas/background_pointer.h"
+#include "canvas/canvas_parts.h"
+#include "canvas/texts.h"
+#include "core/grouping_boxes.h"
+#include "platform/messages.h"
+#include "platform/trap.h"
+
+namespace tabulix::canvas {
+
+OperateMenu::OperateMenu(CanvasParts& parts) : parts_(parts), menu_(new QMenu(&parts.canvas)) {
+  menu_->setObjectName(QStringLiteral("mnuOperate"));
+  using S = Scheme&;
+  using R = const SelectionRect&;
+  auto total = [](SelectionTotal t) { return [t](S s, R r) { return TotalOfSelection(s, r, t); }; };
+  auto power = [](SelectionPower p) { return [p](S s, R r) { return PowerOfSelection(s, r, p); }; };
+  auto previous = [](PreviousOperation o) { return [o](S s, R r) { return CombineWithPrevious(s, r, o); }; };
+  // The angle unit is the one read when the canvas opened.
+  auto trig = [this](TrigFunction f) { return [this, f](S s, R r) { return TrigOfSelection(s, r, f, parts_.angles); }; };
+
+  Add(menu_, "mnuAdd", texts::kSumOfSelection, "OperateMenu::Sum", total(SelectionTotal::Sum));
+  Add(menu_, "mnuMultiply", texts::kMultiplySelection, "OperateMenu::Multiply", total(SelectionTotal::Multiply));
+  Add(menu_, "mnuAverage", texts::kAverageOfSelection, "OperateMenu::Average", total(SelectionTotal::Average));
+  menu_->addSeparator();
+  Add(menu_, "mnuSquare", texts::kSquareRootOfSelection, "OperateMenu::SquareRoot", power(SelectionPower::SquareRoot));
+  Add(menu_, "mnuSquared", texts::kSquareOfSelection, "OperateMenu::Square", power(SelectionPower::Square));
+
+  struct TrigEntries {
+    const char* menuName;
+    const char* caption;
+    const char* name;
+    const char* functionCaption;
+    TrigFunction function;
+    const char* inverseName;
+    const char* inverseCaption;
+    TrigFunction inverse;
+  };
+  const TrigEntries trigMenus[] = {
+      {"mnuCosOperations", texts::kCosineOperations, "mnuCos", texts::kCosine, TrigFunction::Cosine, "mnuICos",
+       texts::kInverseCosine, TrigFunction::InverseCosine},
+      {"mnuSinOperations", texts::kSineOperations, "mnuSin", texts::kSine, TrigFunction::Sine, "mnuISin",
+       texts::kInverseSine, TrigFunction::InverseSine},
+      {"mnuTanOperations", texts::kTangentOperations, "mnuTan", texts::kTangent, TrigFunction::Tangent, "mnuITan",
+       texts::kInverseTangent, TrigFunction::InverseTangent},
+  };
+  for (const TrigEntries& e : trigMenus) {
+    QMenu* sub = menu_->addMenu(QString::fromLatin1(e.caption));
+    sub->setObjectName(QString::fromLatin1(e.menuName));
+    Add(sub, e.name, e.functionCaption, "OperateMenu::Trigonometry", trig(e.function));
+    Add(sub, e.inverseName, e.inverseCaption, "OperateMenu::InverseTrigonometry", trig(e.inverse));
+  }
+  menu_->addSeparator();
+  Add(menu_, "mnuAddPrev", texts::kAddToPrevious, "OperateMenu::AddToPrevious", previous(PreviousOperation::Add));
+  Add(menu_, "mnuSubPrev", texts::kSubtractFromPrevious, "OperateMenu::SubtractFromPrevious",
+      previous(PreviousOperation::Subtract));
+  Add(menu_, "mnuMultPrev", texts::kMultiplyToPrevious, "OperateMenu::MultiplyToPrevious",
+      previous(PreviousOperation::Multiply));
+  Add(menu_, "mnuDivPrev", texts::kDivideFromPrevious, "OperateMenu::DivideFromPrevious",
+      previous(PreviousOperation::Divide));
+  menu_->addSeparator();
+  groupingBox_ = Add(menu_, "mnuGroup", texts::kGroupingBox, "OperateMenu::GroupingBox", [](S s, R r) {
+    PlaceGroupBox(s, r);
+    return OperateReport{};
+  });
+  UpdateGroupingBox();
+
+  QObject::connect(menu_, &QMenu::aboutToHide, menu_, [this] {
+    // A chosen command is triggered after the menu hides: the click that follows the release
+    // comes after it, as it would after a menu that holds the pointer until it closes.
+    if (!closed_) return;
+    QTimer::singleShot(0, menu_, [this] {
+      std::function<void()> closed = std::move(closed_);
+      closed_ = nullptr;
+      Trap(lcCanvas(), "OperateMenu::Closed", [&] {
+        if (closed) closed();
+      });
+    });
+  });
+}
+
+QAction* OperateMenu::Add(QMenu* menu, const char* name, const char* caption, const char* handler,
+                          std::function<OperateReport(Scheme&, const SelectionRect&)> command) {
+  QAction* action = menu->addAction(QString::fromLatin1(caption));
+  action->setObjectName(QString::fromLatin1(name));
+  QObject::connect(action, &QAction::triggered, menu_, [this, handler, command = std::move(command)] {
+    Trap(lcCanvas(), handler, [&] {
+      const OperateReport report = command(parts_.scheme, parts_.background->Band().Rect());
+      UpdateGroupingBox();
+      Report(report);
+    });
+  });
+  return action;
+}
+
+void OperateMenu::Open(QPoint globalPos, std::function<void()> closed) {
+  UpdateGroupingBox();
+  closed_ = std::move(closed);
+  menu_->popup(globalPos);
+}
+
+void OperateMenu::UpdateGroupingBox() { groupingBox_->setEnabled(CanPlaceGroupBox(parts_.scheme)); }
+
+void OperateMenu::Report(const OperateReport& report) {
+  if (!report.formula.empty()) emit parts_.canvas.formulaOffered(QString::fromStdString(report.formula));
+  MessageSink* sink = parts_.Messages();
+  if (report.message.empty() || !sink) return;
+  const QString text = QString::fromStdString(report.message);
+  switch (report.title) {
+    case ReportTitle::Tabulix: sink->Tabulix(text); break;
+    case ReportTitle::Help: sink->Help(text); break;
+    case ReportTitle::Warning: sink->Warning(text); break;
+  }
+}
+
+}  // namespace tabulix::canvas

@@ -1,0 +1,54 @@
+// The Operate menu `mnuOperate`, opened where a band wider and higher than 200 twips was
+// released with the left button. Its commands work on the boxes in the band (core/operate.h,
+// core/grouping_boxes.h); this class only builds the menu, calls them and passes their reports
+// on: a formula goes to the side panel through frmCustom::formulaOffered, a message to the
+// message sink.
+//
+//   Sum of Selection / Multiply Selection / Average of Selection
+//   ---
+//   Square Root of Selection / Square of Selection
+//   Cosine Operations > Cosine, Inverse Cosine
+//   Sine Operations > Sine, Inverse Sine
+//   Tangent Operations > Tangent, Inverse Tangent
+//   ---
+//   Add to Previous / Subtract from Previous / Multiply to Previous / Divide from Previous
+//   ---
+//   Grouping Box (disabled while all seven grouping boxes stand)
+//
+// The band stays on the canvas while the menu is open; the click that follows the release
+// (inputs white, band erased) runs when the menu closes.
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QPoint>
+#include <functional>
+
+#include "core/operate.h"
+
+namespace tabulix::canvas {
+
+class CanvasParts;
+
+class OperateMenu {
+ public:
+  explicit OperateMenu(CanvasParts& parts);
+
+  QMenu* Menu() const { return menu_; }
+  // Opens the menu at globalPos; `closed` runs once when it has closed (after a chosen command).
+  void Open(QPoint globalPos, std::function<void()> closed);
+  // "Grouping Box" follows NextGroupBox: disabled once all seven boxes stand.
+  void UpdateGroupingBox();
+
+ private:
+  QAction* Add(QMenu* menu, const char* name, const char* caption, const char* handler,
+               std::function<OperateReport(Scheme&, const SelectionRect&)> command);
+  void Report(const OperateReport& report);
+
+  CanvasParts& parts_;
+  QMenu* menu_;
+  QAction* groupingBox_ = nullptr;
+  std::function<void()> closed_;
+};
+
+}  // namespace tabulix::canvas
