@@ -121,6 +121,10 @@ OperateReport PowerOfSelection(Scheme& scheme, const SelectionRect& band, Select
 
 namespace {
 
+bool IsInverse(TrigFunction f) {
+  return f == TrigFunction::InverseSine || f == TrigFunction::InverseCosine || f == TrigFunction::InverseTangent;
+}
+
 // The function of v in the angle unit. With several unit flags on, the last computed of
 // radians, gradians, degrees wins; with none on the result stays 0.
 double InAngleUnit(TrigFunction function, double v, AngleUnits units) {
@@ -138,8 +142,7 @@ double InAngleUnit(TrigFunction function, double v, AngleUnits units) {
       default: return std::atan(x);
     }
   };
-  const bool isInverse = function == TrigFunction::InverseSine || function == TrigFunction::InverseCosine ||
-                         function == TrigFunction::InverseTangent;
+  const bool isInverse = IsInverse(function);
   double r = 0;
   if (units.radians) r = isInverse ? inverse(v) : forward(v);
   if (units.gradians) r = isInverse ? inverse(v) * kGradiansPerRadian : forward(v / kGradiansPerRadian);
@@ -151,8 +154,7 @@ double InAngleUnit(TrigFunction function, double v, AngleUnits units) {
 
 OperateReport TrigOfSelection(Scheme& scheme, const SelectionRect& band, TrigFunction function,
                               AngleUnits units) {
-  const bool isInverse = function == TrigFunction::InverseSine || function == TrigFunction::InverseCosine ||
-                         function == TrigFunction::InverseTangent;
+  const bool isInverse = IsInverse(function);
   const bool completed = VisitSelected(scheme, band, true, [&](BoxRef box) {
     const double r = InAngleUnit(function, ValueOf(TextOf(scheme, box)), units);
     if (!std::isfinite(r)) return false;
