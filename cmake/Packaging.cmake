@@ -1,6 +1,9 @@
 # The Debian package, built by `cpack -G DEB` in a configured build tree (scripts/package).
 # It holds what `cmake --install` installs under /usr: the two programs, the installation
 # folder share/tabulix, and the desktop entry, icon, metainfo and file type.
+# Installing (and so packaging) takes the programs as built, without building every target of
+# the tree first: scripts/package builds the two programs, the tests build everything.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tabulix)
 set(CPACK_PACKAGE_VENDOR "Kestrelworks")
