@@ -72,20 +72,27 @@ namespace {
 
 using ShellAccessibility = ShellTest;
 
-TEST_F(ShellAccessibility, WindowButtonsAndCaptionsAreNamedButtons) {
+TEST_F(ShellAccessibility, WindowButtonsCaptionsAndBoxesHaveNamesAndRoles) {
   MDIForm1& window = Started();
   const struct {
     const char* object;
     const char* name;
-  } cases[] = {{"minimise", "Minimise"}, {"maximise", "Maximise"}, {"exit", "Exit"}, {"mnuGraph", "Graph"},
-               {"Label19", "Clear Tracker"}};
+    QAccessible::Role role;
+  } cases[] = {{"minimise", "Minimise", QAccessible::Button},
+               {"maximise", "Maximise", QAccessible::Button},
+               {"exit", "Exit", QAccessible::Button},
+               {"mnuGraph", "Graph", QAccessible::Button},
+               {"Label19", "Clear Tracker", QAccessible::Button},
+               {"equat1", "Enter or edit formula:", QAccessible::EditableText},
+               {"Text1", "Calculate an Equation", QAccessible::EditableText},
+               {"Text4", "DragDrop Tracker", QAccessible::EditableText}};
   for (const auto& c : cases) {
     auto* widget = window.findChild<QWidget*>(QLatin1String(c.object));
     ASSERT_NE(widget, nullptr) << c.object;
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
     ASSERT_NE(iface, nullptr) << c.object;
     EXPECT_EQ(iface->text(QAccessible::Name), QLatin1String(c.name)) << c.object;
-    EXPECT_EQ(iface->role(), QAccessible::Button) << c.object;
+    EXPECT_EQ(iface->role(), c.role) << c.object;
   }
 }
 
