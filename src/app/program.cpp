@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "app/desktop_identity.h"
+#include "app/file_argument.h"
 #include "core/evaluator.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
@@ -13,6 +15,7 @@ int RunProgram(QApplication& app, const std::function<void(QWidget&)>& shown) {
   // The settings store's application key is the executable's name.
   const QString key = SettingsStore::ProgramKey();
   QApplication::setApplicationName(key);
+  SetUpDesktopIdentity(app);
 
   SettingsStore settings(key);
   EvalFunc eval([&settings] { return settings.Angles(); });
@@ -22,6 +25,7 @@ int RunProgram(QApplication& app, const std::function<void(QWidget&)>& shown) {
   messages.SetParent(&window);
   window.Load();
   window.show();
+  OpenFileArgument(window, QApplication::arguments());
   if (shown) shown(window);
   const int status = app.exec();
   settings.Sync();

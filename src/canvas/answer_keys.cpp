@@ -5,6 +5,8 @@
 #include "core/recalc.h"
 #include "core/resolution.h"
 #include "core/texts.h"
+#include "platform/clipboard.h"
+#include "platform/trap.h"
 
 namespace tabulix::canvas {
 
@@ -18,6 +20,7 @@ AnswerKeys::AnswerKeys(CanvasParts& parts) : parts_(parts), menu_(new QMenu(&par
   add("mnuTwoDecimals", texts::kTwoDecimals, [this] { RoundMenuAnswer(2); });
   add("mnuFourDecimals", texts::kFourDecimals, [this] { RoundMenuAnswer(4); });
   add("mnuRecalculate", texts::kRecalculateAnswer, [this] { RecalculateMenuAnswer(); });
+  add("mnuCopyAnswer", texts::kCopyAnswer, [this] { CopyAnswer(menuAnswer_); });
 }
 
 void AnswerKeys::OpenMenu(int n, QPoint globalPos) {
@@ -44,7 +47,21 @@ void AnswerKeys::RecalculateMenuAnswer() {
   }
 }
 
+void AnswerKeys::CopyAnswer(int n) {
+  try {
+    if (!Scheme::ValidAnswer(n)) return;
+    const QString shown = QString::fromStdString(parts_.scheme.AnswerText(n)).trimmed();
+    if (!shown.isEmpty()) CopyToClipboard(shown);
+  } catch (...) {
+    LogTrapped(lcCanvas(), "AnswerKeys::CopyAnswer");
+  }
+}
+
 bool AnswerKeys::Key(int n, QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    CopyAnswer(n);
+    return true;
+  }
   switch (event->key()) {
     case Qt::Key_F1: EvaluateStored(n); return true;
     case Qt::Key_F2: ShowStored(n); return true;

@@ -1,10 +1,10 @@
 // The answer menu and the keys of the answer boxes.
 //
 // Menu (right press on an answer while Build Equation is off): "2 Decimal Places",
-// "4 Decimal Places", "Re-Calculate".
+// "4 Decimal Places", "Re-Calculate", "Copy Answer".
 // Keys: F1 evaluates the stored formula; F2 shows it for editing; every typed character is made
 // upper case and first copies the box text into the formula store and Text1; Enter evaluates the
-// box text in place; the comma is refused.
+// box text in place; the comma is refused; Ctrl+C copies the answer (as "Copy Answer" does).
 #pragma once
 
 #include <QKeyEvent>
@@ -26,6 +26,9 @@ class AnswerKeys {
 
   // A key in answer n; true when it was handled here and the text box must not see it.
   bool Key(int n, QKeyEvent* event);
+  // Answer n's display text, without the blank that stands for a plus sign, onto the clipboard
+  // (and the X11 selection); an empty answer leaves the clipboard as it was.
+  void CopyAnswer(int n);
 
  private:
   void RoundMenuAnswer(int decimals);

@@ -61,6 +61,7 @@ BoxPools::BoxPools(QWidget* canvas, BoxEvents* events) : canvasFont_(CanvasFont(
     box->setObjectName(QStringLiteral("T%1").arg(n));
     box->setFont(inputFont);
     box->setToolTip(InputTip(n));
+    box->setAccessibleName(QString::fromLatin1(texts::kInputName) + QString::number(n));
     box->hide();
     inputs_[static_cast<size_t>(n - 1)] = box;
   }
@@ -69,6 +70,7 @@ BoxPools::BoxPools(QWidget* canvas, BoxEvents* events) : canvasFont_(CanvasFont(
     box->setObjectName(QStringLiteral("A%1").arg(n));
     box->setFont(answerFont);
     box->setToolTip(AnswerTip(n));
+    box->setAccessibleName(QString::fromLatin1(texts::kAnswerName) + QString::number(n));
     box->hide();
     answers_[static_cast<size_t>(n - 1)] = box;
   }
@@ -77,6 +79,7 @@ BoxPools::BoxPools(QWidget* canvas, BoxEvents* events) : canvasFont_(CanvasFont(
     box->setObjectName(QStringLiteral("L%1").arg(n));
     box->setFont(LabelFont(false));
     box->setToolTip(LabelTip(n));
+    box->setAccessibleName(QString::fromLatin1(texts::kLabelName) + QString::number(n));
     box->hide();
     labels_[static_cast<size_t>(n - 1)] = box;
   }

@@ -19,6 +19,7 @@ namespace {
 
 QLabel* MakeCross(QWidget* canvas) {
   auto* cross = new QLabel(QString::fromLatin1(texts::kCross), canvas);
+  cross->setAccessibleName(QString::fromLatin1(texts::kCrossName));
   cross->setObjectName(QStringLiteral("cross"));
   QFont font(QStringLiteral("Verdana"));
   font.setPointSizeF(12);
@@ -35,6 +36,7 @@ QLabel* MakeCross(QWidget* canvas) {
 QLineEdit* MakeHeading(QWidget* canvas) {
   auto* heading = new QLineEdit(canvas);
   heading->setObjectName(QStringLiteral("Heading"));
+  heading->setAccessibleName(QString::fromLatin1(texts::kHeading));
   QFont font(QStringLiteral("Arial"));
   font.setPointSizeF(14.25);
   font.setBold(true);

@@ -51,6 +51,7 @@ OperatorColumn::OperatorColumn(QWidget* canvas) {
   for (const TileSpec& entry : kTileSpecs) {
     auto* tile = new SvgImage(QString::fromLatin1(entry.name), QString::fromLatin1(entry.resource),
                               QString::fromLatin1(entry.tip), canvas);
+    tile->setAccessibleName(QString::fromLatin1(entry.tip).simplified() + QString::fromLatin1(texts::kTileNameSuffix));
     // Only the Help key shows the hand; the other tiles are drop targets and buttons.
     if (entry.tile != Tile::Help) tile->setCursor(Qt::ArrowCursor);
     tiles_[static_cast<size_t>(entry.tile)] = tile;

@@ -10,6 +10,7 @@ namespace tabulix::canvas {
 
 SvgImage::SvgImage(const QString& objectName, const QString& resource, const QString& toolTip, QWidget* parent)
     : QWidget(parent), renderer_(resource) {
+  Register();
   setObjectName(objectName);
   if (!toolTip.isEmpty()) setToolTip(toolTip);
   setCursor(Qt::PointingHandCursor);
@@ -35,6 +36,10 @@ void SvgImage::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }
+}
+
+void SvgImage::AccessibleClick() {
+  if (isEnabled()) emit clicked();
 }
 
 void SvgImage::mousePressEvent(QMouseEvent* event) {

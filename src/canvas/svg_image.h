@@ -6,14 +6,17 @@
 #include <QSvgRenderer>
 #include <QWidget>
 
+#include "platform/accessible_button.h"
+
 namespace tabulix::canvas {
 
-class SvgImage : public QWidget {
+class SvgImage : public QWidget, public AccessibleButton {
   Q_OBJECT
  public:
   SvgImage(const QString& objectName, const QString& resource, const QString& toolTip, QWidget* parent);
   void SetFramed(bool framed);
   bool Framed() const { return framed_; }
+  void AccessibleClick() override;
 
  signals:
   void clicked();

@@ -18,6 +18,15 @@ inline constexpr char kBuildEquation[] = "Build Equation";
 inline constexpr char kBuildEquationTip[] = "Click and Build equations";
 inline constexpr char kAnswerCaption[] = "Answer ";  // option buttons "Answer 1" .. "Answer 12"
 
+// Names for assistive technology: "Input 7", "Answer 12", "Label 16" (always with the blank),
+// "Addition tile", the close image "Close Scheme", the heading box "Heading".
+inline constexpr char kInputName[] = "Input ";
+inline constexpr char kAnswerName[] = "Answer ";
+inline constexpr char kLabelName[] = "Label ";
+inline constexpr char kTileNameSuffix[] = " tile";
+inline constexpr char kCloseSchemeName[] = "Close Scheme";
+inline constexpr char kCrossName[] = "Crosshair";
+
 // The crosshair.
 inline constexpr char kCross[] = "+";
 
@@ -89,5 +98,6 @@ inline constexpr char kGraphical[] = "Graphical";
 inline constexpr char kTwoDecimals[] = "2 Decimal Places";
 inline constexpr char kFourDecimals[] = "4 Decimal Places";
 inline constexpr char kRecalculateAnswer[] = "Re-Calculate";
+inline constexpr char kCopyAnswer[] = "Copy Answer";
 
 }  // namespace tabulix::canvas::texts

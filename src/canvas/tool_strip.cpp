@@ -49,6 +49,7 @@ ToolStrip::ToolStrip(QWidget* canvas) : QWidget(canvas) {
     auto* image = new SvgImage(QString::fromLatin1(entry.name), QString::fromLatin1(entry.resource),
                                QString::fromLatin1(entry.tip), this);
     images_[static_cast<size_t>(entry.image)] = image;
+    if (entry.image == ToolImage::Image5) image->setAccessibleName(QString::fromLatin1(texts::kCloseSchemeName));
     const ToolImage which = entry.image;
     connect(image, &SvgImage::clicked, this, [this, which] { emit toolClicked(which); });
     connect(image, &SvgImage::hovered, this, [this, image] {

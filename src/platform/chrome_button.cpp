@@ -1,6 +1,8 @@
 #include "chrome_button.h"
 
 #include <QEnterEvent>
+#include <QGuiApplication>
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -10,8 +12,13 @@
 
 namespace tabulix {
 
+qreal PictureRatio() {
+  const qreal screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? qGuiApp->devicePixelRatio() : 1.0;
+  return std::max<qreal>(2.0, screen);
+}
+
 QPixmap SvgPixmap(const QString& resource, QSize size) {
-  const qreal ratio = 2.0;  // sharp on high-density screens, scaled down otherwise
+  const qreal ratio = PictureRatio();
   QPixmap pixmap(size * ratio);
   pixmap.fill(Qt::transparent);
   QSvgRenderer renderer(resource);
@@ -24,17 +31,23 @@ QPixmap SvgPixmap(const QString& resource, QSize size) {
 }
 
 ChromeButton::ChromeButton(const QString& text, QWidget* parent) : QLabel(text, parent) {
+  Register();
   SetHandCursor(this);
   setAlignment(Qt::AlignCenter);
   setFrameStyle(QFrame::NoFrame);
 }
 
 ChromeButton::ChromeButton(const QString& svgResource, QSize twipSize, QWidget* parent) : QLabel(parent) {
+  Register();
   SetHandCursor(this);
   setAlignment(Qt::AlignCenter);
   const QSize pixels(Twips::ToPixels(twipSize.width()), Twips::ToPixels(twipSize.height()));
   resize(pixels);
   setPixmap(SvgPixmap(svgResource, pixels));
+}
+
+void ChromeButton::AccessibleClick() {
+  if (isEnabled()) emit clicked();
 }
 
 void ChromeButton::SetHighlighted(bool on) {

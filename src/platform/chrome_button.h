@@ -8,14 +8,20 @@
 #include <QSize>
 #include <QString>
 
+#include "platform/accessible_button.h"
+
 namespace tabulix {
+
+// The pixel ratio pictures are drawn at: the screen's (QT_SCALE_FACTOR and the like), at least
+// 2, so they stay sharp on high-density screens and are scaled down otherwise.
+qreal PictureRatio();
 
 // Renders an SVG resource to a pixmap of the given size in pixels, sharp on high-density screens.
 QPixmap SvgPixmap(const QString& resource, QSize size);
 
 // A caption or picture the user clicks: hand cursor, `clicked` on a left click, and (when
 // enabled) a single-line frame while the pointer is over it.
-class ChromeButton : public QLabel {
+class ChromeButton : public QLabel, public AccessibleButton {
   Q_OBJECT
  public:
   explicit ChromeButton(const QString& text, QWidget* parent = nullptr);
@@ -25,6 +31,7 @@ class ChromeButton : public QLabel {
   void SetHoverFrame(bool enabled) { hoverFrame_ = enabled; }
   void SetHighlighted(bool on);
   bool Highlighted() const { return highlighted_; }
+  void AccessibleClick() override;
 
  signals:
   void clicked();

@@ -13,10 +13,10 @@ namespace tabulix {
 
 namespace {
 
-// The close picture: a red disc with a white cross, drawn at twice the size for sharp output on
+// The close picture: a red disc with a white cross, drawn at PictureRatio() for sharp output on
 // high-density screens.
 QPixmap ClosePixmap(int side) {
-  const qreal ratio = 2.0;
+  const qreal ratio = PictureRatio();
   QPixmap pixmap(QSize(side, side) * ratio);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);

@@ -59,6 +59,12 @@ class MDIForm1 : public QWidget {
   void StartHelp();          // menu "Help"
   // Closes the open canvas (its autosave included); nothing when none is open.
   void CloseCanvas();
+  // A scheme file given to the program (opened from the file manager): loads the file P with
+  // its companions P2 and P3 (P2 alone for a shipped sample, which has no P3), all or nothing,
+  // and shows it on a fresh canvas as "New Scheme" opens one. A file that cannot be loaded
+  // leaves the window as it was and shows a message naming the file and the reason. True
+  // when the scheme opened.
+  bool OpenSchemeFile(const QString& path);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -119,6 +119,7 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
   equat1_ = new QLineEdit(this);
   equat1_->setObjectName(QStringLiteral("equat1"));
   equat1_->setToolTip(shell_texts::kFormulaTip);
+  equat1_->setAccessibleName(shell_texts::kEnterFormula);
   equat1_->setFont(chrome::Font(QStringLiteral("Arial"), 9.75));
   SetBack(equat1_, chrome::kFormulaBox);
   chrome::Place(equat1_, kLeft, 3210, kInner, 345);
@@ -137,6 +138,7 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
   text4_ = new QLineEdit(this);
   text4_->setObjectName(QStringLiteral("Text4"));
   text4_->setToolTip(shell_texts::kTrackerTip);
+  text4_->setAccessibleName(shell_texts::kTrackerCaption);
   text4_->setFont(chrome::Font(QStringLiteral("Arial"), 8.25));
   chrome::Place(text4_, kLeft, 4350, kInner - 380, 345);
   trackerClear_ = new ChromeButton(shell_texts::kTrackerClear, this);

@@ -47,6 +47,7 @@ TaskBar::TaskBar(EvalFunc& eval, MessageSink& messages, QWidget* parent) : QWidg
   chrome::Paint(caption_, chrome::kBar);
 
   text1_ = new EquationBox(eval, messages, this);
+  text1_->setAccessibleName(shell_texts::kCalculate);
   text1_->setFont(chrome::Font(QStringLiteral("Arial"), 9.75));
 }
 

@@ -54,4 +54,13 @@ inline const QString kNewScheme = QStringLiteral("New Scheme");
 inline const QString kBlankScheme = QStringLiteral("Blank Scheme");
 inline const QString kClose = QStringLiteral("Close");
 
+// Names of the window buttons for assistive technology.
+inline const QString kMinimiseName = QStringLiteral("Minimise");
+inline const QString kMaximiseName = QStringLiteral("Maximise");
+inline const QString kRestoreName = QStringLiteral("Restore");
+inline const QString kExitName = QStringLiteral("Exit");
+
+// A scheme file given on the command line that cannot be loaded: the file, then the reason.
+inline const QString kCannotOpenScheme = QStringLiteral("Cannot open the scheme \"%1\".\n\n%2");
+
 }  // namespace tabulix::shell_texts

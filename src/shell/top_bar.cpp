@@ -64,6 +64,11 @@ TopBar::TopBar(QWidget* parent) : QWidget(parent) {
   maximise_->hide();
   restore_->hide();
 
+  minimise_->setAccessibleName(shell_texts::kMinimiseName);
+  maximise_->setAccessibleName(shell_texts::kMaximiseName);
+  restore_->setAccessibleName(shell_texts::kRestoreName);
+  exit_->setAccessibleName(shell_texts::kExitName);
+
   connect(minimise_, &ChromeButton::clicked, this, &TopBar::Minimise);
   connect(maximise_, &ChromeButton::clicked, this, &TopBar::Maximise);
   connect(restore_, &ChromeButton::clicked, this, &TopBar::Restore);

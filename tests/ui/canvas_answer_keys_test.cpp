@@ -1,4 +1,6 @@
 // The answer menu and the keys of the answer boxes.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -89,7 +91,7 @@ TEST_F(CanvasAnswerKeys, DecimalPlacesRewriteTheDisplayUntilTheNextRecalculation
   QStringList captions;
   for (QAction* a : menu->actions()) captions << a->text();
   EXPECT_EQ(captions, (QStringList{QStringLiteral("2 Decimal Places"), QStringLiteral("4 Decimal Places"),
-                                   QStringLiteral("Re-Calculate")}));
+                                   QStringLiteral("Re-Calculate"), QStringLiteral("Copy Answer")}));
   Action("mnuAnswer", "mnuTwoDecimals")->trigger();
   EXPECT_EQ(Shown(), "3.14");
   Action("mnuAnswer", "mnuFourDecimals")->trigger();
@@ -102,6 +104,42 @@ TEST_F(CanvasAnswerKeys, DecimalPlacesRewriteTheDisplayUntilTheNextRecalculation
   Model().SetAnswerText(1, "*ERR-DIV");
   Action("mnuAnswer", "mnuTwoDecimals")->trigger();
   EXPECT_EQ(Shown(), "*ERR-DIV");
+  EXPECT_TRUE(messages_.messages.empty());
+}
+
+TEST_F(CanvasAnswerKeys, CtrlCAndCopyAnswerPutTheWholeDisplayTextOnTheClipboard) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  const auto copied = [clipboard] {
+    if (clipboard->supportsSelection()) {
+      EXPECT_EQ(clipboard->text(QClipboard::Selection), clipboard->text());
+    }
+    return clipboard->text().toStdString();
+  };
+  Model().SetFormula(1, "I1 / I2");
+  Model().SetInputText(2, "4");
+  ASSERT_EQ(Shown(), "2.5");
+  clipboard->setText(QStringLiteral("before"));
+
+  // Ctrl+C copies all of the answer, even with only part of it selected, and is not a typed
+  // character: the formula stays.
+  answer_->setSelection(0, 1);
+  QKeyEvent ctrlC(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+  QApplication::sendEvent(answer_, &ctrlC);
+  EXPECT_EQ(copied(), "2.5");
+  EXPECT_EQ(Model().Formula(1), "I1 / I2");
+  EXPECT_EQ(Shown(), "2.5");
+
+  // The menu entry copies the menu's answer as shown: an error text, a loaded value without
+  // its sign blank; an empty answer leaves the clipboard alone.
+  const struct {
+    const char* shown;
+    const char* expected;
+  } cases[] = {{"*ERR-DIV", "*ERR-DIV"}, {" 15", "15"}, {"", "15"}};
+  for (const auto& c : cases) {
+    Model().SetAnswerText(1, c.shown);
+    Action("mnuAnswer", "mnuCopyAnswer")->trigger();
+    EXPECT_EQ(copied(), c.expected) << c.shown;
+  }
   EXPECT_TRUE(messages_.messages.empty());
 }
 
