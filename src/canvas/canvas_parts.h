@@ -27,6 +27,7 @@ class AnswerKeys;
 class CanvasMenu;
 class Placement;
 class BackgroundPointer;
+class PlacedPieView;
 
 class CanvasParts {
  public:
@@ -42,6 +43,7 @@ class CanvasParts {
   QLabel* cross = nullptr;
   std::unique_ptr<OperatorColumn> column;
   QLineEdit* heading = nullptr;
+  PlacedPieView* pie = nullptr;  // the placed pie `pic`, beneath the boxes
   std::unique_ptr<BoxInteraction> interaction;
   std::unique_ptr<BoxPools> pools;
   ToolStrip* tools = nullptr;
