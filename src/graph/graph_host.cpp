@@ -46,11 +46,13 @@ void GraphHost::Show() {
       window->show();
     }
     emit openChanged(true);
-    return;
   }
   if (auto* sub = qobject_cast<QMdiSubWindow*>(window_->parentWidget())) {
     sub->showMaximized();
+    sub->raise();  // in front even while the main window is not the active one
     if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+    // The focus decides which document is active once the main window is activated again.
+    window_->setFocus(Qt::OtherFocusReason);
   } else {
     window_->show();
     window_->raise();

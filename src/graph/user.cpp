@@ -96,6 +96,7 @@ user::user(GraphServices services, QWidget* parent) : QWidget(parent), services_
   setWindowTitle(texts::kWindowCaption);
   Paint(this, kWindowBack);
   setMouseTracking(true);
+  setFocusPolicy(Qt::ClickFocus);
   setFont(Font(QStringLiteral("Arial"), 8.25));
 
   BuildToolbar();
@@ -157,7 +158,8 @@ void user::BuildToolbar() {
   headingCheck_ = new QCheckBox(texts::kHeadingCheck, strip_);
   headingCheck_->setObjectName(QStringLiteral("chkHeading"));
   headingCheck_->setFocusPolicy(Qt::NoFocus);
-  Paint(headingCheck_, kStrip, kStripText);
+  // On the dark strip: the platform's check box ground would be light.
+  headingCheck_->setStyleSheet(QStringLiteral("QCheckBox { color: white; background: transparent; }"));
   Place(headingCheck_, 2760, 150, 1200, 300);
   connect(headingCheck_, &QCheckBox::toggled, this, [this](bool on) {
     Trap(lcGraph(), "user::Heading", [&] { SetHeadingShown(on); });
@@ -226,9 +228,9 @@ void user::BuildLegend() {
     Paint(line, LineColour(r));
     Place(line, 480, top, 6000, kLineHeight);
     lineNames_[k] = Text(QString(), line, RowName("LegendName", r));
-    Place(lineNames_[k], 60, 0, 2700, kLineHeight);
+    Place(lineNames_[k], 60, 0, 1800, kLineHeight);
     lineValues_[k] = Text(QString(), line, RowName("LegendValue", r));
-    Place(lineValues_[k], 2820, 0, 2280, kLineHeight);
+    Place(lineValues_[k], 1920, 0, 3120, kLineHeight);  // under "Field Data"
     linePercents_[k] = Text(QString(), line, RowName("Percent", r));
     Place(linePercents_[k], 5160, 0, 840, kLineHeight);
     swatches_[k] = swatch;
@@ -237,7 +239,9 @@ void user::BuildLegend() {
 
   total_ = Text(QString(), this, QStringLiteral("lblTotal"));
   status_ = Text(QString(), this, QStringLiteral("lblStatus"));
+  // Both lie where the data entry panel is until the chart takes its place.
   total_->hide();
+  status_->hide();
   PlaceLegendFooter(graph::kLegendEmptyHeight);
 }
 
@@ -334,6 +338,7 @@ void user::CreateGraph() {
   ShowRows();
   legend_->show();
   total_->show();
+  status_->show();
 
   clsPie pie;
   for (const PieSection& s : rows_.sections) pie.AddSection(static_cast<int16_t>(s.percentage), s.colour);

@@ -84,6 +84,13 @@ TEST_F(GraphWindowTest, CreateGraphShowsChartLegendTotalAndWritesTheBitmap) {
   user& w = Open();
   EXPECT_TRUE(Child(&w, QStringLiteral("dataPanel"))->isVisibleTo(&w));
   EXPECT_EQ(Text(&w, QStringLiteral("lblHint")), texts::kHint);
+  // Every data box takes a click: nothing lies over the panel.
+  for (int r = 1; r <= kPieRows; ++r) {
+    for (QLineEdit* box : {w.NameBox(r), w.DataBox(r)}) {
+      const QPoint centre = box->mapTo(&w, box->rect().center());
+      EXPECT_EQ(w.childAt(centre), box) << box->objectName().toStdString();
+    }
+  }
   Fill(w, {{"Rent", "5"}, {"Food", "5"}, {"Fun", "0.5"}});
   w.CreateGraph();
 
