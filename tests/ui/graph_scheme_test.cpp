@@ -16,6 +16,7 @@
 #include "shell/texts.h"
 #include "shell/top_bar.h"
 #include "platform/chrome_button.h"
+#include "pie_pixels.h"
 #include "shell_fixture.h"
 
 namespace tabulix::test {
@@ -48,14 +49,7 @@ class PieOnScheme : public ShellTest {
   }
   canvas::PlacedPieView* Pic() { return window_->canvas()->findChild<canvas::PlacedPieView*>(QStringLiteral("pic")); }
   static void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
-    QMouseEvent event(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &event);
-  }
-  static QPoint PixelOf(const QImage& image, Rgb colour) {
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x)
-        if (image.pixelColor(x, y) == QColor(colour.r, colour.g, colour.b)) return {x, y};
-    return {-1, -1};
+    SendMouse(w, type, at, button, buttons);
   }
   QString PlacedBitmap() const { return home_.DataFolder() + QStringLiteral("/image196401.bmp"); }
 };

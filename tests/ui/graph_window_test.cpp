@@ -13,6 +13,7 @@
 #include "graph/user.h"
 #include "persistence/scheme_io.h"
 #include "platform/chrome_button.h"
+#include "pie_pixels.h"
 #include "shell_fixture.h"
 
 namespace tabulix::test {
@@ -60,18 +61,7 @@ class GraphWindowTest : public ShellTest {
   static QString Text(QWidget* w, const QString& name) { return Child<QLabel>(w, name)->text(); }
   static QString Row(const char* prefix, int r) { return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(r); }
   static QColor Back(QWidget* w) { return w->palette().color(QPalette::Window); }
-  static void MoveOver(QWidget* w, QPoint at) {
-    QMouseEvent event(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(w, &event);
-  }
-  // A chart pixel of the given colour.
-  static QPoint PixelOf(const QImage& image, Rgb colour) {
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x)
-        if (image.pixelColor(x, y) == QColor(colour.r, colour.g, colour.b)) return {x, y};
-    return {-1, -1};
-  }
+  static void MoveOver(QWidget* w, QPoint at) { SendMouse(w, QEvent::MouseMove, at); }
   void Fill(user& w, const std::vector<std::pair<QString, QString>>& rows) {
     for (size_t k = 0; k < rows.size(); ++k) w.SetRow(static_cast<int>(k) + 1, rows[k].first, rows[k].second);
   }
