@@ -391,7 +391,8 @@ void user::HoverChart(QPoint at) {
 
 void user::RestoreLegend() {
   for (int r = 1; r <= kPieRows; ++r) Paint(lines_[static_cast<size_t>(r - 1)], LineColour(r));
-  status_->clear();
+  // Why nothing is charted stays readable; otherwise the line is emptied.
+  status_->setText(rows_.noTotal ? graph_texts::kNoShares : QString());
 }
 
 void user::mouseMoveEvent(QMouseEvent* event) {

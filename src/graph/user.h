@@ -89,7 +89,8 @@ class user : public QWidget {  // global name, as the program calls it
 
   // The pointer at `at` (chart pixels) over the chart: a section's colour highlights its row.
   void HoverChart(QPoint at);
-  // The pointer over the rest of the window: legend backgrounds back, status line emptied.
+  // The pointer over the rest of the window: legend backgrounds back, status line emptied (or,
+  // when nothing could be charted for want of a total above 0, saying so).
   void RestoreLegend();
 
   const QImage& Chart() const { return chart_; }

@@ -74,6 +74,13 @@ TEST_F(PieOnScheme, GraphCaptionOpensTheWindowAndCloseGraphDisablesSwitchToGraph
   EXPECT_FALSE(switchToGraph->isEnabled());
 }
 
+TEST_F(PieOnScheme, ClosingTheProgramClosesTheGraphWindowWhichKeepsItsRows) {
+  Graph().SetRow(1, QStringLiteral("Rent"), QStringLiteral("12"));
+  window_->close();  // "save data" absent: the rows are written
+  EXPECT_EQ(settings_->GetSetting(settings::kTextboxes4, settings::GraphDataKey(1)), QStringLiteral("12"));
+  EXPECT_EQ(settings_->GetSetting(settings::kTextboxes4, settings::GraphNameKey(1)), QStringLiteral("Rent"));
+}
+
 TEST_F(PieOnScheme, SendToSchemeFillsTheFormulaStoreAndLegendAndShowsThePie) {
   window_->NewScheme();
   EXPECT_FALSE(window_->GraphPending());

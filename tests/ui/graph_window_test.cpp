@@ -146,6 +146,8 @@ TEST_F(GraphWindowTest, ATotalOfZeroDrawsAnEmptyPieAndSaysWhy) {
   w.CreateGraph();
   EXPECT_EQ(Text(&w, QStringLiteral("lblTotal")), texts::kDataTotal + QStringLiteral("0"));
   EXPECT_EQ(Text(&w, QStringLiteral("lblStatus")), texts::kNoShares);
+  MoveOver(&w, QPoint(w.width() - 5, w.height() - 5));
+  EXPECT_EQ(Text(&w, QStringLiteral("lblStatus")), texts::kNoShares);
   EXPECT_FALSE(Child(&w, QStringLiteral("Legend1"))->isVisibleTo(&w));
   for (const Rgb& c : kPieSectionColours) EXPECT_EQ(PixelOf(w.Chart(), c), QPoint(-1, -1));
   // Still usable: new data charts again.
