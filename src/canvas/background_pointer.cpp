@@ -6,6 +6,7 @@
 #include "canvas/canvas_menu.h"
 #include "canvas/canvas_parts.h"
 #include "canvas/operate_menu.h"
+#include "canvas/placed_pie.h"
 #include "canvas/placement.h"
 
 namespace tabulix::canvas {
@@ -24,6 +25,7 @@ void BackgroundPointer::Moved(QMouseEvent* event) {
   if (band_.Tracking() && event->buttons() == Qt::NoButton) band_.StopTracking();
   parts_.hoverFormula.clear();
   parts_.tools->ClearFrames();
+  parts_.pie->ClearCaption();
   ColourForPointerOverBackground(parts_.scheme);
   const bool wasDrawn = band_.Drawn();
   band_.Move(CanvasParts::ToTwips(event->position().toPoint()));

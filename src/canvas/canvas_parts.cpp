@@ -8,6 +8,7 @@
 #include "canvas/canvas_menu.h"
 #include "canvas/label_menu.h"
 #include "canvas/operate_menu.h"
+#include "canvas/placed_pie.h"
 #include "canvas/placement.h"
 #include "canvas/texts.h"
 #include "core/recalc.h"
@@ -59,6 +60,7 @@ CanvasParts::CanvasParts(frmCustom& canvasWidget, CanvasServices servicesIn)
   cross = MakeCross(&canvas);
   column = std::make_unique<OperatorColumn>(&canvas);
   heading = MakeHeading(&canvas);
+  pie = new PlacedPieView(*this, &canvas);
   interaction = std::make_unique<BoxInteraction>(*this);
   pools = std::make_unique<BoxPools>(&canvas, interaction.get());
   pools->Guard(true);

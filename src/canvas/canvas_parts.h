@@ -28,6 +28,7 @@ class CanvasMenu;
 class OperateMenu;
 class Placement;
 class BackgroundPointer;
+class PlacedPieView;
 
 class CanvasParts {
  public:
@@ -43,6 +44,7 @@ class CanvasParts {
   QLabel* cross = nullptr;
   std::unique_ptr<OperatorColumn> column;
   QLineEdit* heading = nullptr;
+  PlacedPieView* pie = nullptr;  // the placed pie `pic`, beneath the boxes
   std::unique_ptr<BoxInteraction> interaction;
   std::unique_ptr<BoxPools> pools;
   ToolStrip* tools = nullptr;

@@ -14,6 +14,7 @@
 #include "canvas/colour_table.h"
 #include "canvas/label_menu.h"
 #include "canvas/operate_menu.h"
+#include "canvas/placed_pie.h"
 #include "canvas/placement.h"
 #include "platform/twips.h"
 
@@ -116,6 +117,7 @@ void frmCustom::ShowScheme() {
   }
   for (int n = 1; n <= tabulix::Scheme::kLabels; ++n) parts_->pools->ShowLabel(n, scheme.Label(n));
   HeadingChanged();
+  parts_->pie->ShowFromModel();
   parts_->tools->ShowGrid(scheme.GridShown());
   parts_->tools->ShowBuildMode(scheme.BuildMode());
   parts_->canvasMenu->UpdateUndoBox();
@@ -203,6 +205,10 @@ void frmCustom::GroupBoxChanged(int) {
   parts_->operateMenu->UpdateGroupingBox();
   update();
 }
+
+void frmCustom::PieChanged() { parts_->pie->FollowModel(); }
+
+void frmCustom::PlacePie(const tabulix::PiePlacement& placement) { parts_->pie->Place(placement); }
 
 void frmCustom::FormulaChanged(int) {}
 

@@ -36,6 +36,7 @@
 #include <memory>
 
 #include "core/evaluator.h"
+#include "core/pie_rows.h"
 #include "core/scheme.h"
 
 namespace tabulix {
@@ -67,6 +68,8 @@ class frmCustom : public QWidget, public tabulix::SchemeListener {  // global na
   void CloseScheme();         // the closing order: autosave when T1 in use, then closed()
   void SetAllLabelBorders(bool on);  // side panel "Label Borders" (also sets the Labels menu "Border" mark)
   void SetAllLabelsBold(bool on);    // side panel "Label Font Bold" (menu mark unchanged)
+  // The graph window's "Send to Scheme": the pie drawn and shown, its values and legend kept.
+  void PlacePie(const tabulix::PiePlacement& placement);
 
   // The canvas helpers reach the parts through this; not for other layers.
   tabulix::canvas::CanvasParts& Parts() { return *parts_; }
@@ -92,6 +95,7 @@ class frmCustom : public QWidget, public tabulix::SchemeListener {  // global na
   void HeadingChanged() override;
   void GridChanged() override;
   void GroupBoxChanged(int g) override;
+  void PieChanged() override;
   void FormulaChanged(int n) override;
   void ActiveAnswerChanged() override;
   void BuildModeChanged() override;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/evaluator.h"
+#include "core/pie_rows.h"
 #include "core/scheme.h"
 #include "persistence/data_folders.h"
 #include "persistence/file_names.h"
@@ -62,15 +63,7 @@ bool AutosaveDue(const Scheme& scheme);
 Status WriteLastSession(const Scheme& scheme, const DataFolders& folders, bool graphPending,
                         FileSystem& fs = FileSystem::Real());
 
-// Colours of the placed pie's sections, in the order of the section values per11 .. per24.
-inline constexpr std::array<Rgb, Scheme::kPieSections> kPieSectionColours = {{
-    {75, 95, 146}, {140, 217, 132}, {180, 54, 48}, {218, 226, 118}, {220, 112, 196},
-    {175, 227, 228}, {214, 140, 58}, {6, 125, 99}, {126, 82, 126}}};
-
-struct PieSection {
-  int percentage = 0;  // whole percent
-  Rgb colour;
-};
+// The pie's section colours and PieSection are the core's (core/pie_rows.h).
 // The sections the loader's pie has: each section value greater than 1, rounded to a whole
 // number (halves to even, at most 32767), with its colour; possibly none.
 std::vector<PieSection> PieSectionsToDraw(const Scheme& scheme);

@@ -9,6 +9,9 @@
 #include <QScreen>
 
 #include "canvas/frm_custom.h"
+#include "graph/graph_host.h"
+#include "platform/special_folder.h"
+#include "platform/trap.h"
 #include "platform/settings_store.h"
 #include "platform/twips.h"
 #include "shell/chrome.h"
@@ -61,6 +64,22 @@ MDIForm1::MDIForm1(ShellServices services, QWidget* parent) : QWidget(parent), s
   });
   connect(taskBar_, &TaskBar::switchToSchemeClicked, this, &MDIForm1::SwitchToScheme);
 
+  graph_ = new GraphHost(
+      services_.settings, *services_.messages, [this](QWidget* window) { AddDocument(window); },
+      []() -> std::filesystem::path {
+        try {
+          return SpecialFolderPath();
+        } catch (...) {
+          LogTrapped(lcShell(), "MDIForm1::GraphFolders");
+          return {};
+        }
+      },
+      this);
+  connect(topBar_, &TopBar::graphClicked, this, &MDIForm1::ShowGraph);
+  connect(taskBar_, &TaskBar::switchToGraphClicked, this, &MDIForm1::ShowGraph);
+  connect(graph_, &GraphHost::openChanged, taskBar_, &TaskBar::SetGraphOpen);
+  connect(graph_, &GraphHost::sendToScheme, this, &MDIForm1::PlaceGraphOnScheme);
+
   // Initial size, centred on the screen.
   const QSize size(Twips::ToPixels(chrome::kInitialWidth), Twips::ToPixels(chrome::kInitialHeight));
   resize(size);
@@ -77,6 +96,22 @@ MDIForm1::~MDIForm1() {
 enters* MDIForm1::startPage() const { return startPage_; }
 
 frmCustom* MDIForm1::canvas() const { return canvas_; }
+
+user* MDIForm1::graphWindow() const { return graph_->Window(); }
+
+void MDIForm1::ShowGraph() {
+  Trap(lcShell(), "MDIForm1::ShowGraph", [&] { graph_->Show(); });
+}
+
+void MDIForm1::PlaceGraphOnScheme(const PiePlacement& placement) {
+  Trap(lcShell(), "MDIForm1::PlaceGraphOnScheme", [&] {
+    if (!canvas_) NewScheme();
+    if (!canvas_) return;
+    canvas_->PlacePie(placement);
+    taskBar_->SetSchemeOpen(true);
+    graphPending_ = true;
+  });
+}
 
 void MDIForm1::Load() {
   // 1. First-run set-up of the data folders.
@@ -237,6 +272,11 @@ void MDIForm1::ShutDown() {
   // the open scheme.
   CloseStartPage();
   CloseCanvas();
+  // The graph window writes its rows to the settings as it closes.
+  Trap(lcShell(), "MDIForm1::CloseGraph", [&] {
+    graph_->CloseDialog();
+    graph_->Close();
+  });
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event) {

@@ -16,10 +16,13 @@ class QMdiArea;
 class QMdiSubWindow;
 class enters;
 class frmCustom;
+class user;
 
 namespace tabulix {
 
 class EvalFunc;
+class GraphHost;
+struct PiePlacement;
 class MessageSink;
 class SettingsStore;
 class ShellEvalObserver;
@@ -50,12 +53,21 @@ class MDIForm1 : public QWidget {
   QMdiArea* mdiArea() const { return mdiArea_; }
   enters* startPage() const;
   frmCustom* canvas() const;
+  user* graphWindow() const;          // the graph window, when open
+  tabulix::GraphHost* graph() const { return graph_; }
+
+  // Set when a pie was placed on the canvas since the last save that wrote a graph marker.
+  bool GraphPending() const { return graphPending_; }
+  void SetGraphPending(bool pending) { graphPending_ = pending; }
 
   // Commands.
   void ShowStartPage();      // menu "Open"
   void CloseStartPage();
   void NewScheme();          // start page "New Scheme" / "Blank Scheme"
   void SwitchToScheme();     // task bar "Switch to Scheme"
+  void ShowGraph();          // menu "Graph" and task bar "Switch to Graph"
+  // The graph window's "Send to Scheme": onto the open canvas (a new scheme when none is open).
+  void PlaceGraphOnScheme(const tabulix::PiePlacement& placement);
   void StartHelp();          // menu "Help"
   // Closes the open canvas (its autosave included); nothing when none is open.
   void CloseCanvas();
@@ -85,6 +97,7 @@ class MDIForm1 : public QWidget {
   std::unique_ptr<tabulix::ShellEvalObserver> observer_;
   QPointer<enters> startPage_;
   QPointer<frmCustom> canvas_;
+  tabulix::GraphHost* graph_ = nullptr;
   // Set when a pie was placed on the canvas since the last save; the savers consume it.
   bool graphPending_ = false;
   bool shutDown_ = false;
