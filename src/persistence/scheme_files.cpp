@@ -106,7 +106,7 @@ std::string FindListedScheme(const DataFolders& folders, std::string_view name) 
   const std::string withExtension = std::string(name) + "." + std::string(kSchemeExtension);
   std::string first;
   for (std::string& entry : ListSchemes(folders)) {
-    if (entry == name || entry == withExtension) return entry;
+    if (entry == name || SchemeNameOf(entry) == name) return entry;
     if (first.empty() && (SameNameAnyCase(entry, name) || SameNameAnyCase(entry, withExtension))) first = std::move(entry);
   }
   return first;

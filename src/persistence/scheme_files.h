@@ -41,8 +41,8 @@ std::filesystem::path FindCompanion(const std::filesystem::path& path);
 std::string SchemeNameOf(std::string_view listedName);
 
 // The listed file name (ListSchemes) that `name` denotes: an entry equal to `name` or to
-// `name` + ".Tbx", letter case ignored. An entry that matches in case too wins; else the first
-// in list order. Empty when there is none.
+// `name` + ".Tbx", letter case ignored. An entry whose file name or name (SchemeNameOf) is
+// `name` exactly wins; else the first in list order. Empty when there is none.
 std::string FindListedScheme(const DataFolders& folders, std::string_view name);
 
 // The files of the scheme whose scheme file is `schemeFile`, wherever its companions lie. Two
