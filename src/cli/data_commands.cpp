@@ -26,7 +26,6 @@
 namespace tabulix::cli {
 namespace {
 
-using nlohmann::json;
 namespace ps = persistence;
 
 // Modification time as UTC, "2026-12-13T14:05:09Z"; empty when the file cannot be asked.
@@ -108,23 +107,19 @@ int RunList(const std::vector<std::string>& args, Streams io) {
     for (const std::string& file : listed) io.out << ps::SchemeNameOf(file) << '\n';
     return 0;
   }
-  json entries = json::array();
+  nlohmann::ordered_json entries = nlohmann::ordered_json::array();
   for (const std::string& file : listed) {
     const std::filesystem::path path = folders.DataFile(file);
     entries.push_back({{"name", ps::SchemeNameOf(file)}, {"path", ps::PathText(path)}, {"modified", ModifiedText(path)}});
   }
-  io.out << entries.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
+  io.out << entries.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
   return 0;
 }
 
 int RunCsv(const std::vector<std::string>& args, Streams io) {
   int exit = 0;
-  const auto parsed = ParseSchemeArgs(args, true, io, exit);
-  if (!parsed) return exit;
-  const AngleUnits units = parsed->units;
-  EvalFunc eval([units] { return units; });
-  auto loaded = LoadForCli(*parsed, eval);
-  if (!loaded) return Fail(io, loaded.reason);
+  const auto loaded = ParseAndLoad(args, true, io, exit);
+  if (!loaded) return exit;
   const Scheme& s = *loaded;
 
   std::string out;

@@ -66,7 +66,9 @@ ps::Result<std::filesystem::path> ResolveScheme(const std::string& arg, const st
   using R = ps::Result<std::filesystem::path>;
   if (arg.empty()) return R::Fail(std::string(texts::kNoSchemeFile));
   std::error_code ec;
-  if (arg.find('/') != std::string::npos || std::filesystem::exists(std::filesystem::symlink_status(arg, ec))) {
+  const bool existingFile =
+      std::filesystem::exists(std::filesystem::symlink_status(arg, ec)) && !std::filesystem::is_directory(arg, ec);
+  if (arg.find('/') != std::string::npos || existingFile) {
     return R::Ok(arg);
   }
   const ps::DataFolders folders = CliDataFolders(data);
@@ -128,6 +130,19 @@ ps::Result<Scheme> LoadForCli(const SchemeArgs& args, EvalFunc& eval) {
     Solve(*loaded, eval);
   }
   return loaded;
+}
+
+std::optional<Scheme> ParseAndLoad(const std::vector<std::string>& args, bool withValues, Streams io, int& exit) {
+  const auto parsed = ParseSchemeArgs(args, withValues, io, exit);
+  if (!parsed) return std::nullopt;
+  const AngleUnits units = parsed->units;
+  EvalFunc eval([units] { return units; });
+  auto loaded = LoadForCli(*parsed, eval);
+  if (!loaded) {
+    exit = Fail(io, loaded.reason);
+    return std::nullopt;
+  }
+  return std::move(*loaded);
 }
 
 }  // namespace tabulix::cli

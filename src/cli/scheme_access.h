@@ -1,7 +1,7 @@
 // How tabulix-cli finds and loads the scheme a command names, shared by solve, dump, csv, list
 // and write.
 //
-//   SCHEME argument ──> a path (it holds "/" or names an existing file)
+//   SCHEME argument ──> a path (it holds "/" or names an existing file, not a folder)
 //                   └─> else a scheme of the data folder, by name: Plan -> <data>/Plan.Tbx
 //   scheme file ──> companions beside it or in resource/ beside it (LocateSchemeFiles)
 //               ──> LoadScheme, full form when the percentage file exists, else the samples' form
@@ -39,8 +39,8 @@ std::filesystem::path DefaultBaseFolder();
 persistence::DataFolders CliDataFolders(const std::optional<std::string>& data);
 
 // The scheme file that the SCHEME argument `arg` denotes: `arg` itself when it holds "/" or
-// names an existing file; else the data folder's listed scheme of that name. Fails naming
-// `arg` when neither is there.
+// names an existing file (not a folder); else the data folder's listed scheme of that name.
+// Fails naming `arg` when neither is there.
 persistence::Result<std::filesystem::path> ResolveScheme(const std::string& arg, const std::optional<std::string>& data);
 
 // The arguments of solve, dump and csv: SCHEME [--set I<n>=TEXT]... [--angle U] [--data DIR].
@@ -58,5 +58,9 @@ std::optional<SchemeArgs> ParseSchemeArgs(const std::vector<std::string>& args, 
 // Resolves and loads the scheme, then types every --set value in order, recalculating after
 // each as typing would.
 persistence::Result<Scheme> LoadForCli(const SchemeArgs& args, EvalFunc& eval);
+
+// ParseSchemeArgs, then LoadForCli in the angle unit given. On failure prints the usage or the
+// reason and returns nullopt with `exit` set.
+std::optional<Scheme> ParseAndLoad(const std::vector<std::string>& args, bool withValues, Streams io, int& exit);
 
 }  // namespace tabulix::cli

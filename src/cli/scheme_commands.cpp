@@ -245,23 +245,16 @@ class JsonReader {
 
 int RunSolve(const std::vector<std::string>& args, Streams io) {
   int exit = 0;
-  const auto parsed = ParseSchemeArgs(args, true, io, exit);
-  if (!parsed) return exit;
-  const AngleUnits units = parsed->units;
-  EvalFunc eval([units] { return units; });
-  auto loaded = LoadForCli(*parsed, eval);
-  if (!loaded) return Fail(io, loaded.reason);
+  const auto loaded = ParseAndLoad(args, true, io, exit);
+  if (!loaded) return exit;
   for (int n = 1; n <= Scheme::kAnswers; ++n) io.out << 'A' << n << '=' << loaded->AnswerText(n) << '\n';
   return 0;
 }
 
 int RunDump(const std::vector<std::string>& args, Streams io) {
   int exit = 0;
-  const auto parsed = ParseSchemeArgs(args, false, io, exit);
-  if (!parsed) return exit;
-  EvalFunc eval;
-  auto loaded = LoadForCli(*parsed, eval);
-  if (!loaded) return Fail(io, loaded.reason);
+  const auto loaded = ParseAndLoad(args, false, io, exit);
+  if (!loaded) return exit;
   io.out << SchemeToJson(*loaded).dump(2, ' ', false, json::error_handler_t::replace) << '\n';
   return 0;
 }
