@@ -1,19 +1,17 @@
-// Helpers of the tabulix-cli tests: running the tool in-process, temporary folders, files.
+// Helpers of the tabulix-cli tests: running the tool in-process; temporary folders and files
+// as the persistence tests have them.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
-#include <fstream>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "../persistence/test_support.h"
 #include "cli/cli.h"
 
 namespace tabulix::cli_testing {
@@ -37,36 +35,15 @@ inline Outcome Cli(const std::vector<std::string>& args) {
   return o;
 }
 
-class TempFolder {
+using persistence::testing_support::Entries;
+using persistence::testing_support::ReadBytes;
+using persistence::testing_support::WriteBytes;
+
+// A fresh temporary folder whose `/` gives the path as text, ready to be an argument.
+class TempFolder : public persistence::testing_support::TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (fs::path(::testing::TempDir()) / "tabulix-cli-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
+  std::string operator/(const std::string& name) const { return (path() / name).string(); }
 };
-
-inline std::string ReadBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-inline void WriteBytes(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
-
-inline std::set<std::string> Entries(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
-  return names;
-}
 
 // solve's output: A1..A12, the given texts first and empty ones after.
 inline std::string Answers(const std::vector<std::string>& texts) {
