@@ -6,9 +6,14 @@ namespace tabulix::cli {
 
 void PrintUsage(std::ostream& err) {
   err << "usage: tabulix-cli eval [--angle degrees|gradians|radians] [EXPRESSION]\n"
-         "       tabulix-cli solve SCHEMEFILE [--set I<n>=TEXT]... [--angle degrees|gradians|radians]\n"
-         "       tabulix-cli dump SCHEMEFILE\n"
-         "       tabulix-cli write JSONFILE SCHEMEFILE\n";
+         "       tabulix-cli solve SCHEME [--set I<n>=TEXT]... [--angle degrees|gradians|radians] [--data DIR]\n"
+         "       tabulix-cli dump SCHEME [--data DIR]\n"
+         "       tabulix-cli csv SCHEME [--set I<n>=TEXT]... [--angle degrees|gradians|radians] [--data DIR]\n"
+         "       tabulix-cli list [--data DIR] [--json]\n"
+         "       tabulix-cli write JSONFILE SCHEMEFILE\n"
+         "       tabulix-cli write JSONFILE --name NAME [--data DIR]\n"
+         "SCHEME is a scheme file or the name of a scheme in the data folder (DIR, else\n"
+         "$XDG_DATA_HOME/Tabulix or ~/.local/share/Tabulix).\n";
 }
 
 std::optional<AngleUnits> ParseAngle(std::string_view word) {
@@ -29,6 +34,8 @@ int Run(const std::vector<std::string>& args, Streams io) {
   if (command == "solve") return RunSolve(rest, io);
   if (command == "dump") return RunDump(rest, io);
   if (command == "write") return RunWrite(rest, io);
+  if (command == "list") return RunList(rest, io);
+  if (command == "csv") return RunCsv(rest, io);
   PrintUsage(io.err);
   return kExitUsage;
 }

@@ -1,9 +1,14 @@
 // tabulix-cli: the headless face of the formula engine and the scheme files.
 //
 //   tabulix-cli eval [--angle degrees|gradians|radians] [EXPRESSION]
-//   tabulix-cli solve SCHEMEFILE [--set I<n>=TEXT]... [--angle ...]
-//   tabulix-cli dump SCHEMEFILE
+//   tabulix-cli solve SCHEME [--set I<n>=TEXT]... [--angle ...] [--data DIR]
+//   tabulix-cli dump SCHEME [--data DIR]
+//   tabulix-cli csv SCHEME [--set I<n>=TEXT]... [--angle ...] [--data DIR]
+//   tabulix-cli list [--data DIR] [--json]
 //   tabulix-cli write JSONFILE SCHEMEFILE
+//   tabulix-cli write JSONFILE --name NAME [--data DIR]
+//
+// SCHEME is a scheme file's path or the name of a scheme in the data folder (scheme_access.h).
 //
 // Standard output carries results only; messages go to standard error. Bad arguments print the
 // usage on standard error and exit with 2.
@@ -38,5 +43,7 @@ int RunEval(const std::vector<std::string>& args, Streams io);
 int RunSolve(const std::vector<std::string>& args, Streams io);
 int RunDump(const std::vector<std::string>& args, Streams io);
 int RunWrite(const std::vector<std::string>& args, Streams io);
+int RunList(const std::vector<std::string>& args, Streams io);
+int RunCsv(const std::vector<std::string>& args, Streams io);
 
 }  // namespace tabulix::cli

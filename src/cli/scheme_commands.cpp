@@ -1,13 +1,12 @@
 // tabulix-cli solve, dump and write: scheme files without a window.
 //
-//   solve SCHEMEFILE [--set I<n>=TEXT]... [--angle U]   load, type, recalculate, print answers
-//   dump SCHEMEFILE                                     load, print the scheme as JSON
-//   write JSONFILE SCHEMEFILE                           JSON of the dump's shape -> the files
+//   solve SCHEME [--set I<n>=TEXT]... [--angle U]   load, type, recalculate, print answers
+//   dump SCHEME                                     load, print the scheme as JSON
+//   write JSONFILE SCHEMEFILE                       JSON of the dump's shape -> the files
+//   write JSONFILE --name NAME                      ... -> the data folders, as the save dialog
 //
-// A scheme is loaded with its record file SCHEMEFILE+"2" and, when present, its percentage file
-// SCHEMEFILE+"3" (without it, the reduced load of the shipped samples). Every failure prints
-// "tabulix-cli: " and a reason naming the file on standard error, exits with 2 and writes
-// nothing.
+// How a SCHEME is found and loaded: scheme_access.h. Every failure prints "tabulix-cli: " and a
+// reason naming the file on standard error, exits with 2 and writes nothing.
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli.h"
+#include "cli/scheme_access.h"
 #include "cli/texts.h"
 #include "core/numeric_text.h"
 #include "core/recalc.h"
@@ -26,31 +26,13 @@
 #include "persistence/scheme_files.h"
 #include "persistence/scheme_format.h"
 #include "persistence/scheme_io.h"
+#include "persistence/texts.h"
 
 namespace tabulix::cli {
 namespace {
 
 using nlohmann::json;
 namespace ps = persistence;
-
-int Fail(Streams io, const std::string& reason) {
-  io.err << cli::texts::kPrefix << reason << '\n';
-  return kExitFailure;
-}
-
-int Usage(Streams io) {
-  PrintUsage(io.err);
-  return kExitUsage;
-}
-
-// Loads `file` the way solve and dump do.
-ps::Result<Scheme> LoadForCli(const std::string& file, EvalFunc& eval) {
-  const auto paths = ps::SharedPaths(file);
-  if (!paths) return ps::Result<Scheme>::Fail(std::string(cli::texts::kNoSchemeFile));
-  std::error_code ec;
-  const bool full = std::filesystem::exists(ps::FindCompanion(paths->percentage), ec);
-  return ps::LoadScheme(*paths, full ? ps::LoadForm::Full : ps::LoadForm::Sample, eval);
-}
 
 // Whole twips as JSON integers, anything else as a JSON number.
 json Number(double value) {
@@ -262,63 +244,38 @@ class JsonReader {
 }  // namespace
 
 int RunSolve(const std::vector<std::string>& args, Streams io) {
-  AngleUnits units;
-  std::optional<std::string> file;
-  std::vector<std::pair<int, std::string>> sets;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--angle" || args[i] == "--set") {
-      if (i + 1 >= args.size()) return Usage(io);
-      const std::string& value = args[++i];
-      if (args[i - 1] == "--angle") {
-        const auto parsed = ParseAngle(value);
-        if (!parsed) return Usage(io);
-        units = *parsed;
-        continue;
-      }
-      // I<n>=TEXT
-      const size_t eq = value.find('=');
-      if (value.size() < 3 || value[0] != 'I' || eq == std::string::npos || eq < 2) return Usage(io);
-      int n = 0;
-      for (size_t k = 1; k < eq; ++k) {
-        if (value[k] < '0' || value[k] > '9' || n > 60) return Usage(io);
-        n = n * 10 + (value[k] - '0');
-      }
-      if (!Scheme::ValidInput(n)) return Usage(io);
-      std::string text = value.substr(eq + 1);
-      if (text.find(',') != std::string::npos) return Fail(io, "--set " + value + ": " + std::string(tabulix::texts::kNoComma));
-      sets.emplace_back(n, std::move(text));
-    } else if (!file && !args[i].starts_with("--")) {
-      file = args[i];
-    } else {
-      return Usage(io);
-    }
-  }
-  if (!file) return Usage(io);
-  EvalFunc eval([units] { return units; });
-  auto loaded = LoadForCli(*file, eval);
-  if (!loaded) return Fail(io, loaded.reason);
-  Scheme& scheme = *loaded;
-  for (const auto& [n, text] : sets) {
-    scheme.SetInputText(n, text);
-    Solve(scheme, eval);
-  }
-  for (int n = 1; n <= Scheme::kAnswers; ++n) io.out << 'A' << n << '=' << scheme.AnswerText(n) << '\n';
+  int exit = 0;
+  const auto loaded = ParseAndLoad(args, true, io, exit);
+  if (!loaded) return exit;
+  for (int n = 1; n <= Scheme::kAnswers; ++n) io.out << 'A' << n << '=' << loaded->AnswerText(n) << '\n';
   return 0;
 }
 
 int RunDump(const std::vector<std::string>& args, Streams io) {
-  if (args.size() != 1 || args[0].starts_with("--")) return Usage(io);
-  EvalFunc eval;
-  auto loaded = LoadForCli(args[0], eval);
-  if (!loaded) return Fail(io, loaded.reason);
+  int exit = 0;
+  const auto loaded = ParseAndLoad(args, false, io, exit);
+  if (!loaded) return exit;
   io.out << SchemeToJson(*loaded).dump(2, ' ', false, json::error_handler_t::replace) << '\n';
   return 0;
 }
 
 int RunWrite(const std::vector<std::string>& args, Streams io) {
-  if (args.size() != 2 || args[0].starts_with("--") || args[1].starts_with("--")) return Usage(io);
-  const std::string& jsonFile = args[0];
-  const std::string& schemeFile = args[1];
+  // JSONFILE SCHEMEFILE, or JSONFILE --name NAME [--data DIR].
+  std::vector<std::string> files;
+  std::optional<std::string> name, data;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--name" || args[i] == "--data") {
+      if (i + 1 >= args.size()) return Usage(io);
+      (args[i] == "--name" ? name : data) = args[i + 1];
+      ++i;
+    } else if (!args[i].starts_with("--")) {
+      files.push_back(args[i]);
+    } else {
+      return Usage(io);
+    }
+  }
+  if (files.size() != (name ? 1u : 2u) || (data && !name)) return Usage(io);
+  const std::string& jsonFile = files[0];
   auto text = ps::ReadWholeFile(jsonFile, 16u << 20);
   if (!text) return Fail(io, text.reason);
   json root;
@@ -337,8 +294,24 @@ int RunWrite(const std::vector<std::string>& args, Streams io) {
     return Fail(io, jsonFile + ": " + std::string(cli::texts::kBadJson) + e.what());
   }
   if (ps::Status s = ps::CheckEncodable(scheme); !s) return Fail(io, jsonFile + ": " + s.reason);
-  const auto paths = ps::SharedPaths(schemeFile);
-  if (!paths) return Fail(io, std::string(cli::texts::kNoSchemeFile));
+
+  std::optional<ps::SchemePaths> paths;
+  if (name) {
+    // The save dialog's save under a new name. Its graph marker is due when a pie was placed
+    // since the last save; a scheme written from JSON has a placed pie when it shows one.
+    const ps::DataFolders folders = CliDataFolders(data);
+    for (const auto& folder : {folders.Data(), folders.Resource()}) {
+      std::error_code ec;
+      if (!std::filesystem::is_directory(folder, ec)) {
+        return Fail(io, ps::PathText(folder) + ": " + std::string(cli::texts::kNoDataFolder));
+      }
+    }
+    paths = ps::SaveDialogPaths(folders, *name, "", scheme.Pie().shown);
+    if (!paths) return Fail(io, *name + ": " + std::string(ps::texts::kInvalidName));
+  } else {
+    paths = ps::SharedPaths(files[1]);
+    if (!paths) return Fail(io, std::string(cli::texts::kNoSchemeFile));
+  }
   if (ps::Status s = ps::WriteScheme(scheme, *paths); !s) return Fail(io, s.reason);
   return 0;
 }

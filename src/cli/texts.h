@@ -18,5 +18,9 @@ inline constexpr std::string_view kExpectedWholeNumber = ": expected a whole num
 inline constexpr std::string_view kExpectedFlag = ": expected true or false";
 inline constexpr std::string_view kExpectedAlign = ": expected \"left\", \"center\" or \"right\"";
 inline constexpr std::string_view kExpected = ": expected ";
+inline constexpr std::string_view kNoSuchScheme = "no such file, nor a scheme of that name in ";
+inline constexpr std::string_view kNoDataFolder = "no such folder; start Tabulix once to set up its data folders";
+inline constexpr std::string_view kCannotList = "cannot list: ";
+inline constexpr std::string_view kNotAFolder = "is not a folder";
 
 }  // namespace tabulix::cli::texts

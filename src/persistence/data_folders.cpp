@@ -16,14 +16,28 @@ void CreateEmptyFile(const std::filesystem::path& path) {
 
 }  // namespace
 
+DataFolders DataFolders::AtDataFolder(const std::filesystem::path& dataFolder) {
+  if (dataFolder.empty()) return DataFolders({});
+  std::error_code ec;
+  std::filesystem::path folder = std::filesystem::absolute(dataFolder, ec);
+  if (ec) folder = dataFolder;
+  folder = folder.lexically_normal();
+  // "/x/Tabulix/" normalises to "/x/Tabulix/" (an empty last element): drop it.
+  const std::filesystem::path data = folder.has_filename() ? folder : folder.parent_path();
+  DataFolders folders(data.parent_path());
+  folders.data_ = data;
+  return folders;
+}
+
 std::filesystem::path DataFolders::Data() const {
   if (!Valid()) return {};
+  if (!data_.empty()) return data_;
   return base_ / kDataFolderName;
 }
 
 std::filesystem::path DataFolders::Resource() const {
   if (!Valid()) return {};
-  return base_ / kDataFolderName / kResourceFolderName;
+  return Data() / kResourceFolderName;
 }
 
 std::filesystem::path DataFolders::DataFile(std::string_view name) const {

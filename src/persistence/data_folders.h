@@ -30,6 +30,9 @@ class DataFolders {
  public:
   // `base` is the per-user data folder; empty when it could not be found.
   explicit DataFolders(std::filesystem::path base) : base_(std::move(base)) {}
+  // The folders of a data folder given as such (`dataFolder` and `dataFolder`/resource), for a
+  // data folder kept somewhere other than under the per-user base. Base() is its parent.
+  static DataFolders AtDataFolder(const std::filesystem::path& dataFolder);
 
   // False when no base folder was found: every path below is then empty, and every save or
   // load through these folders fails.
@@ -44,6 +47,7 @@ class DataFolders {
 
  private:
   std::filesystem::path base_;
+  std::filesystem::path data_;  // set by AtDataFolder; else base/Tabulix
 };
 
 // Writes the seed picture of one pie bitmap to the given path (called for image1964.bmp and

@@ -93,6 +93,44 @@ std::filesystem::path FindCompanion(const std::filesystem::path& path) {
   return folder / matches.front();
 }
 
+std::string SchemeNameOf(std::string_view listedName) {
+  const std::string suffix = "." + std::string(kSchemeExtension);
+  if (listedName.size() > suffix.size() && EndsWithAnyCase(listedName, suffix)) {
+    listedName.remove_suffix(suffix.size());
+  }
+  return std::string(listedName);
+}
+
+std::string FindListedScheme(const DataFolders& folders, std::string_view name) {
+  if (name.empty()) return {};
+  const std::string withExtension = std::string(name) + "." + std::string(kSchemeExtension);
+  std::string first;
+  for (std::string& entry : ListSchemes(folders)) {
+    if (entry == name || SchemeNameOf(entry) == name) return entry;
+    if (first.empty() && (SameNameAnyCase(entry, name) || SameNameAnyCase(entry, withExtension))) first = std::move(entry);
+  }
+  return first;
+}
+
+SchemePaths LocateSchemeFiles(const std::filesystem::path& schemeFile) {
+  SchemePaths beside;
+  beside.scheme = schemeFile;
+  beside.record = schemeFile.string() + "2";
+  beside.percentage = schemeFile.string() + "3";
+  if (schemeFile.empty() || !schemeFile.has_filename()) return beside;
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::symlink_status(FindCompanion(beside.record), ec))) return beside;
+  const std::filesystem::path resource = schemeFile.parent_path() / kResourceFolderName;
+  const std::string name = schemeFile.filename().string();
+  SchemePaths inResource;
+  inResource.scheme = schemeFile;
+  inResource.record = resource / (name + "2");
+  inResource.percentage = resource / (name + "3");
+  inResource.inDataFolders = true;
+  if (std::filesystem::exists(std::filesystem::symlink_status(FindCompanion(inResource.record), ec))) return inResource;
+  return beside;
+}
+
 void DeleteScheme(const DataFolders& folders, std::string_view listedName) {
   if (!folders.Valid() || !IsValidFileName(listedName)) return;
   const std::string name(listedName);

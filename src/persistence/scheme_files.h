@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "persistence/data_folders.h"
+#include "persistence/file_names.h"
 
 namespace tabulix::persistence {
 
@@ -34,6 +35,23 @@ bool SameNameAnyCase(std::string_view a, std::string_view b);
 // itself when it exists, else the first (in sorted order) entry of its folder whose name
 // differs only in case, else `path` unchanged.
 std::filesystem::path FindCompanion(const std::filesystem::path& path);
+
+// The name of a listed scheme: its file name without the ".Tbx" (any case) at its end:
+// Plan.Tbx -> Plan, LastSession.tbx -> LastSession.
+std::string SchemeNameOf(std::string_view listedName);
+
+// The listed file name (ListSchemes) that `name` denotes: an entry equal to `name` or to
+// `name` + ".Tbx", letter case ignored. An entry whose file name or name (SchemeNameOf) is
+// `name` exactly wins; else the first in list order. Empty when there is none.
+std::string FindListedScheme(const DataFolders& folders, std::string_view name);
+
+// The files of the scheme whose scheme file is `schemeFile`, wherever its companions lie. Two
+// layouts are known, for the scheme file P in folder F:
+//   beside it        P + "2", P + "3"                           shared schemes
+//   in resource/     F/resource/<P's name> + "2", ... + "3"     the data folders
+// The layout whose record file exists (any letter case) is taken, the one beside first; when
+// neither has one, the paths beside it. No graph marker.
+SchemePaths LocateSchemeFiles(const std::filesystem::path& schemeFile);
 
 // Deletes the scheme listed as `listedName` (extension included, as in the lists): the scheme
 // file data/L, the record file resource/L+"2", the percentage file resource/L+"3", and the

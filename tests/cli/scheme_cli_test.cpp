@@ -1,78 +1,17 @@
 // tabulix-cli solve, dump and write: outputs, the JSON shape, round trips and every error path.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <set>
-#include <sstream>
 
-#include <nlohmann/json.hpp>
-
-#include "cli/cli.h"
+#include "cli_support.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace tabulix::cli_testing;
 using nlohmann::json;
-
-const fs::path kPlan = fs::path(TABULIX_FIXTURES) / "schemes" / "Plan.Tbx";
-
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
-
-Outcome Cli(const std::vector<std::string>& args) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  Outcome o;
-  o.status = tabulix::cli::Run(args, {in, out, err});
-  o.out = out.str();
-  o.err = err.str();
-  return o;
-}
-
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::path(::testing::TempDir()) / "tabulix-cli-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-std::string ReadBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-void WriteBytes(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
-
-std::set<std::string> Entries(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
-  return names;
-}
-
-std::string Answers(const std::vector<std::string>& texts) {
-  std::string out;
-  for (size_t n = 1; n <= 12; ++n) out += "A" + std::to_string(n) + "=" + (n <= texts.size() ? texts[n - 1] : "") + "\n";
-  return out;
-}
-
-json DumpPlan() { return json::parse(Cli({"dump", kPlan.string()}).out); }
 
 TEST(CliSolve, PrintsEveryAnswerAfterTheLoad) {
   const Outcome o = Cli({"solve", kPlan.string()});

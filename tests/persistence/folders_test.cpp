@@ -104,6 +104,62 @@ TEST(SchemeLists, FindCompanionPrefersTheExactName) {
   EXPECT_EQ(FindCompanion(dir / "Plan.Tbx2"), dir / "Plan.Tbx2");
 }
 
+TEST(SchemeLists, ListedSchemeByNameAnyCaseExactCaseFirst) {
+  TempFolder base;
+  const DataFolders folders(base.path());
+  fs::create_directories(folders.Data());
+  for (const char* name : {"plan.tbx", "Plan.Tbx", "LastSession.tbx", "Plan.txt.Tbx", "Budget"}) WriteBytes(folders.DataFile(name), "");
+  const struct {
+    const char* asked;
+    const char* found;
+  } cases[] = {
+      {"Plan", "Plan.Tbx"}, {"plan", "plan.tbx"}, {"PLAN", "Plan.Tbx"}, {"Plan.Tbx", "Plan.Tbx"},
+      {"lastsession", "LastSession.tbx"}, {"Plan.txt", "Plan.txt.Tbx"}, {"Budget", ""}, {"", ""}, {"Tbx", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FindListedScheme(folders, c.asked), c.found) << c.asked;
+  for (const auto& [listed, name] : std::vector<std::pair<std::string, std::string>>{
+           {"Plan.Tbx", "Plan"}, {"LastSession.tbx", "LastSession"}, {"Plan.txt.Tbx", "Plan.txt"}, {".Tbx", ".Tbx"}}) {
+    EXPECT_EQ(SchemeNameOf(listed), name);
+  }
+}
+
+TEST(SchemeLists, DataFolderGivenAsSuch) {
+  const DataFolders folders = DataFolders::AtDataFolder("/srv/forms/");
+  EXPECT_EQ(folders.Data(), "/srv/forms");
+  EXPECT_EQ(folders.Resource(), "/srv/forms/resource");
+  EXPECT_EQ(folders.DataFile("Plan.Tbx"), "/srv/forms/Plan.Tbx");
+  EXPECT_EQ(DataFolders::AtDataFolder("rel").Data(), fs::current_path() / "rel");
+  EXPECT_FALSE(DataFolders::AtDataFolder("").Valid());
+}
+
+// Companions beside the scheme file win over those in resource/ beside it; each is found in
+// any letter case; without a record file in either place the paths beside are kept.
+TEST(SchemeLists, LocateSchemeFilesInEitherLayout) {
+  const struct {
+    std::vector<std::string> files;  // besides Plan.Tbx
+    std::string record, percentage;
+    bool inResource;
+  } cases[] = {
+      {{"Plan.Tbx2", "Plan.Tbx3"}, "Plan.Tbx2", "Plan.Tbx3", false},
+      {{"resource/Plan.tbx2", "resource/Plan.Tbx3"}, "resource/Plan.Tbx2", "resource/Plan.Tbx3", true},
+      {{"Plan.tbx2", "resource/Plan.tbx2", "resource/Plan.tbx3"}, "Plan.Tbx2", "Plan.Tbx3", false},
+      {{"resource/Plan.Tbx3"}, "Plan.Tbx2", "Plan.Tbx3", false},
+      {{}, "Plan.Tbx2", "Plan.Tbx3", false},
+  };
+  for (const auto& c : cases) {
+    TempFolder dir;
+    fs::create_directory(dir / "resource");
+    WriteBytes(dir / "Plan.Tbx", "");
+    for (const auto& f : c.files) WriteBytes(dir / f, "");
+    const SchemePaths paths = LocateSchemeFiles(dir / "Plan.Tbx");
+    EXPECT_EQ(paths.scheme, dir / "Plan.Tbx");
+    EXPECT_EQ(paths.record, dir / c.record) << c.files.size();
+    EXPECT_EQ(paths.percentage, dir / c.percentage) << c.files.size();
+    EXPECT_EQ(paths.inDataFolders, c.inResource);
+    EXPECT_TRUE(paths.graphMarker.empty());
+  }
+}
+
 TEST(FileNames, SaveDialogNameRules) {
   const DataFolders f("/b");
   const struct {

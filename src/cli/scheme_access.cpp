@@ -1,0 +1,148 @@
+#include "cli/scheme_access.h"
+
+#include <cstdlib>
+#include <ostream>
+#include <system_error>
+
+#include "cli/texts.h"
+#include "core/recalc.h"
+#include "core/texts.h"
+#include "persistence/file_names.h"
+#include "persistence/file_system.h"
+#include "persistence/scheme_files.h"
+#include "persistence/scheme_io.h"
+
+namespace tabulix::cli {
+namespace {
+
+namespace ps = persistence;
+
+std::string WithoutTrailingSlashes(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+// "I<n>=TEXT" with n = 1..60: the input number and the text; nullopt otherwise.
+std::optional<std::pair<int, std::string>> ParseSet(const std::string& value) {
+  const size_t eq = value.find('=');
+  if (value.size() < 3 || value[0] != 'I' || eq == std::string::npos || eq < 2) return std::nullopt;
+  int n = 0;
+  for (size_t k = 1; k < eq; ++k) {
+    if (value[k] < '0' || value[k] > '9' || n > Scheme::kInputs) return std::nullopt;
+    n = n * 10 + (value[k] - '0');
+  }
+  if (!Scheme::ValidInput(n)) return std::nullopt;
+  return std::make_pair(n, value.substr(eq + 1));
+}
+
+}  // namespace
+
+int Fail(Streams io, const std::string& reason) {
+  io.err << texts::kPrefix << reason << '\n';
+  return kExitFailure;
+}
+
+int Usage(Streams io) {
+  PrintUsage(io.err);
+  return kExitUsage;
+}
+
+std::filesystem::path DefaultBaseFolder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+    return WithoutTrailingSlashes(xdg);
+  }
+  const char* home = std::getenv("HOME");
+  std::string base = home != nullptr && *home != '\0' ? WithoutTrailingSlashes(home) : std::string();
+  if (base == "/") base.clear();
+  return base + "/.local/share";
+}
+
+ps::DataFolders CliDataFolders(const std::optional<std::string>& data) {
+  if (data) return ps::DataFolders::AtDataFolder(*data);
+  return ps::DataFolders(DefaultBaseFolder());
+}
+
+ps::Result<std::filesystem::path> ResolveScheme(const std::string& arg, const std::optional<std::string>& data) {
+  using R = ps::Result<std::filesystem::path>;
+  if (arg.empty()) return R::Fail(std::string(texts::kNoSchemeFile));
+  std::error_code ec;
+  const bool existingFile =
+      std::filesystem::exists(std::filesystem::symlink_status(arg, ec)) && !std::filesystem::is_directory(arg, ec);
+  if (arg.find('/') != std::string::npos || existingFile) {
+    return R::Ok(arg);
+  }
+  const ps::DataFolders folders = CliDataFolders(data);
+  const std::string listed = ps::FindListedScheme(folders, arg);
+  if (listed.empty()) return R::Fail(arg + ": " + std::string(texts::kNoSuchScheme) + ps::PathText(folders.Data()));
+  return R::Ok(folders.DataFile(listed));
+}
+
+std::optional<SchemeArgs> ParseSchemeArgs(const std::vector<std::string>& args, bool withValues, Streams io,
+                                          int& exit) {
+  SchemeArgs parsed;
+  bool haveScheme = false;
+  auto usage = [&] {
+    exit = Usage(io);
+    return std::nullopt;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    const bool takesValue = word == "--data" || (withValues && (word == "--angle" || word == "--set"));
+    if (takesValue) {
+      if (i + 1 >= args.size()) return usage();
+      const std::string& value = args[++i];
+      if (word == "--data") {
+        parsed.data = value;
+      } else if (word == "--angle") {
+        const auto units = ParseAngle(value);
+        if (!units) return usage();
+        parsed.units = *units;
+      } else {
+        auto set = ParseSet(value);
+        if (!set) return usage();
+        if (set->second.find(',') != std::string::npos) {
+          exit = Fail(io, "--set " + value + ": " + std::string(tabulix::texts::kNoComma));
+          return std::nullopt;
+        }
+        parsed.sets.push_back(std::move(*set));
+      }
+    } else if (!haveScheme && !word.starts_with("--")) {
+      parsed.scheme = word;
+      haveScheme = true;
+    } else {
+      return usage();
+    }
+  }
+  if (!haveScheme) return usage();
+  return parsed;
+}
+
+ps::Result<Scheme> LoadForCli(const SchemeArgs& args, EvalFunc& eval) {
+  auto file = ResolveScheme(args.scheme, args.data);
+  if (!file) return ps::Result<Scheme>::Fail(file.reason);
+  const ps::SchemePaths paths = ps::LocateSchemeFiles(*file);
+  std::error_code ec;
+  const bool full = std::filesystem::exists(ps::FindCompanion(paths.percentage), ec);
+  auto loaded = ps::LoadScheme(paths, full ? ps::LoadForm::Full : ps::LoadForm::Sample, eval);
+  if (!loaded) return loaded;
+  for (const auto& [n, text] : args.sets) {
+    loaded->SetInputText(n, text);
+    Solve(*loaded, eval);
+  }
+  return loaded;
+}
+
+std::optional<Scheme> ParseAndLoad(const std::vector<std::string>& args, bool withValues, Streams io, int& exit) {
+  const auto parsed = ParseSchemeArgs(args, withValues, io, exit);
+  if (!parsed) return std::nullopt;
+  const AngleUnits units = parsed->units;
+  EvalFunc eval([units] { return units; });
+  auto loaded = LoadForCli(*parsed, eval);
+  if (!loaded) {
+    exit = Fail(io, loaded.reason);
+    return std::nullopt;
+  }
+  return std::move(*loaded);
+}
+
+}  // namespace tabulix::cli
