@@ -22,6 +22,8 @@ namespace tabulix {
 class EvalFunc;
 class MessageSink;
 class SettingsStore;
+class SchemeCommands;
+class SharedMenu;
 class ShellEvalObserver;
 class SidePanel;
 class TaskBar;
@@ -50,6 +52,13 @@ class MDIForm1 : public QWidget {
   QMdiArea* mdiArea() const { return mdiArea_; }
   enters* startPage() const;
   frmCustom* canvas() const;
+  const tabulix::ShellServices& services() const { return services_; }
+  tabulix::SchemeCommands& schemeCommands() const { return *commands_; }
+  tabulix::SharedMenu* sharedMenu() const { return sharedMenu_; }
+
+  // Set when a pie was placed on the canvas since the last save dialog wrote a graph marker.
+  bool GraphPending() const { return graphPending_; }
+  void SetGraphPending(bool pending) { graphPending_ = pending; }
 
   // Commands.
   void ShowStartPage();      // menu "Open"
@@ -59,6 +68,8 @@ class MDIForm1 : public QWidget {
   void StartHelp();          // menu "Help"
   // Closes the open canvas (its autosave included); nothing when none is open.
   void CloseCanvas();
+  // Opens a fresh, empty canvas (close the open one first).
+  frmCustom* OpenCanvas();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -67,7 +78,6 @@ class MDIForm1 : public QWidget {
 
  private:
   QMdiSubWindow* AddDocument(QWidget* document);
-  void OpenCanvas();
   void CanvasClosed();
   void ShutDown();
 
@@ -77,6 +87,8 @@ class MDIForm1 : public QWidget {
   tabulix::TaskBar* taskBar_ = nullptr;
   QMdiArea* mdiArea_ = nullptr;
   std::unique_ptr<tabulix::ShellEvalObserver> observer_;
+  std::unique_ptr<tabulix::SchemeCommands> commands_;
+  tabulix::SharedMenu* sharedMenu_ = nullptr;
   QPointer<enters> startPage_;
   QPointer<frmCustom> canvas_;
   // Set when a pie was placed on the canvas since the last save; the savers consume it.
