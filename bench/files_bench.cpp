@@ -3,8 +3,9 @@
 //
 //   BM_OpenFromStartPage  a click on the start page's "Open" with a saved scheme of 60 inputs,
 //                         12 answers (formulas over the inputs) and 20 labels selected, until the
-//                         rebuilt canvas has painted. Each open first closes the canvas the previous
-//                         one built, which autosaves it as LastSession, as it does for a user.
+//                         rebuilt canvas has painted. /1: a scheme is open, so the open first
+//                         closes it, which autosaves it as LastSession (three files written and
+//                         synced); /0: no scheme is open (the canvas is closed before the click).
 //   BM_SaveTemplate       a click on the save dialog's "Save Template" with a new name until the
 //                         three files are written, synced and renamed into place.
 //
@@ -126,6 +127,10 @@ void BM_OpenFromStartPage(benchmark::State& state) {
     }
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(items[0]).center());
     QWidget* open = page->findChild<QWidget*>(QStringLiteral("lblOpen"));
+    if (state.range(0) == 0) {
+      program.window->CloseCanvas();
+      Program::Settle();
+    }
     const auto start = Clock::now();
     QTest::mouseClick(open, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     QApplication::processEvents();
@@ -141,7 +146,7 @@ void BM_OpenFromStartPage(benchmark::State& state) {
   state.counters["median_us"] = Percentile(micros, 0.5);
   state.counters["p95_us"] = Percentile(micros, 0.95);
 }
-BENCHMARK(BM_OpenFromStartPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_OpenFromStartPage)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
 void BM_SaveTemplate(benchmark::State& state) {
   Program program;

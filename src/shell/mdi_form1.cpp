@@ -137,6 +137,7 @@ void MDIForm1::ShowStartPage() {
       AddDocument(page);
       return;
     }
+    startPage_->FillList();  // the schemes saved since it opened
     if (auto* sub = qobject_cast<QMdiSubWindow*>(startPage_->parentWidget())) {
       sub->showMaximized();
       mdiArea_->setActiveSubWindow(sub);
