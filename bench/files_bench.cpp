@@ -29,6 +29,7 @@
 #include "persistence/file_names.h"
 #include "persistence/scheme_io.h"
 #include "platform/messages.h"
+#include "qt_bench_support.h"
 #include "platform/settings_store.h"
 #include "shell/data_session.h"
 #include "shell/enters.h"
@@ -39,13 +40,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double Percentile(std::vector<double> samples, double p) {
-  if (samples.empty()) return 0;
-  std::sort(samples.begin(), samples.end());
-  const size_t at = std::min(samples.size() - 1, static_cast<size_t>(p * (samples.size() - 1) + 0.5));
-  return samples[at];
-}
 
 // The scheme of the measurement: every input, answer and label in use.
 void FillFullScheme(tabulix::Scheme& s) {
@@ -143,8 +137,8 @@ void BM_OpenFromStartPage(benchmark::State& state) {
   if (!program.messages.messages.empty()) state.SkipWithError("a message box was raised");
   if (!program.window->canvas() || !program.window->canvas()->scheme().Label(20).inUse)
     state.SkipWithError("the scheme did not open");
-  state.counters["median_us"] = Percentile(micros, 0.5);
-  state.counters["p95_us"] = Percentile(micros, 0.95);
+  state.counters["median_us"] = tabulix::bench::Percentile(micros, 0.5);
+  state.counters["p95_us"] = tabulix::bench::Percentile(micros, 0.95);
 }
 BENCHMARK(BM_OpenFromStartPage)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
@@ -168,19 +162,11 @@ void BM_SaveTemplate(benchmark::State& state) {
     state.SetIterationTime(took.count() / 1e6);
   }
   if (!program.messages.messages.empty()) state.SkipWithError("a message box was raised");
-  state.counters["median_us"] = Percentile(micros, 0.5);
-  state.counters["p95_us"] = Percentile(micros, 0.95);
+  state.counters["median_us"] = tabulix::bench::Percentile(micros, 0.5);
+  state.counters["p95_us"] = tabulix::bench::Percentile(micros, 0.95);
 }
 BENCHMARK(BM_SaveTemplate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return tabulix::bench::RunQtBenchmarks(argc, argv); }

@@ -19,6 +19,7 @@
 #include "core/evaluator.h"
 #include "core/numeric_text.h"
 #include "platform/messages.h"
+#include "qt_bench_support.h"
 
 namespace {
 
@@ -81,13 +82,6 @@ struct FullScheme {
   QLineEdit* box = nullptr;
 };
 
-double Percentile(std::vector<double> samples, double p) {
-  if (samples.empty()) return 0;
-  std::sort(samples.begin(), samples.end());
-  const size_t at = std::min(samples.size() - 1, static_cast<size_t>(p * (samples.size() - 1) + 0.5));
-  return samples[at];
-}
-
 void BM_KeystrokeInFullScheme(benchmark::State& state) {
   FullScheme scheme;
   std::vector<double> micros;
@@ -112,19 +106,11 @@ void BM_KeystrokeInFullScheme(benchmark::State& state) {
     // Every answer must hold a number: an error text would measure a shorter path.
     if (!tabulix::IsNumericText(scheme.canvas->scheme().AnswerText(n))) state.SkipWithError("an answer is not a number");
   }
-  state.counters["median_us"] = Percentile(micros, 0.5);
-  state.counters["p95_us"] = Percentile(micros, 0.95);
+  state.counters["median_us"] = tabulix::bench::Percentile(micros, 0.5);
+  state.counters["p95_us"] = tabulix::bench::Percentile(micros, 0.95);
 }
 BENCHMARK(BM_KeystrokeInFullScheme)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return tabulix::bench::RunQtBenchmarks(argc, argv); }

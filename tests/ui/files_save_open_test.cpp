@@ -17,21 +17,15 @@
 #include "shell/side_panel.h"
 #include "shell/task_bar.h"
 #include "shell/top_bar.h"
-#include "shell_fixture.h"
+#include "files_fixture.h"
 
 namespace tabulix::test {
 namespace {
 
 namespace texts = file_texts;
 
-class FilesTest : public ShellTest {
+class FilesTest : public FilesFixture {
  protected:
-  static void Settle() {
-    QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  QString Data(const QString& name) const { return home_.DataFolder() + QLatin1Char('/') + name; }
-  QString Resource(const QString& name) const { return home_.DataFolder() + QStringLiteral("/resource/") + name; }
   static QByteArray Bytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -43,14 +37,6 @@ class FilesTest : public ShellTest {
     ASSERT_TRUE(QFile::copy(from + QLatin1Char('2'), Resource(listed + QLatin1Char('2'))));
     ASSERT_TRUE(QFile::copy(from + QLatin1Char('3'), Resource(listed + QLatin1Char('3'))));
   }
-
-  template <class T = QWidget>
-  static T* Child(QWidget* parent, const char* name) {
-    T* w = parent->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-  static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3)); }
 
   // The program started and a new scheme open.
   frmCustom& NewScheme() {
@@ -79,10 +65,7 @@ class FilesTest : public ShellTest {
   void OpenFromStartPage(const QString& listed) {
     if (!window_->startPage()) window_->ShowStartPage();
     enters* page = window_->startPage();
-    const auto items = page->File1()->findItems(listed, Qt::MatchExactly);
-    ASSERT_EQ(items.size(), 1) << listed.toStdString();
-    const QRect at = page->File1()->visualItemRect(items[0]);
-    QTest::mouseClick(page->File1()->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
+    ClickEntry(page->File1(), listed);
     Click(Child(page, "lblOpen"));
     Settle();
   }
@@ -195,10 +178,7 @@ TEST_F(FilesTest, NewNameWritesTheMarkerAndClearsTheFlagListEntryReusesItsFiles)
   window_->SetGraphPending(true);
   canvas.scheme().SetInputText(1, "7");
   frmSave& dialog = SaveDialog();
-  const auto items = dialog.File1()->findItems(QStringLiteral("Plan.Tbx"), Qt::MatchExactly);
-  ASSERT_EQ(items.size(), 1);
-  QTest::mouseClick(dialog.File1()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                    dialog.File1()->visualItemRect(items[0]).center());
+  ClickEntry(dialog.File1(), QStringLiteral("Plan.Tbx"));
   EXPECT_EQ(dialog.nameField()->text(), QStringLiteral("Plan.Tbx"));
   // Enter in the name field saves.
   QTest::keyClick(dialog.nameField(), Qt::Key_Return);

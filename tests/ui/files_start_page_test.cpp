@@ -18,25 +18,19 @@
 #include "shell/quick.h"
 #include "shell/scheme_commands.h"
 #include "shell/task_bar.h"
-#include "shell_fixture.h"
+#include "files_fixture.h"
 
 namespace tabulix::test {
 namespace {
 
 namespace texts = file_texts;
 
-class StartPageTest : public ShellTest {
+class StartPageTest : public FilesFixture {
  protected:
   void TearDown() override {
     SetInstallationFolderForTesting(QString());
-    ShellTest::TearDown();
+    FilesFixture::TearDown();
   }
-  static void Settle() {
-    QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  QString Data(const QString& name) const { return home_.DataFolder() + QLatin1Char('/') + name; }
-  QString Resource(const QString& name) const { return home_.DataFolder() + QStringLiteral("/resource/") + name; }
   static void Touch(const QString& path) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
@@ -48,20 +42,8 @@ class StartPageTest : public ShellTest {
     Touch(Resource(listed + QLatin1Char('3')));
     if (!marker.isEmpty()) Touch(Resource(marker));
   }
-  template <class T = QWidget>
-  static T* Child(QWidget* parent, const char* name) {
-    T* w = parent->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-  static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3)); }
   enters* Page() { return window_->startPage(); }
-  void Select(const QString& listed) {
-    const auto items = Page()->File1()->findItems(listed, Qt::MatchExactly);
-    ASSERT_EQ(items.size(), 1) << listed.toStdString();
-    QTest::mouseClick(Page()->File1()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      Page()->File1()->visualItemRect(items[0]).center());
-  }
+  void Select(const QString& listed) { ClickEntry(Page()->File1(), listed); }
   static QStringList Items(QListWidget* list) {
     QStringList names;
     for (int k = 0; k < list->count(); ++k) names << list->item(k)->text();
