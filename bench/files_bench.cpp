@@ -43,25 +43,12 @@ using Clock = std::chrono::steady_clock;
 
 // The scheme of the measurement: every input, answer and label in use.
 void FillFullScheme(tabulix::Scheme& s) {
-  for (int n = 1; n <= tabulix::Scheme::kInputs; ++n) {
-    s.EditInput(n, [n](tabulix::InputBox& b) {
-      b.inUse = true;
-      b.left = 360 + 1440.0 * ((n - 1) % 12);
-      b.top = 1320 + 600.0 * ((n - 1) / 12);
-    });
-    s.SetInputText(n, std::to_string(n * 7 % 97 + 1));
-  }
-  for (int n = 1; n <= tabulix::Scheme::kAnswers; ++n) {
-    s.EditAnswer(n, [n](tabulix::AnswerBox& b) {
-      b.inUse = true;
-      b.left = 360 + 1440.0 * ((n - 1) % 12);
-      b.top = 5520;
-    });
+  tabulix::bench::FillEveryBox(s, [](int n) {
     const int k = (n - 1) * 5 + 1;
-    s.SetFormula(n, "((I" + std::to_string(k) + " + I" + std::to_string(k + 1) + ") * I" + std::to_string(k + 2) +
-                        ") - ((I" + std::to_string(k + 3) + "SQ) / I" + std::to_string(k + 4) + ")");
-    s.SetAnswerText(n, "1");
-  }
+    return "((I" + std::to_string(k) + " + I" + std::to_string(k + 1) + ") * I" + std::to_string(k + 2) + ") - ((I" +
+           std::to_string(k + 3) + "SQ) / I" + std::to_string(k + 4) + ")";
+  });
+  for (int n = 1; n <= tabulix::Scheme::kAnswers; ++n) s.SetAnswerText(n, "1");
   for (int n = 1; n <= tabulix::Scheme::kLabels; ++n) {
     s.EditLabel(n, [n](tabulix::LabelBox& l) {
       l.inUse = true;

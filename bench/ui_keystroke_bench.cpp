@@ -44,22 +44,7 @@ struct FullScheme {
     canvas = std::make_unique<frmCustom>(services);
     canvas->resize(1600, 1000);
     tabulix::Scheme& s = canvas->scheme();
-    for (int n = 1; n <= tabulix::Scheme::kInputs; ++n) {
-      s.EditInput(n, [n](tabulix::InputBox& b) {
-        b.inUse = true;
-        b.left = 360 + 1440.0 * ((n - 1) % 12);
-        b.top = 1320 + 600.0 * ((n - 1) / 12);
-      });
-      s.SetInputText(n, std::to_string(n * 7 % 97 + 1));
-    }
-    for (int n = 1; n <= tabulix::Scheme::kAnswers; ++n) {
-      s.EditAnswer(n, [n](tabulix::AnswerBox& b) {
-        b.inUse = true;
-        b.left = 360 + 1440.0 * ((n - 1) % 12);
-        b.top = 5520;
-      });
-      s.SetFormula(n, LongFormula(n));
-    }
+    tabulix::bench::FillEveryBox(s, LongFormula);
     s.SelectAnswer(1);
     canvas->show();
     QApplication::setActiveWindow(canvas.get());
