@@ -19,6 +19,7 @@
 #include "core/evaluator.h"
 #include "core/numeric_text.h"
 #include "platform/messages.h"
+#include "qt_bench_support.h"
 
 namespace {
 
@@ -43,22 +44,7 @@ struct FullScheme {
     canvas = std::make_unique<frmCustom>(services);
     canvas->resize(1600, 1000);
     tabulix::Scheme& s = canvas->scheme();
-    for (int n = 1; n <= tabulix::Scheme::kInputs; ++n) {
-      s.EditInput(n, [n](tabulix::InputBox& b) {
-        b.inUse = true;
-        b.left = 360 + 1440.0 * ((n - 1) % 12);
-        b.top = 1320 + 600.0 * ((n - 1) / 12);
-      });
-      s.SetInputText(n, std::to_string(n * 7 % 97 + 1));
-    }
-    for (int n = 1; n <= tabulix::Scheme::kAnswers; ++n) {
-      s.EditAnswer(n, [n](tabulix::AnswerBox& b) {
-        b.inUse = true;
-        b.left = 360 + 1440.0 * ((n - 1) % 12);
-        b.top = 5520;
-      });
-      s.SetFormula(n, LongFormula(n));
-    }
+    tabulix::bench::FillEveryBox(s, LongFormula);
     s.SelectAnswer(1);
     canvas->show();
     QApplication::setActiveWindow(canvas.get());
@@ -80,13 +66,6 @@ struct FullScheme {
   std::unique_ptr<frmCustom> canvas;
   QLineEdit* box = nullptr;
 };
-
-double Percentile(std::vector<double> samples, double p) {
-  if (samples.empty()) return 0;
-  std::sort(samples.begin(), samples.end());
-  const size_t at = std::min(samples.size() - 1, static_cast<size_t>(p * (samples.size() - 1) + 0.5));
-  return samples[at];
-}
 
 void BM_KeystrokeInFullScheme(benchmark::State& state) {
   FullScheme scheme;
@@ -112,19 +91,11 @@ void BM_KeystrokeInFullScheme(benchmark::State& state) {
     // Every answer must hold a number: an error text would measure a shorter path.
     if (!tabulix::IsNumericText(scheme.canvas->scheme().AnswerText(n))) state.SkipWithError("an answer is not a number");
   }
-  state.counters["median_us"] = Percentile(micros, 0.5);
-  state.counters["p95_us"] = Percentile(micros, 0.95);
+  state.counters["median_us"] = tabulix::bench::Percentile(micros, 0.5);
+  state.counters["p95_us"] = tabulix::bench::Percentile(micros, 0.95);
 }
 BENCHMARK(BM_KeystrokeInFullScheme)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return tabulix::bench::RunQtBenchmarks(argc, argv); }

@@ -138,6 +138,13 @@ bool BoxPools::ShowLabel(int n, const LabelBox& box) {
   Shown& shown = shownLabels_[static_cast<size_t>(n - 1)];
   LabelBoxWidget* widget = Label(n);
   Place(widget, shown, box.left, box.top, box.width, box.height);
+  // The text goes first: a new font or frame makes the text box report its (old) text as
+  // edited, which must then be the model's text already.
+  const bool textChanged = !shown.known || shown.text != box.text;
+  if (textChanged) {
+    shown.text = box.text;
+    widget->ShowText(QString::fromStdString(box.text));
+  }
   if (!shown.known || !(shown.back == box.back) || !(shown.fore == box.fore)) {
     shown.back = box.back;
     shown.fore = box.fore;
@@ -155,11 +162,6 @@ bool BoxPools::ShowLabel(int n, const LabelBox& box) {
   if (!shown.known || shown.align != static_cast<int>(box.align)) {
     shown.align = static_cast<int>(box.align);
     widget->ShowAlignment(ToQt(box.align));
-  }
-  const bool textChanged = !shown.known || shown.text != box.text;
-  if (textChanged) {
-    shown.text = box.text;
-    widget->ShowText(QString::fromStdString(box.text));
   }
   if (!shown.known || shown.visible != box.inUse) {
     shown.visible = box.inUse;

@@ -127,6 +127,13 @@ void frmCustom::ShowScheme() {
   emit activeAnswerChanged(scheme.ActiveAnswer());
 }
 
+void frmCustom::TakeScheme(const tabulix::Scheme& loaded) {
+  parts_->scheme = loaded;  // keeps the listener, notifies nobody
+  ShowScheme();
+  parts_->scheme.EditPie([](tabulix::PlacedPie&) {});
+  parts_->ShowEquationText();
+}
+
 void frmCustom::CloseScheme() {
   if (parts_->closed) return;
   parts_->closed = true;

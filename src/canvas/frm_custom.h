@@ -65,6 +65,9 @@ class frmCustom : public QWidget, public tabulix::SchemeListener {  // global na
 
   tabulix::Scheme& scheme();  // the open scheme (the model is the truth)
   void ShowScheme();          // re-read the whole model into the widgets (after a load)
+  // A loaded scheme replaces the open one: every box is shown afresh and the placed pie's
+  // listeners hear of its data (legend, section values, place, shown flag).
+  void TakeScheme(const tabulix::Scheme& loaded);
   void CloseScheme();         // the closing order: autosave when T1 in use, then closed()
   void SetAllLabelBorders(bool on);  // side panel "Label Borders" (also sets the Labels menu "Border" mark)
   void SetAllLabelsBold(bool on);    // side panel "Label Font Bold" (menu mark unchanged)

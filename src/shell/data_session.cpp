@@ -7,6 +7,7 @@
 
 #include "core/scheme.h"
 #include "persistence/data_folders.h"
+#include "persistence/scheme_files.h"
 #include "persistence/scheme_io.h"
 #include "platform/special_folder.h"
 
@@ -21,6 +22,14 @@ std::filesystem::path BaseFolder() {
   }
 }
 }  // namespace
+
+persistence::DataFolders UserDataFolders() { return persistence::DataFolders(BaseFolder()); }
+
+QStringList SchemeNames(const persistence::DataFolders& folders) {
+  QStringList names;
+  for (const std::string& name : persistence::ListSchemes(folders)) names << QString::fromStdString(name);
+  return names;
+}
 
 bool WriteSeedBitmap(const std::filesystem::path& path) {
   QImage image(64, 64, QImage::Format_RGB32);
@@ -41,7 +50,7 @@ void SetUpDataFolders() {
 
 void AutosaveLastScheme(const Scheme& scheme, bool graphPending) {
   if (!persistence::AutosaveDue(scheme)) return;
-  const persistence::DataFolders folders(BaseFolder());
+  const persistence::DataFolders folders = UserDataFolders();
   if (!folders.Valid()) return;
   (void)persistence::WriteLastSession(scheme, folders, graphPending);
 }

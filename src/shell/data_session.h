@@ -3,11 +3,21 @@
 // closes. Both find the per-user base folder anew on every call and fail silently.
 #pragma once
 
+#include <QStringList>
 #include <filesystem>
+
+#include "persistence/data_folders.h"
 
 namespace tabulix {
 
 class Scheme;
+
+// The per-user data folders, looked up anew (invalid when there is no per-user folder).
+persistence::DataFolders UserDataFolders();
+
+// The schemes of the data folder as the lists show them: file names with their extension,
+// sorted without regard to case.
+QStringList SchemeNames(const persistence::DataFolders& folders);
 
 // Runs the first-run set-up of the data folders under the per-user base folder.
 void SetUpDataFolders();

@@ -2,18 +2,65 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QPainter>
 
+#include "persistence/templates.h"
+#include "platform/trap.h"
 #include "platform/twips.h"
 #include "shell/chrome.h"
+#include "shell/data_session.h"
+#include "shell/file_texts.h"
 #include "shell/texts.h"
 
 using tabulix::ChromeButton;
+using tabulix::Twips;
 namespace chrome = tabulix::chrome;
 namespace shell_texts = tabulix::shell_texts;
+namespace file_texts = tabulix::file_texts;
+namespace persistence = tabulix::persistence;
 
 namespace {
 constexpr double kPanelWidth = 3360;
+constexpr double kPageLeft = kPanelWidth + 600;
+const QColor kLink(17, 64, 98);
+const QColor kPanelText(224, 224, 224);
+
+// Template pictures: thumbnails of the layouts, drawn from the templates' own box places.
+constexpr double kThumbWidth = 1680, kThumbHeight = 1260;
+constexpr double kThumbColumns[] = {kPageLeft, kPageLeft + 1920, kPageLeft + 3840};
+constexpr double kThumbRows[] = {3960, 5460};
+
+QPixmap TemplateThumbnail(const persistence::SchemeTemplate& layout) {
+  const QSize size(Twips::ToPixels(kThumbWidth), Twips::ToPixels(kThumbHeight));
+  const qreal ratio = 2.0;
+  QPixmap pixmap(size * ratio);
+  pixmap.setDevicePixelRatio(ratio);
+  pixmap.fill(Qt::white);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(160, 160, 160), 1));
+  painter.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
+  // The canvas area the layouts use, fitted into the picture with a margin.
+  const QRectF area(1500, 1100, 7600, 5600);
+  const qreal sx = (size.width() - 8) / area.width();
+  const qreal sy = (size.height() - 8) / area.height();
+  for (const persistence::TemplateBox& box : layout.boxes) {
+    QColor fill, line;
+    double w = 1215, h = 375;
+    switch (box.kind) {
+      case persistence::BoxKind::Input: fill = Qt::white; line = QColor(64, 64, 64); break;
+      case persistence::BoxKind::Answer: fill = QColor(255, 192, 192); line = QColor(128, 64, 64); break;
+      case persistence::BoxKind::Label: fill = QColor(226, 245, 245); line = QColor(150, 190, 190); w = 1200; h = 345; break;
+    }
+    painter.setPen(QPen(line, 0.8));
+    painter.setBrush(fill);
+    painter.drawRect(QRectF(4 + (box.left - area.left()) * sx, 4 + (box.top - area.top()) * sy, w * sx, h * sy));
+  }
+  painter.end();
+  return pixmap;
 }
+}  // namespace
 
 enters::enters(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("enters"));
@@ -32,18 +79,12 @@ enters::enters(QWidget* parent) : QWidget(parent) {
   chrome::Paint(heading_, chrome::kStartPanel, Qt::white);
   chrome::Place(heading_, 240, 360, kPanelWidth - 360, 480);
 
-  newScheme_ = new ChromeButton(shell_texts::kNewScheme, this);
-  newScheme_->setObjectName(QStringLiteral("lblNewScheme"));
-  newScheme_->setFont(chrome::Font(QStringLiteral("Arial"), 12, true));
-  newScheme_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  chrome::Paint(newScheme_, Qt::white, QColor(17, 64, 98));
-  newScheme_->setAutoFillBackground(false);
-  chrome::Place(newScheme_, kPanelWidth + 600, 480, 2400, 375);
+  newScheme_ = PageButton(shell_texts::kNewScheme, "lblNewScheme", this, kPageLeft, 480, 2400);
 
   blankScheme_ = new ChromeButton(QStringLiteral(":/shell/blank_scheme.svg"), QSize(1680, 2100), this);
   blankScheme_->setObjectName(QStringLiteral("imgBlankScheme"));
   blankScheme_->setToolTip(shell_texts::kBlankScheme);
-  chrome::Place(blankScheme_, kPanelWidth + 600, 1020, 1680, 2100);
+  chrome::Place(blankScheme_, kPageLeft, 1020, 1680, 2100);
 
   close_ = new ChromeButton(shell_texts::kExit, this);
   close_->setObjectName(QStringLiteral("lblClose"));
@@ -53,15 +94,106 @@ enters::enters(QWidget* parent) : QWidget(parent) {
   closePalette.setColor(QPalette::WindowText, QColor(64, 64, 64));
   close_->setPalette(closePalette);
 
+  // The saved schemes, on the dark panel.
+  auto* openSaved = new QLabel(file_texts::kOpenSaved, panel_);
+  openSaved->setObjectName(QStringLiteral("lblOpenSaved"));
+  openSaved->setFont(chrome::Font(QStringLiteral("Arial"), 10, true));
+  chrome::Paint(openSaved, chrome::kStartPanel, kPanelText);
+  chrome::Place(openSaved, 240, 1200, kPanelWidth - 480, 330);
+
+  list_ = new QListWidget(panel_);
+  list_->setObjectName(QStringLiteral("File1"));
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setFont(chrome::Font(QStringLiteral("Arial"), 9.75));
+  chrome::Place(list_, 240, 1560, kPanelWidth - 480, 3000);
+
+  open_ = PageButton(file_texts::kOpen, "lblOpen", panel_, 240, 4680, 1200, 10);
+  delete_ = PageButton(file_texts::kDelete, "lblDelete", panel_, 1680, 4680, 1200, 10);
+  for (ChromeButton* b : {open_, delete_}) {
+    chrome::Paint(b, chrome::kStartPanel, Qt::white);
+    b->SetHoverFrame(true);
+    b->hide();
+  }
+
+  auto* quickImage = new ChromeButton(QStringLiteral(":/canvas/key_help.svg"), QSize(420, 420), panel_);
+  quickImage->setObjectName(QStringLiteral("imgQuickHelp"));
+  quickImage->setToolTip(file_texts::kQuickHelp);
+  chrome::Place(quickImage, 240, 5520, 420, 420);
+  ChromeButton* quickText = PageButton(file_texts::kQuickHelp, "lblQuickHelp", panel_, 780, 5542, 1800, 10);
+  chrome::Paint(quickText, chrome::kStartPanel, Qt::white);
+
+  // Samples.
+  auto* samples = new QLabel(file_texts::kOpenSample, this);
+  samples->setObjectName(QStringLiteral("lblOpenSample"));
+  samples->setFont(chrome::Font(QStringLiteral("Arial"), 12, true));
+  chrome::Place(samples, kPageLeft + 2400, 480, 3000, 375);
+  double top = 1020;
+  for (const file_texts::Sample& sample : file_texts::kSamples) {
+    const QByteArray name = "lblSample" + sample.file.toLatin1();
+    ChromeButton* b = PageButton(sample.caption, name.constData(), this, kPageLeft + 2520, top, 2880, 10);
+    const QString file = sample.file;
+    connect(b, &ChromeButton::clicked, this, [this, file] { emit sampleRequested(file); });
+    top += 420;
+  }
+
+  // Templates.
+  auto* choose = new QLabel(file_texts::kChooseTemplate, this);
+  choose->setObjectName(QStringLiteral("lblChooseTemplate"));
+  choose->setFont(chrome::Font(QStringLiteral("Arial"), 12, true));
+  chrome::Place(choose, kPageLeft, 3480, 4000, 375);
+  const auto& layouts = persistence::SchemeTemplates();
+  for (int k = 0; k < static_cast<int>(layouts.size()); ++k) {
+    auto* picture = new ChromeButton(QString(), this);
+    picture->setObjectName(QStringLiteral("imgTemplate%1").arg(k + 1));
+    picture->setToolTip(QString::fromUtf8(layouts[k].toolTip.data(), static_cast<int>(layouts[k].toolTip.size())));
+    picture->setPixmap(TemplateThumbnail(layouts[k]));
+    chrome::Place(picture, kThumbColumns[k % 3], kThumbRows[k / 3], kThumbWidth, kThumbHeight);
+    connect(picture, &ChromeButton::clicked, this, [this, k] { emit templateRequested(k); });
+  }
+
   connect(newScheme_, &ChromeButton::clicked, this, &enters::newSchemeRequested);
   connect(blankScheme_, &ChromeButton::clicked, this, &enters::newSchemeRequested);
   connect(close_, &ChromeButton::clicked, this, &enters::closeRequested);
+  connect(list_, &QListWidget::itemClicked, this, [this] {
+    open_->show();
+    delete_->show();
+  });
+  connect(open_, &ChromeButton::clicked, this, [this] { emit openRequested(SelectedName()); });
+  connect(delete_, &ChromeButton::clicked, this, [this] { emit deleteRequested(SelectedName()); });
+  connect(quickImage, &ChromeButton::clicked, this, &enters::quickHelpRequested);
+  connect(quickText, &ChromeButton::clicked, this, &enters::quickHelpRequested);
+
+  FillList();
+}
+
+ChromeButton* enters::PageButton(const QString& text, const char* name, QWidget* parent, double left, double top,
+                                 double width, double points) {
+  auto* button = new ChromeButton(text, parent);
+  button->setObjectName(QLatin1String(name));
+  button->setFont(chrome::Font(QStringLiteral("Arial"), points, true));
+  button->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  chrome::Paint(button, Qt::white, kLink);
+  button->setAutoFillBackground(false);
+  chrome::Place(button, left, top, width, 375);
+  return button;
+}
+
+void enters::FillList() {
+  tabulix::Trap(lcShell(), "enters::FillList", [&] {
+    list_->clear();
+    list_->addItems(tabulix::SchemeNames(tabulix::UserDataFolders()));
+  });
+}
+
+QString enters::SelectedName() const {
+  const QListWidgetItem* item = list_->currentItem();
+  return item && item->isSelected() ? item->text() : QString();
 }
 
 void enters::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  panel_->setGeometry(0, 0, tabulix::Twips::ToPixels(kPanelWidth), height());
-  const double w = tabulix::Twips::FromPixels(width());
+  panel_->setGeometry(0, 0, Twips::ToPixels(kPanelWidth), height());
+  const double w = Twips::FromPixels(width());
   chrome::Place(close_, w - 800, 120, 375, 375);
 }
 

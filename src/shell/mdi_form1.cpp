@@ -18,6 +18,8 @@
 #include "shell/data_session.h"
 #include "shell/enters.h"
 #include "shell/equation_box.h"
+#include "shell/scheme_commands.h"
+#include "shell/shared_menu.h"
 #include "shell/shell_eval_observer.h"
 #include "shell/side_panel.h"
 #include "shell/task_bar.h"
@@ -79,6 +81,13 @@ MDIForm1::MDIForm1(ShellServices services, QWidget* parent) : QWidget(parent), s
   connect(taskBar_, &TaskBar::switchToGraphClicked, this, &MDIForm1::ShowGraph);
   connect(graph_, &GraphHost::openChanged, taskBar_, &TaskBar::SetGraphOpen);
   connect(graph_, &GraphHost::sendToScheme, this, &MDIForm1::PlaceGraphOnScheme);
+  commands_ = std::make_unique<SchemeCommands>(*this);
+  sharedMenu_ = new SharedMenu(topBar_, sidePanel_, this);
+  connect(sharedMenu_, &SharedMenu::openChosen, this, [this] {
+    commands_->OpenShared();
+    sharedMenu_->HideEntries();
+  });
+  connect(sharedMenu_, &SharedMenu::saveChosen, this, [this] { commands_->SaveShared(); });
 
   // Initial size, centred on the screen.
   const QSize size(Twips::ToPixels(chrome::kInitialWidth), Twips::ToPixels(chrome::kInitialHeight));
@@ -153,9 +162,16 @@ void MDIForm1::ShowStartPage() {
       connect(page, &enters::newSchemeRequested, this, &MDIForm1::NewScheme);
       connect(page, &enters::closeRequested, this, &MDIForm1::CloseStartPage);
       connect(page, &enters::panelHovered, topBar_, &TopBar::ClearHighlights);
+      SchemeCommands* commands = commands_.get();
+      connect(page, &enters::openRequested, this, [commands](const QString& name) { commands->OpenListed(name); });
+      connect(page, &enters::deleteRequested, this, [commands](const QString& name) { commands->ShowDeleteDialog(name); });
+      connect(page, &enters::sampleRequested, this, [commands](const QString& file) { commands->OpenSample(file); });
+      connect(page, &enters::templateRequested, this, [commands](int index) { commands->BuildTemplate(index); });
+      connect(page, &enters::quickHelpRequested, this, [commands] { commands->ShowQuickHelp(); });
       AddDocument(page);
       return;
     }
+    startPage_->FillList();  // the schemes saved since it opened
     if (auto* sub = qobject_cast<QMdiSubWindow*>(startPage_->parentWidget())) {
       sub->showMaximized();
       mdiArea_->setActiveSubWindow(sub);
@@ -187,7 +203,7 @@ void MDIForm1::NewScheme() {
   }
 }
 
-void MDIForm1::OpenCanvas() {
+frmCustom* MDIForm1::OpenCanvas() {
   CanvasServices cs;
   cs.eval = services_.eval;
   cs.messages = services_.messages;
@@ -211,8 +227,10 @@ void MDIForm1::OpenCanvas() {
   connect(canvas, &frmCustom::toolStripBackgroundHovered, topBar_, &TopBar::ClearHighlights);
   connect(canvas, &frmCustom::equationBoxFocusRequested, taskBar_->Text1(), [this] { taskBar_->Text1()->setFocus(); });
   connect(canvas, &frmCustom::closed, this, &MDIForm1::CanvasClosed);
+  connect(canvas, &frmCustom::saveSchemeRequested, this, [this] { commands_->ShowSaveDialog(); });
   AddDocument(canvas);
   sidePanel_->SetCanvasOpen(true);
+  return canvas;
 }
 
 void MDIForm1::CloseCanvas() {
@@ -268,8 +286,9 @@ void MDIForm1::StartHelp() {
 void MDIForm1::ShutDown() {
   if (shutDown_) return;
   shutDown_ = true;
-  // The document windows in order: the start page, then the canvas, whose closing autosaves
-  // the open scheme.
+  // The dialogs, then the document windows in order: the start page, then the canvas, whose
+  // closing autosaves the open scheme.
+  commands_->CloseDialogs();
   CloseStartPage();
   CloseCanvas();
   // The graph window writes its rows to the settings as it closes.

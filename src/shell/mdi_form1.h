@@ -25,6 +25,8 @@ class GraphHost;
 struct PiePlacement;
 class MessageSink;
 class SettingsStore;
+class SchemeCommands;
+class SharedMenu;
 class ShellEvalObserver;
 class SidePanel;
 class TaskBar;
@@ -56,7 +58,11 @@ class MDIForm1 : public QWidget {
   user* graphWindow() const;          // the graph window, when open
   tabulix::GraphHost* graph() const { return graph_; }
 
-  // Set when a pie was placed on the canvas since the last save that wrote a graph marker.
+  const tabulix::ShellServices& services() const { return services_; }
+  tabulix::SchemeCommands& schemeCommands() const { return *commands_; }
+  tabulix::SharedMenu* sharedMenu() const { return sharedMenu_; }
+
+  // Set when a pie was placed on the canvas since the last save dialog wrote a graph marker.
   bool GraphPending() const { return graphPending_; }
   void SetGraphPending(bool pending) { graphPending_ = pending; }
 
@@ -77,6 +83,8 @@ class MDIForm1 : public QWidget {
   // leaves the window as it was and shows a message naming the file and the reason. True
   // when the scheme opened.
   bool OpenSchemeFile(const QString& path);
+  // Opens a fresh, empty canvas (close the open one first).
+  frmCustom* OpenCanvas();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -85,7 +93,6 @@ class MDIForm1 : public QWidget {
 
  private:
   QMdiSubWindow* AddDocument(QWidget* document);
-  void OpenCanvas();
   void CanvasClosed();
   void ShutDown();
 
@@ -95,6 +102,8 @@ class MDIForm1 : public QWidget {
   tabulix::TaskBar* taskBar_ = nullptr;
   QMdiArea* mdiArea_ = nullptr;
   std::unique_ptr<tabulix::ShellEvalObserver> observer_;
+  std::unique_ptr<tabulix::SchemeCommands> commands_;
+  tabulix::SharedMenu* sharedMenu_ = nullptr;
   QPointer<enters> startPage_;
   QPointer<frmCustom> canvas_;
   tabulix::GraphHost* graph_ = nullptr;

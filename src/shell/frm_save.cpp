@@ -1,0 +1,130 @@
+#include "frm_save.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "core/scheme.h"
+#include "persistence/scheme_io.h"
+#include "platform/messages.h"
+#include "platform/trap.h"
+#include "platform/twips.h"
+#include "shell/data_session.h"
+#include "shell/file_texts.h"
+
+using namespace tabulix;
+namespace texts = tabulix::file_texts;
+
+namespace {
+constexpr double kWidth = 5400;
+constexpr double kHeight = 4560;
+
+SecondaryWindow::Look SaveLook() {
+  SecondaryWindow::Look look;
+  look.title = texts::kSaveTitle;
+  return look;
+}
+}  // namespace
+
+frmSave::frmSave(SaveSource source, QWidget* parent) : SecondaryWindow(SaveLook(), parent), source_(std::move(source)) {
+  setObjectName(QStringLiteral("frmSave"));
+  setWindowTitle(texts::kSaveAs);
+  SetSizeTwips(kWidth, kHeight);
+  QWidget* body = Body();
+
+  auto* caption = new QLabel(texts::kSaveAsCaption, body);
+  caption->setObjectName(QStringLiteral("lblSaveAs"));
+  caption->setGeometry(Twips::ToPixels(240, 300, 900, 315));
+
+  nameField_ = new QLineEdit(body);
+  nameField_->setObjectName(QStringLiteral("nameField"));
+  nameField_->setGeometry(Twips::ToPixels(1140, 270, 4020, 345));
+  nameField_->installEventFilter(this);
+  connect(nameField_, &QLineEdit::returnPressed, this, &frmSave::SaveTemplate);
+
+  // Takes the keyboard focus when the dialog opens, outside the visible area.
+  focusSink_ = new QLineEdit(body);
+  focusSink_->setObjectName(QStringLiteral("focusSink"));
+  focusSink_->setGeometry(-3000, -3000, 20, 20);
+
+  auto* overwrite = new QLabel(texts::kClickToOverwrite, body);
+  overwrite->setObjectName(QStringLiteral("lblClickToOverwrite"));
+  overwrite->setGeometry(Twips::ToPixels(240, 780, 3000, 285));
+
+  list_ = new QListWidget(body);
+  list_->setObjectName(QStringLiteral("File1"));
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setGeometry(Twips::ToPixels(240, 1080, 4920, 2280));
+  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    Trap(lcShell(), "frmSave::File1_Click", [&] {
+      if (item) SetNameText(item->text(), false);
+    });
+  });
+
+  ChromeButton* save = AddButton(texts::kSaveTemplate, texts::kSaveTemplate, 240, 3600, 1800, 375);
+  save->setObjectName(QStringLiteral("cmdSaveTemplate"));
+  ChromeButton* close = AddButton(texts::kCloseDialog, texts::kCloseDialog, 3360, 3600, 1800, 375);
+  close->setObjectName(QStringLiteral("cmdCloseDialog"));
+  connect(save, &ChromeButton::clicked, this, &frmSave::SaveTemplate);
+  connect(close, &ChromeButton::clicked, this, &QDialog::reject);
+}
+
+void frmSave::SetNameText(const QString& text, bool hint) {
+  QPalette palette = nameField_->palette();
+  palette.setColor(QPalette::Text, hint ? QColor(128, 128, 128) : QColor(0, 0, 0));
+  nameField_->setPalette(palette);
+  nameField_->setText(text);
+}
+
+void frmSave::Open() {
+  Trap(lcShell(), "frmSave::Open", [&] {
+    list_->clear();
+    if (source_.folders) list_->addItems(SchemeNames(source_.folders()));
+    SetNameText(QString::fromUtf8(persistence::kNameFieldHint.data(), persistence::kNameFieldHint.size()), true);
+    CentreOverParent();
+    show();
+    raise();
+    focusSink_->setFocus(Qt::OtherFocusReason);
+  });
+}
+
+bool frmSave::eventFilter(QObject* watched, QEvent* event) {
+  // Every click into the name field empties it and takes the hint colour off.
+  if (watched == nameField_ && event->type() == QEvent::MouseButtonPress) SetNameText(QString(), false);
+  return SecondaryWindow::eventFilter(watched, event);
+}
+
+void frmSave::Fail() {
+  close();
+  if (source_.messages) source_.messages->Help(texts::kPleaseSelect);
+  Open();
+}
+
+void frmSave::SaveTemplate() {
+  try {
+    const std::string name = nameField_->text().toStdString();
+    if (name.empty()) return Fail();
+    const Scheme* scheme = source_.scheme ? source_.scheme() : nullptr;
+    if (!scheme) {  // the canvas has gone: nothing to save
+      close();
+      return;
+    }
+    const QListWidgetItem* selected = list_->currentItem();
+    const std::string entry = selected && selected->isSelected() ? selected->text().toStdString() : std::string();
+    const bool pending = source_.graphPending && source_.graphPending();
+    const persistence::DataFolders folders = source_.folders ? source_.folders() : persistence::DataFolders({});
+    const auto paths = persistence::SaveDialogPaths(folders, name, entry, pending);
+    if (!paths) return Fail();
+    const persistence::Status written = persistence::WriteScheme(*scheme, *paths);
+    if (!written) {
+      qCWarning(lcShell) << "frmSave::SaveTemplate:" << QString::fromStdString(written.reason);
+      return Fail();
+    }
+    if (!paths->graphMarker.empty() && source_.setGraphPending) source_.setGraphPending(false);
+    close();
+  } catch (...) {
+    LogTrapped(lcShell(), "frmSave::SaveTemplate");
+    Fail();
+  }
+}

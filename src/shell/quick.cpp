@@ -1,0 +1,42 @@
+#include "quick.h"
+
+#include <QLabel>
+
+#include "platform/twips.h"
+#include "shell/file_texts.h"
+
+using namespace tabulix;
+namespace texts = tabulix::file_texts;
+
+namespace {
+SecondaryWindow::Look QuickLook() {
+  SecondaryWindow::Look look;
+  look.title = texts::kQuickHelp;
+  look.closeToolTip = QStringLiteral("Close dialog");
+  look.body = QColor(255, 255, 255);
+  return look;
+}
+constexpr double kLine = 330;
+}  // namespace
+
+Quick::Quick(QWidget* parent) : SecondaryWindow(QuickLook(), parent) {
+  setObjectName(QStringLiteral("Quick"));
+  QWidget* body = Body();
+  double top = 240;
+  int k = 0;
+  auto line = [&](const QString& text, double left, bool bold) {
+    auto* label = new QLabel(text, body);
+    label->setObjectName(QStringLiteral("lblQuick%1").arg(++k));
+    QFont font = label->font();
+    font.setBold(bold);
+    label->setFont(font);
+    label->setGeometry(Twips::ToPixels(left, top, 6000 - left, kLine));
+    top += kLine;
+  };
+  for (const QString& text : texts::kQuickLines) line(text, 240, false);
+  top += 120;
+  line(texts::kEquationExample, 240, true);
+  line(texts::kExampleInput, 600, false);
+  line(texts::kExampleAnswer, 600, false);
+  SetSizeTwips(6480, 375 + top + 240);
+}

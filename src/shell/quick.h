@@ -1,0 +1,12 @@
+// The quick-help window Quick: a few lines on how the canvas is used, with an example of the
+// box names a formula takes. Dragged by its dark title strip, closed by its close picture or
+// Escape.
+#pragma once
+
+#include "platform/secondary_window.h"
+
+class Quick : public tabulix::SecondaryWindow {
+  Q_OBJECT
+ public:
+  explicit Quick(QWidget* parent);
+};

@@ -1,0 +1,184 @@
+#include "scheme_commands.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <filesystem>
+
+#include "canvas/frm_custom.h"
+#include "persistence/scheme_files.h"
+#include "persistence/templates.h"
+#include "platform/installation_folder.h"
+#include "platform/messages.h"
+#include "platform/trap.h"
+#include "shell/data_session.h"
+#include "shell/file_texts.h"
+#include "shell/frm_delete.h"
+#include "shell/frm_save.h"
+#include "shell/mdi_form1.h"
+#include "shell/quick.h"
+#include "shell/task_bar.h"
+#include "shell/texts.h"
+
+namespace tabulix {
+
+namespace texts = file_texts;
+
+namespace {
+std::filesystem::path PathOf(const QString& text) { return std::filesystem::path(text.toStdString()); }
+
+void ShowWindow(SecondaryWindow* window) {
+  window->show();
+  window->raise();
+}
+}  // namespace
+
+FileDialogs FileDialogs::Qt() {
+  FileDialogs d;
+  d.open = [](QWidget* parent, const QString& title, const QString& folder, const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+  };
+  d.save = [](QWidget* parent, const QString& title, const QString& folder, const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, title, folder, filter, nullptr, QFileDialog::DontConfirmOverwrite);
+  };
+  return d;
+}
+
+SchemeCommands::SchemeCommands(MDIForm1& window) : window_(window), dialogs_(FileDialogs::Qt()) {}
+
+SchemeCommands::~SchemeCommands() { CloseDialogs(); }
+
+frmSave* SchemeCommands::SaveDialog() const { return save_; }
+frmDelete* SchemeCommands::DeleteDialog() const { return delete_; }
+Quick* SchemeCommands::QuickHelp() const { return quick_; }
+
+bool SchemeCommands::Open(const persistence::SchemePaths& paths, persistence::LoadForm form, const QString& failure,
+                          bool withReason) {
+  persistence::Result<Scheme> loaded = persistence::LoadScheme(paths, form, *window_.services().eval);
+  if (!loaded) {
+    qCWarning(lcShell) << "open refused:" << QString::fromStdString(loaded.reason);
+    if (MessageSink* sink = window_.services().messages)
+      sink->Tabulix(withReason ? failure + QString::fromStdString(loaded.reason) : failure);
+    return false;
+  }
+  window_.CloseCanvas();
+  frmCustom* canvas = window_.OpenCanvas();
+  canvas->TakeScheme(*loaded);
+  window_.taskBar()->SetSchemeOpen(true);
+  window_.CloseStartPage();
+  return true;
+}
+
+void SchemeCommands::OpenListed(const QString& listedName) {
+  Trap(lcShell(), "enters::Open", [&] {
+    const auto paths = persistence::OpenPaths(UserDataFolders(), listedName.toStdString());
+    if (!paths) return;  // nothing selected
+    Open(*paths, persistence::LoadForm::Full, texts::kCannotOpen, true);
+  });
+}
+
+void SchemeCommands::OpenSample(const QString& fileName) {
+  Trap(lcShell(), "enters::Sample", [&] {
+    const auto paths = persistence::SamplePaths(PathOf(InstallationFolder()), fileName.toStdString());
+    Open(paths, persistence::LoadForm::Sample, texts::kInvalid, false);
+  });
+}
+
+void SchemeCommands::BuildTemplate(int index) {
+  Trap(lcShell(), "enters::Template", [&] {
+    window_.CloseCanvas();
+    frmCustom* canvas = window_.OpenCanvas();
+    persistence::ApplyTemplate(canvas->scheme(), index);
+    window_.CloseStartPage();
+  });
+}
+
+bool SchemeCommands::OpenFile(const QString& path) {
+  bool opened = false;
+  const bool trapped = Trap(lcShell(), "MDIForm1::OpenSchemeFile", [&] {
+    const auto paths = persistence::SharedPaths(std::filesystem::path(QFile::encodeName(path).toStdString()));
+    if (!paths) return;
+    // A shipped sample has no percentage file: it opens as the start page opens it.
+    const bool sample = !std::filesystem::exists(persistence::FindCompanion(paths->percentage));
+    opened = Open(*paths, sample ? persistence::LoadForm::Sample : persistence::LoadForm::Full,
+                  shell_texts::kCannotOpenScheme.arg(path, QString()), true);
+  });
+  if (!trapped) {
+    if (MessageSink* sink = window_.services().messages)
+      sink->Tabulix(shell_texts::kCannotOpenScheme.arg(path, QStringLiteral("unknown failure")));
+  }
+  return opened;
+}
+
+void SchemeCommands::OpenShared() {
+  Trap(lcShell(), "MDIForm1::SharedOpen", [&] {
+    const QString chosen = dialogs_.open(&window_, texts::kOpenSharedTitle, QDir::currentPath(), texts::kSchemeFilter);
+    const auto paths = persistence::SharedPaths(PathOf(chosen));
+    if (!paths) return;  // cancelled
+    Open(*paths, persistence::LoadForm::Full, texts::kCannotOpen, true);
+  });
+}
+
+void SchemeCommands::SaveShared() {
+  Trap(lcShell(), "MDIForm1::SharedSave", [&] {
+    frmCustom* canvas = window_.canvas();
+    if (!canvas) return;  // no scheme to share
+    const QString chosen = dialogs_.save(&window_, texts::kSaveSharedTitle, QDir::currentPath(), texts::kSchemeFilter);
+    const auto paths = persistence::SharedPaths(PathOf(chosen));
+    if (!paths) return;  // cancelled
+    const persistence::Status written = persistence::WriteScheme(canvas->scheme(), *paths);
+    if (!written) {
+      qCWarning(lcShell) << "MDIForm1::SharedSave:" << QString::fromStdString(written.reason);
+      if (MessageSink* sink = window_.services().messages)
+        sink->Tabulix(texts::kCannotSave + QString::fromStdString(written.reason));
+    }
+  });
+}
+
+void SchemeCommands::ShowSaveDialog() {
+  Trap(lcShell(), "frmCustom::SaveScheme", [&] {
+    if (!save_) {
+      SaveSource source;
+      source.scheme = [this]() -> const Scheme* {
+        frmCustom* canvas = window_.canvas();
+        return canvas ? &canvas->scheme() : nullptr;
+      };
+      source.graphPending = [this] { return window_.GraphPending(); };
+      source.setGraphPending = [this](bool on) { window_.SetGraphPending(on); };
+      source.folders = [] { return UserDataFolders(); };
+      source.messages = window_.services().messages;
+      save_ = new frmSave(std::move(source), &window_);
+    }
+    save_->Open();
+  });
+}
+
+void SchemeCommands::ShowDeleteDialog(const QString& listedName) {
+  Trap(lcShell(), "enters::Delete", [&] {
+    if (listedName.isEmpty()) return;
+    delete delete_.data();
+    delete_ = new frmDelete(listedName, [] { return UserDataFolders(); }, &window_);
+    QObject::connect(delete_.data(), &frmDelete::deleted, &window_, &MDIForm1::ShowStartPage);
+    delete_->CentreOverParent();
+    ShowWindow(delete_);
+    window_.CloseStartPage();
+  });
+}
+
+void SchemeCommands::ShowQuickHelp() {
+  Trap(lcShell(), "enters::QuickHelp", [&] {
+    if (!quick_) {
+      quick_ = new Quick(&window_);
+      quick_->CentreOverParent();
+    }
+    ShowWindow(quick_);
+  });
+}
+
+void SchemeCommands::CloseDialogs() {
+  for (QDialog* dialog : std::initializer_list<QDialog*>{save_, delete_, quick_}) {
+    if (dialog) dialog->close();
+  }
+}
+
+}  // namespace tabulix

@@ -1,0 +1,81 @@
+// The main window's commands on scheme files: opening a listed scheme, a sample or a shared
+// scheme, building a template, the save dialog and the shared save, the delete dialog and the
+// quick help. MDIForm1 wires the start page, the "Shared" menu and the canvas's "Save Scheme"
+// to these; the files are read and written by the persistence layer.
+//
+// Every open reads the whole scheme first (all or nothing). Only a scheme that loaded completely
+// closes the open canvas (with its autosave) and takes its place; a refused file leaves
+// everything as it was (the open canvas, the start page, the LastSession files) and says which
+// file and why. Reading first also means that opening "LastSession.tbx" shows the scheme saved
+// there, not the one the closing canvas is about to write over it.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+#include "persistence/file_names.h"
+#include "persistence/scheme_io.h"
+
+class MDIForm1;
+class frmSave;
+class frmDelete;
+class Quick;
+class QWidget;
+
+namespace tabulix {
+
+// The platform's file dialogs behind a seam: each returns the chosen full path, or an empty
+// text when cancelled. Tests put their own functions in.
+struct FileDialogs {
+  using Ask = std::function<QString(QWidget* parent, const QString& title, const QString& folder,
+                                    const QString& filter)>;
+  Ask open;
+  Ask save;
+  // Qt's dialogs: the open dialog requires an existing file; the save dialog adds no extension
+  // and replaces an existing file without asking.
+  static FileDialogs Qt();
+};
+
+class SchemeCommands {
+ public:
+  explicit SchemeCommands(MDIForm1& window);
+  ~SchemeCommands();
+
+  void SetFileDialogs(FileDialogs dialogs) { dialogs_ = std::move(dialogs); }
+
+  // Start page.
+  void OpenListed(const QString& listedName);   // "Open" with the list's selected file name
+  void OpenSample(const QString& fileName);     // a sample, by its file name without extension
+  void BuildTemplate(int index);                // 0..5 in the start page's order
+  void ShowDeleteDialog(const QString& listedName);
+  void ShowQuickHelp();
+  // A scheme file given to the program (the file manager's "open with"): P with its companions
+  // P2 and P3, or P2 alone for a shipped sample. True when it opened.
+  bool OpenFile(const QString& path);
+  // "Shared" menu.
+  void OpenShared();
+  void SaveShared();
+  // The canvas tool "Save Scheme".
+  void ShowSaveDialog();
+  // Shut-down: closes the dialogs that are open.
+  void CloseDialogs();
+
+  frmSave* SaveDialog() const;
+  frmDelete* DeleteDialog() const;
+  Quick* QuickHelp() const;
+
+ private:
+  // Loads `paths`; on success replaces the open canvas with the loaded scheme and closes the
+  // start page. On failure shows `failure` (the reason appended when `withReason`).
+  bool Open(const persistence::SchemePaths& paths, persistence::LoadForm form, const QString& failure,
+            bool withReason);
+
+  MDIForm1& window_;
+  FileDialogs dialogs_;
+  QPointer<frmSave> save_;
+  QPointer<frmDelete> delete_;
+  QPointer<Quick> quick_;
+};
+
+}  // namespace tabulix
