@@ -27,6 +27,7 @@ class AnswerKeys;
 class CanvasMenu;
 class Placement;
 class BackgroundPointer;
+class BuilderRoutes;
 
 class CanvasParts {
  public:
@@ -52,6 +53,7 @@ class CanvasParts {
   std::unique_ptr<CanvasMenu> canvasMenu;
   std::unique_ptr<Placement> placement;
   std::unique_ptr<BackgroundPointer> background;
+  std::unique_ptr<BuilderRoutes> builders;  // Click&Build, drops on the tiles, Formula Data
 
   // Canvas state that is never saved.
   std::string hoverFormula;  // HoverFormula: formula of the answer last hovered

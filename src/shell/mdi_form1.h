@@ -20,6 +20,7 @@ class frmCustom;
 namespace tabulix {
 
 class EvalFunc;
+class FormulaCommands;
 class MessageSink;
 class SettingsStore;
 class ShellEvalObserver;
@@ -46,6 +47,7 @@ class MDIForm1 : public QWidget {
 
   tabulix::TopBar* topBar() const { return topBar_; }
   tabulix::SidePanel* sidePanel() const { return sidePanel_; }
+  tabulix::FormulaCommands* formulaCommands() const { return formulaCommands_.get(); }
   tabulix::TaskBar* taskBar() const { return taskBar_; }
   QMdiArea* mdiArea() const { return mdiArea_; }
   enters* startPage() const;
@@ -77,6 +79,7 @@ class MDIForm1 : public QWidget {
   tabulix::TaskBar* taskBar_ = nullptr;
   QMdiArea* mdiArea_ = nullptr;
   std::unique_ptr<tabulix::ShellEvalObserver> observer_;
+  std::unique_ptr<tabulix::FormulaCommands> formulaCommands_;
   QPointer<enters> startPage_;
   QPointer<frmCustom> canvas_;
   // Set when a pie was placed on the canvas since the last save; the savers consume it.

@@ -89,7 +89,7 @@ TEST_F(CanvasAnswerKeys, DecimalPlacesRewriteTheDisplayUntilTheNextRecalculation
   QStringList captions;
   for (QAction* a : menu->actions()) captions << a->text();
   EXPECT_EQ(captions, (QStringList{QStringLiteral("2 Decimal Places"), QStringLiteral("4 Decimal Places"),
-                                   QStringLiteral("Re-Calculate")}));
+                                   QStringLiteral("Re-Calculate"), QStringLiteral("Formula Data")}));
   Action("mnuAnswer", "mnuTwoDecimals")->trigger();
   EXPECT_EQ(Shown(), "3.14");
   Action("mnuAnswer", "mnuFourDecimals")->trigger();

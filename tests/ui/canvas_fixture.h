@@ -52,6 +52,8 @@ class CanvasTest : public ::testing::Test {
     services.eval = &eval_;
     services.messages = &messages_;
     services.autosave = [this](const Scheme& scheme) { autosaved_.push_back(scheme.InputText(1)); };
+    services.trackerText = [this] { return tracker_; };
+    services.setTrackerText = [this](const QString& text) { tracker_ = text; };
     canvas_ = std::make_unique<frmCustom>(services);
     canvas_->resize(kWidthPx, kHeightPx);
     canvas_->show();
@@ -131,6 +133,7 @@ class CanvasTest : public ::testing::Test {
   EvalFunc eval_;
   RecordingMessageSink messages_;
   std::vector<std::string> autosaved_;
+  QString tracker_;  // stands in for the side panel's DragDrop Tracker
   std::unique_ptr<frmCustom> canvas_;
 
  private:
