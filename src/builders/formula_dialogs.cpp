@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "builders/texts.h"
 #include "core/evaluator.h"
@@ -184,10 +185,16 @@ class HelpPicture : public QWidget {
       p.drawText(r, Qt::AlignCenter, text);
     };
     if (!example_) {
-      // The tiles: + - * / and the keypad beside them.
-      const QStringList ops = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*"), QStringLiteral("/")};
-      for (int i = 0; i < ops.size(); ++i)
-        box(QRect(w / 2 - 20, 6 + i * (h - 12) / 4, 40, (h - 12) / 4 - 4), QColor(192, 192, 192), ops[i]);
+      // The operator tiles and keypad keys as the canvas shows them.
+      const char* tiles[] = {":/canvas/tile_add.svg", ":/canvas/tile_subtract.svg", ":/canvas/tile_multiply.svg",
+                             ":/canvas/tile_divide.svg", ":/canvas/tile_open.svg", ":/canvas/tile_close.svg",
+                             ":/canvas/key_sin.svg", ":/canvas/key_square.svg", ":/canvas/tile_solve.svg"};
+      const int side = std::min(h - 4, w / 10);
+      int x = 2;
+      for (const char* tile : tiles) {
+        p.drawPixmap(x, 2, SvgPixmap(QString::fromLatin1(tile), QSize(side, side)));
+        x += side + side / 8;
+      }
       return;
     }
     const int bw = w / 3, bh = 22;
@@ -221,7 +228,7 @@ ClickBuildHelp::ClickBuildHelp(QWidget* parent)
   }
   auto* tiles = new HelpPicture(false, body);
   tiles->setObjectName(QStringLiteral("picTiles"));
-  tiles->setGeometry(Twips::ToPixels(240, top, 4300, 900));
+  tiles->setGeometry(Twips::ToPixels(240, top + 60, 4300, 600));
   QLabel* footer = AddText(body, Q(texts::kHelpFooter), QStringLiteral("lblHelpFooter"), 240, 4000, 8500, 900);
   footer->setWordWrap(true);
   auto* example = new HelpPicture(true, body);
