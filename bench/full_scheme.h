@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <benchmark/benchmark.h>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
@@ -82,6 +83,17 @@ inline double Percentile(std::vector<double> samples, double p) {
   std::sort(samples.begin(), samples.end());
   const size_t at = std::min(samples.size() - 1, static_cast<size_t>(p * (samples.size() - 1) + 0.5));
   return samples[at];
+}
+
+// The main of a window benchmark: one QApplication (offscreen unless a platform is chosen).
+inline int RunWindowBenchmarks(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
 }
 
 }  // namespace bench_support

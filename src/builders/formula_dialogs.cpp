@@ -14,7 +14,7 @@
 namespace tabulix::builders {
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+using texts::Q;
 
 QLabel* AddText(QWidget* body, const QString& text, const QString& name, double left, double top, double width,
                 double height, double points = 8.25, bool bold = false) {

@@ -1,10 +1,14 @@
 // Texts of the formula builders that the user sees, exactly as shown.
 #pragma once
 
+#include <QString>
 #include <string>
 #include <string_view>
 
 namespace tabulix::builders::texts {
+
+// A text of this file (UTF-8) for a widget.
+inline QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Formula Data dialog (Valid1).
 inline constexpr std::string_view kFormulaDataPrompt = "Enter a Formula for the Answer box:";

@@ -12,7 +12,7 @@
 namespace tabulix::builders {
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+using texts::Q;
 
 QFont Arial(double points, bool bold = false) {
   QFont font(QStringLiteral("Arial"));

@@ -13,7 +13,7 @@
 namespace tabulix::canvas {
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+using builders::texts::Q;
 
 bool KeyOf(Tile tile, builders::BuildKey& key) {
   using builders::BuildKey;

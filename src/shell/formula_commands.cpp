@@ -19,7 +19,7 @@
 
 namespace tabulix {
 namespace {
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+using builders::texts::Q;
 }  // namespace
 
 FormulaCommands::FormulaCommands(Services services) : services_(std::move(services)) {
