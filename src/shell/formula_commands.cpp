@@ -180,9 +180,11 @@ void FormulaCommands::EnterFormulaBox() {
   const std::string text = panel->FormulaText().toStdString();
   Scheme& scheme = canvas->scheme();
   const int ab = panel->ActiveAnswer();
-  scheme.SetFormula(ab, text);
   panel->SetFormulaBoxError(false);  // the bracket check paints it again on failure
-  if (services_.eval) builders::EnterFormula(scheme, *services_.eval, ab, text);
+  if (services_.eval)
+    builders::EnterFormula(scheme, *services_.eval, ab, text);
+  else
+    builders::AssignFormula(scheme, ab, text);
   if (services_.showEquationText) services_.showEquationText(QString::fromStdString(scheme.resolvedText));
   panel->ShowPrompt(SidePanel::Prompt::None);
 }
