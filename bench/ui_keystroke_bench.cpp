@@ -15,57 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "canvas/frm_custom.h"
-#include "core/evaluator.h"
-#include "core/numeric_text.h"
-#include "platform/messages.h"
-#include "qt_bench_support.h"
+#include "full_scheme.h"
 
 namespace {
 
-// Formula n uses five inputs in each of its bracket groups, an answer before it and one
-// function, so the twelve formulas together name every input.
-std::string LongFormula(int n) {
-  auto in = [](int k) { return "I" + std::to_string((k - 1) % 60 + 1); };
-  const int base = (n - 1) * 5 + 1;
-  std::string f = "((" + in(base) + " + " + in(base + 1) + ") * (" + in(base + 2) + " - " + in(base + 3) + ") / (" +
-                  in(base + 4) + " + 1)) + ((" + in(base + 5) + " * " + in(base + 6) + ") - (" + in(base + 7) +
-                  " / 2)) + (SIN(" + in(base + 8) + ")) + (" + in(base + 9) + "R) + ((" + in(base + 10) + " + " +
-                  in(base + 11) + ")SQ) * .5";
-  if (n > 1) f += " + A" + std::to_string(n - 1);
-  return f;
-}
-
-struct FullScheme {
-  FullScheme() {
-    tabulix::CanvasServices services;
-    services.eval = &eval;
-    services.messages = &messages;
-    canvas = std::make_unique<frmCustom>(services);
-    canvas->resize(1600, 1000);
-    tabulix::Scheme& s = canvas->scheme();
-    tabulix::bench::FillEveryBox(s, LongFormula);
-    s.SelectAnswer(1);
-    canvas->show();
-    QApplication::setActiveWindow(canvas.get());
-    box = canvas->findChild<QLineEdit*>(QStringLiteral("T1"));
-    box->setFocus();
-    QApplication::processEvents();
-  }
-
-  void Keystroke(int key, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(box, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(box, &release);
-    QApplication::processEvents();  // the answers and the canvas repaint
-  }
-
-  tabulix::EvalFunc eval;
-  tabulix::RecordingMessageSink messages;
-  std::unique_ptr<frmCustom> canvas;
-  QLineEdit* box = nullptr;
-};
+using bench_support::FullScheme;
+using bench_support::Percentile;
 
 void BM_KeystrokeInFullScheme(benchmark::State& state) {
   FullScheme scheme;
@@ -91,11 +46,11 @@ void BM_KeystrokeInFullScheme(benchmark::State& state) {
     // Every answer must hold a number: an error text would measure a shorter path.
     if (!tabulix::IsNumericText(scheme.canvas->scheme().AnswerText(n))) state.SkipWithError("an answer is not a number");
   }
-  state.counters["median_us"] = tabulix::bench::Percentile(micros, 0.5);
-  state.counters["p95_us"] = tabulix::bench::Percentile(micros, 0.95);
+  state.counters["median_us"] = Percentile(micros, 0.5);
+  state.counters["p95_us"] = Percentile(micros, 0.95);
 }
 BENCHMARK(BM_KeystrokeInFullScheme)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 
-int main(int argc, char** argv) { return tabulix::bench::RunQtBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return bench_support::RunWindowBenchmarks(argc, argv); }

@@ -1,5 +1,6 @@
 #include "answer_keys.h"
 
+#include "canvas/builder_routes.h"
 #include "canvas/canvas_parts.h"
 #include "canvas/texts.h"
 #include "core/recalc.h"
@@ -20,6 +21,7 @@ AnswerKeys::AnswerKeys(CanvasParts& parts) : parts_(parts), menu_(new QMenu(&par
   add("mnuTwoDecimals", texts::kTwoDecimals, [this] { RoundMenuAnswer(2); });
   add("mnuFourDecimals", texts::kFourDecimals, [this] { RoundMenuAnswer(4); });
   add("mnuRecalculate", texts::kRecalculateAnswer, [this] { RecalculateMenuAnswer(); });
+  add("mnuFormulaData", texts::kFormulaData, [this] { parts_.builders->OpenFormulaData(menuAnswer_); });
   add("mnuCopyAnswer", texts::kCopyAnswer, [this] { CopyAnswer(menuAnswer_); });
 }
 

@@ -1,7 +1,7 @@
 // The answer menu and the keys of the answer boxes.
 //
 // Menu (right press on an answer while Build Equation is off): "2 Decimal Places",
-// "4 Decimal Places", "Re-Calculate", "Copy Answer".
+// "4 Decimal Places", "Re-Calculate", "Formula Data", "Copy Answer".
 // Keys: F1 evaluates the stored formula; F2 shows it for editing; every typed character is made
 // upper case and first copies the box text into the formula store and Text1; Enter evaluates the
 // box text in place; the comma is refused; Ctrl+C copies the answer (as "Copy Answer" does).

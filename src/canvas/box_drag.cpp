@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "canvas/builder_routes.h"
 #include "canvas/canvas_parts.h"
 #include "platform/twips.h"
 
@@ -65,6 +66,11 @@ void BoxDrag::Finish(QPoint at) {
   Cancel();
   if (!parts_.canvas.rect().contains(at)) return;
   QWidget* target = parts_.canvas.childAt(at);
+  Tile tile;
+  if (target && carried_ && parts_.column->IsTile(target, &tile)) {
+    parts_.builders->Dropped(box_, tile);
+    return;
+  }
   if (!target) {
     DropOnBackground(at);
   } else if (!carried_ && (target == widget_ || widget_->isAncestorOf(target))) {
@@ -74,8 +80,7 @@ void BoxDrag::Finish(QPoint at) {
       line->setCursorPosition(line->cursorPositionAt(line->mapFrom(&parts_.canvas, at)));
     }
   }
-  // Over a tile, another box, a label or the tool strip nothing happens here; drops on the
-  // operator tiles belong to the formula builders.
+  // Over another box, a label or the tool strip nothing happens.
 }
 
 void BoxDrag::DropOnBackground(QPoint at) {

@@ -6,6 +6,7 @@
 
 #include "canvas/answer_keys.h"
 #include "canvas/box_colours.h"
+#include "canvas/builder_routes.h"
 #include "canvas/canvas_parts.h"
 #include "canvas/label_format.h"
 #include "canvas/label_menu.h"
@@ -40,6 +41,8 @@ bool BoxInteraction::BoxPressed(BoxId box, QWidget* widget, QMouseEvent* event) 
       return true;
     }
     boxWidget->setFocus(Qt::MouseFocusReason);
+    // With Build Equation on, the secondary button adds the box's reference to the formula.
+    if (event->button() == Qt::RightButton && parts_.scheme.BuildMode()) parts_.builders->ReferenceClicked(box);
     if (box.kind == BoxKind::Answer && event->button() == Qt::RightButton && !parts_.scheme.BuildMode()) {
       parts_.answerKeys->OpenMenu(box.n, widget->mapToGlobal(event->position().toPoint()));
     }

@@ -5,6 +5,7 @@
 #include "canvas/answer_keys.h"
 #include "canvas/background_pointer.h"
 #include "canvas/box_interaction.h"
+#include "canvas/builder_routes.h"
 #include "canvas/canvas_menu.h"
 #include "canvas/label_menu.h"
 #include "canvas/operate_menu.h"
@@ -72,6 +73,7 @@ CanvasParts::CanvasParts(frmCustom& canvasWidget, CanvasServices servicesIn)
   operateMenu = std::make_unique<OperateMenu>(*this);
   placement = std::make_unique<Placement>(*this);
   background = std::make_unique<BackgroundPointer>(*this);
+  builders = std::make_unique<BuilderRoutes>(*this);
 }
 
 CanvasParts::~CanvasParts() = default;

@@ -29,6 +29,7 @@ class OperateMenu;
 class Placement;
 class BackgroundPointer;
 class PlacedPieView;
+class BuilderRoutes;
 
 class CanvasParts {
  public:
@@ -56,6 +57,7 @@ class CanvasParts {
   std::unique_ptr<OperateMenu> operateMenu;
   std::unique_ptr<Placement> placement;
   std::unique_ptr<BackgroundPointer> background;
+  std::unique_ptr<BuilderRoutes> builders;  // Click&Build, drops on the tiles, Formula Data
 
   // Canvas state that is never saved.
   std::string hoverFormula;  // HoverFormula: formula of the answer last hovered

@@ -9,6 +9,7 @@
 #include "canvas/answer_keys.h"
 #include "canvas/background_pointer.h"
 #include "canvas/box_interaction.h"
+#include "canvas/builder_routes.h"
 #include "canvas/canvas_menu.h"
 #include "canvas/canvas_parts.h"
 #include "canvas/colour_table.h"
@@ -70,14 +71,7 @@ frmCustom::frmCustom(tabulix::CanvasServices services, QWidget* parent) : QWidge
     }
   });
   connect(tools, &ToolStrip::buildSwitched, this, [this](bool on) {
-    try {
-      tabulix::Scheme& scheme = parts_->scheme;
-      scheme.trigPending = false;
-      scheme.SetBuildMode(on);
-      // A new formula starts in the active answer's box.
-      if (on && scheme.ActiveAnswer() != 0) scheme.SetAnswerText(scheme.ActiveAnswer(), "");
-    } catch (...) {
-    }
+    parts_->builders->BuildSwitched(on);  // a new formula starts in the active answer's box
   });
   connect(tools, &ToolStrip::optionChosen, this, [this](int n) {
     try {
@@ -160,6 +154,8 @@ void frmCustom::SetAllLabelBorders(bool on) {
   }
   parts_->labelMenu->SetBorderMark(on);
 }
+
+void frmCustom::CloseFormulaData() { parts_->builders->CloseFormulaData(); }
 
 void frmCustom::SetAllLabelsBold(bool on) {
   for (int n = 1; n <= tabulix::Scheme::kLabels; ++n) {

@@ -48,6 +48,8 @@ struct CanvasServices {
   MessageSink* messages = nullptr;              // message boxes (platform/messages.h)
   std::function<AngleUnits()> angles;           // settings "Options" Trig1..Trig3, read when the canvas opens
   std::function<void(const Scheme&)> autosave;  // the last-scheme autosave routine; shell wires it to persistence
+  std::function<QString()> trackerText;                  // the side panel's DragDrop Tracker, read by drops
+  std::function<void(const QString&)> setTrackerText;   // ... and written by them
 };
 
 namespace canvas {
@@ -73,6 +75,7 @@ class frmCustom : public QWidget, public tabulix::SchemeListener {  // global na
   void SetAllLabelsBold(bool on);    // side panel "Label Font Bold" (menu mark unchanged)
   // The graph window's "Send to Scheme": the pie drawn and shown, its values and legend kept.
   void PlacePie(const tabulix::PiePlacement& placement);
+  void CloseFormulaData();           // the evaluator's invalid-character check closes the Formula Data dialog
 
   // The canvas helpers reach the parts through this; not for other layers.
   tabulix::canvas::CanvasParts& Parts() { return *parts_; }

@@ -99,5 +99,6 @@ inline constexpr char kTwoDecimals[] = "2 Decimal Places";
 inline constexpr char kFourDecimals[] = "4 Decimal Places";
 inline constexpr char kRecalculateAnswer[] = "Re-Calculate";
 inline constexpr char kCopyAnswer[] = "Copy Answer";
+inline constexpr char kFormulaData[] = "Formula Data";
 
 }  // namespace tabulix::canvas::texts

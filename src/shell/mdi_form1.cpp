@@ -17,6 +17,7 @@
 #include "shell/chrome.h"
 #include "shell/data_session.h"
 #include "shell/enters.h"
+#include "shell/formula_commands.h"
 #include "shell/equation_box.h"
 #include "shell/scheme_commands.h"
 #include "shell/shared_menu.h"
@@ -48,6 +49,15 @@ MDIForm1::MDIForm1(ShellServices services, QWidget* parent) : QWidget(parent), s
 
   observer_ = std::make_unique<ShellEvalObserver>(*services_.messages, *sidePanel_);
   services_.eval->SetObserver(observer_.get());
+  FormulaCommands::Services formula;
+  formula.panel = sidePanel_;
+  formula.messages = services_.messages;
+  formula.eval = services_.eval;
+  formula.observer = observer_.get();
+  formula.canvas = [this] { return canvas_.data(); };
+  formula.showEquationText = [this](const QString& text) { taskBar_->Text1()->setText(text); };
+  formula.dialogParent = this;
+  formulaCommands_ = std::make_unique<FormulaCommands>(std::move(formula));
 
   connect(topBar_, &TopBar::openClicked, this, &MDIForm1::ShowStartPage);
   connect(topBar_, &TopBar::helpClicked, this, &MDIForm1::StartHelp);
@@ -99,6 +109,7 @@ MDIForm1::MDIForm1(ShellServices services, QWidget* parent) : QWidget(parent), s
 }
 
 MDIForm1::~MDIForm1() {
+  formulaCommands_.reset();
   if (services_.eval && services_.eval->Observer() == observer_.get()) services_.eval->SetObserver(nullptr);
 }
 
@@ -210,6 +221,8 @@ frmCustom* MDIForm1::OpenCanvas() {
   SettingsStore* settings = services_.settings;
   cs.angles = [settings] { return settings ? settings->Angles() : AngleUnits{}; };
   cs.autosave = [this](const Scheme& scheme) { AutosaveLastScheme(scheme, graphPending_); };
+  cs.trackerText = [this] { return sidePanel_->TrackerText(); };
+  cs.setTrackerText = [this](const QString& text) { sidePanel_->SetTrackerText(text); };
 
   auto* canvas = new frmCustom(std::move(cs));
   canvas_ = canvas;

@@ -23,6 +23,7 @@ namespace tabulix {
 class EvalFunc;
 class GraphHost;
 struct PiePlacement;
+class FormulaCommands;
 class MessageSink;
 class SettingsStore;
 class SchemeCommands;
@@ -51,6 +52,7 @@ class MDIForm1 : public QWidget {
 
   tabulix::TopBar* topBar() const { return topBar_; }
   tabulix::SidePanel* sidePanel() const { return sidePanel_; }
+  tabulix::FormulaCommands* formulaCommands() const { return formulaCommands_.get(); }
   tabulix::TaskBar* taskBar() const { return taskBar_; }
   QMdiArea* mdiArea() const { return mdiArea_; }
   enters* startPage() const;
@@ -104,6 +106,7 @@ class MDIForm1 : public QWidget {
   std::unique_ptr<tabulix::ShellEvalObserver> observer_;
   std::unique_ptr<tabulix::SchemeCommands> commands_;
   tabulix::SharedMenu* sharedMenu_ = nullptr;
+  std::unique_ptr<tabulix::FormulaCommands> formulaCommands_;
   QPointer<enters> startPage_;
   QPointer<frmCustom> canvas_;
   tabulix::GraphHost* graph_ = nullptr;

@@ -11,6 +11,7 @@ QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), 
 }  // namespace
 
 void ShellEvalObserver::InvalidCharacters(std::string_view /*workText*/) {
+  if (invalidHook_) invalidHook_();
   messages_.Tabulix(FromView(texts::kInvalidCharacters));
 }
 

@@ -21,6 +21,8 @@ class ShellEvalObserver : public EvalObserver {
   ShellEvalObserver(MessageSink& messages, SidePanel& panel) : messages_(messages), panel_(panel) {}
 
   void SetBracketHintView(BracketHintView view) { bracketHintView_ = std::move(view); }
+  // Runs before the invalid-character message: the Formula Data dialog closes.
+  void SetInvalidCharactersHook(std::function<void()> hook) { invalidHook_ = std::move(hook); }
 
   void InvalidCharacters(std::string_view workText) override;
   void BracketError(std::string_view hint, std::string_view workText) override;
@@ -29,6 +31,7 @@ class ShellEvalObserver : public EvalObserver {
   MessageSink& messages_;
   SidePanel& panel_;
   BracketHintView bracketHintView_;
+  std::function<void()> invalidHook_;
 };
 
 }  // namespace tabulix

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -129,6 +130,7 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
   SetHandCursor(label4_);
   chrome::Place(label4_, kLeft, 3600, kInner, 255);
   label4_->hide();
+  label4_->installEventFilter(this);
   label21_ = label(shell_texts::kPressEnter, QStringLiteral("Label21"), boldSmall);
   chrome::Place(label21_, kLeft, 3600, kInner, 255);
   label21_->hide();
@@ -149,6 +151,9 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
   chrome::Paint(trackerClear_, chrome::kBar);
   chrome::Place(trackerClear_, kLeft + kInner - 320, 4350, 320, 345);
   connect(trackerClear_, &ChromeButton::clicked, this, &SidePanel::ClearTracker);
+  connect(wizard_, &QPushButton::clicked, this, &SidePanel::wizardClicked);
+  connect(analyze_, &QPushButton::clicked, this, &SidePanel::analyzeClicked);
+  connect(clear_, &QPushButton::clicked, this, &SidePanel::clearClicked);
   connect(text4_, &QLineEdit::textChanged, this, &SidePanel::TrackerChanged);
 
   for (QObject* child : children())
@@ -174,7 +179,7 @@ void SidePanel::SetCanvasOpen(bool open) {
   wizard_->setEnabled(false);
   equat1_->clear();
   SetFormulaBoxError(false);
-  label21_->hide();
+  ShowPrompt(Prompt::None);
   SetMark(bordersMark_, false);
   SetMark(boldMark_, false);
   bordersMarked_ = false;
@@ -192,8 +197,27 @@ void SidePanel::SetFormulaText(const QString& text) { equat1_->setText(text); }
 
 void SidePanel::OfferFormula(const QString& formula) {
   equat1_->setText(formula);
-  label4_->show();
-  label21_->hide();
+  ShowPrompt(Prompt::ClickToAssign);
+}
+
+void SidePanel::ShowPrompt(Prompt prompt) {
+  // The two prompts share one place and are never shown together.
+  label4_->setVisible(prompt == Prompt::ClickToAssign);
+  label21_->setVisible(prompt == Prompt::PressEnter);
+}
+
+SidePanel::Prompt SidePanel::ShownPrompt() const {
+  if (label4_->isVisibleTo(this)) return Prompt::ClickToAssign;
+  if (label21_->isVisibleTo(this)) return Prompt::PressEnter;
+  return Prompt::None;
+}
+
+bool SidePanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == label4_ && event->type() == QEvent::MouseButtonRelease) {
+    if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) emit assignClicked();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void SidePanel::SetFormulaBoxError(bool error) {

@@ -41,9 +41,14 @@ class SidePanel : public QWidget {
 
   QString FormulaText() const;
   void SetFormulaText(const QString& text);
-  // A formula made for the active answer: equat1 shows it, "Click to Assign" is shown and
-  // "Press Enter when finished" hidden.
+  QLineEdit* FormulaBox() const { return equat1_; }
+  // A generated formula offered for the active answer: equat1 = formula, "Click to Assign"
+  // shown, "Press Enter when finished" hidden. "Click to Assign" then stores it.
   void OfferFormula(const QString& formula);
+  // The prompt under equat1: none, "Click to Assign" or "Press Enter when finished".
+  enum class Prompt { None, ClickToAssign, PressEnter };
+  void ShowPrompt(Prompt prompt);
+  Prompt ShownPrompt() const;
   // The formula box's back colour: RGB(224,224,224), or RGB(255,192,192) after a bracket error.
   void SetFormulaBoxError(bool error);
 
@@ -61,9 +66,15 @@ class SidePanel : public QWidget {
   void labelFontBoldChanged(bool on);
   // The pointer is over the panel's background (the top bar takes its frames off).
   void backgroundHovered();
+  // The formula commands; FormulaCommands acts on them.
+  void wizardClicked();
+  void analyzeClicked();
+  void clearClicked();
+  void assignClicked();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:

@@ -91,7 +91,8 @@ TEST_F(CanvasAnswerKeys, DecimalPlacesRewriteTheDisplayUntilTheNextRecalculation
   QStringList captions;
   for (QAction* a : menu->actions()) captions << a->text();
   EXPECT_EQ(captions, (QStringList{QStringLiteral("2 Decimal Places"), QStringLiteral("4 Decimal Places"),
-                                   QStringLiteral("Re-Calculate"), QStringLiteral("Copy Answer")}));
+                                   QStringLiteral("Re-Calculate"), QStringLiteral("Formula Data"),
+                                   QStringLiteral("Copy Answer")}));
   Action("mnuAnswer", "mnuTwoDecimals")->trigger();
   EXPECT_EQ(Shown(), "3.14");
   Action("mnuAnswer", "mnuFourDecimals")->trigger();

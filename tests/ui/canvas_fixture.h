@@ -53,6 +53,8 @@ class CanvasTest : public ::testing::Test {
     services.messages = &messages_;
     services.autosave = [this](const Scheme& scheme) { autosaved_.push_back(scheme.InputText(1)); };
     services.angles = [this] { return angles_; };
+    services.trackerText = [this] { return tracker_; };
+    services.setTrackerText = [this](const QString& text) { tracker_ = text; };
     canvas_ = std::make_unique<frmCustom>(services);
     canvas_->resize(kWidthPx, kHeightPx);
     canvas_->show();
@@ -133,6 +135,7 @@ class CanvasTest : public ::testing::Test {
   RecordingMessageSink messages_;
   AngleUnits angles_;  // the settings' angle unit as the next opened canvas reads it
   std::vector<std::string> autosaved_;
+  QString tracker_;  // stands in for the side panel's DragDrop Tracker
   std::unique_ptr<frmCustom> canvas_;
 
  private:

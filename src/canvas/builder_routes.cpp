@@ -1,0 +1,172 @@
+#include "builder_routes.h"
+
+#include <QLineEdit>
+
+#include "builders/formula_dialogs.h"
+#include "builders/operator_drop.h"
+#include "builders/texts.h"
+#include "canvas/canvas_parts.h"
+#include "core/evaluator.h"
+#include "platform/messages.h"
+#include "platform/trap.h"
+
+namespace tabulix::canvas {
+namespace {
+
+using builders::texts::Q;
+
+bool KeyOf(Tile tile, builders::BuildKey& key) {
+  using builders::BuildKey;
+  switch (tile) {
+    case Tile::Addition: key = BuildKey::Add; return true;
+    case Tile::Subtraction: key = BuildKey::Subtract; return true;
+    case Tile::Multiply: key = BuildKey::Multiply; return true;
+    case Tile::Divide: key = BuildKey::Divide; return true;
+    case Tile::Exponent: key = BuildKey::Exponent; return true;
+    case Tile::InsertOpen: key = BuildKey::Open; return true;
+    case Tile::InsertClose: key = BuildKey::Close; return true;
+    case Tile::Sine: key = BuildKey::Sine; return true;
+    case Tile::Cosine: key = BuildKey::Cosine; return true;
+    case Tile::Tangent: key = BuildKey::Tangent; return true;
+    case Tile::ArcSine: key = BuildKey::ArcSine; return true;
+    case Tile::ArcCosine: key = BuildKey::ArcCosine; return true;
+    case Tile::ArcTangent: key = BuildKey::ArcTangent; return true;
+    case Tile::SquareRoot: key = BuildKey::SquareRoot; return true;
+    case Tile::Square: key = BuildKey::Square; return true;
+    case Tile::Backspace: key = BuildKey::Backspace; return true;
+    default: return false;
+  }
+}
+
+bool DropTileOf(Tile tile, builders::DropTile& drop) {
+  using builders::DropTile;
+  switch (tile) {
+    case Tile::Addition: drop = DropTile::Add; return true;
+    case Tile::Subtraction: drop = DropTile::Subtract; return true;
+    case Tile::Multiply: drop = DropTile::Multiply; return true;
+    case Tile::Divide: drop = DropTile::Divide; return true;
+    case Tile::Exponent: drop = DropTile::Exponent; return true;
+    case Tile::SquareRoot: drop = DropTile::SquareRoot; return true;
+    case Tile::Discard: drop = DropTile::Discard; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+BuilderRoutes::BuilderRoutes(CanvasParts& parts) : parts_(parts), build_(parts.scheme) {
+  for (int i = 0; i < kTileCount; ++i) {
+    const Tile tile = static_cast<Tile>(i);
+    QObject::connect(parts_.column->TileWidget(tile), &SvgImage::clicked, &parts_.canvas,
+                     [this, tile] { TileClicked(tile); });
+  }
+}
+
+BuilderRoutes::~BuilderRoutes() {
+  delete formulaData_;
+  delete help_;
+}
+
+void BuilderRoutes::BuildSwitched(bool on) {
+  Trap(lcBuilders(), "frmCustom::Check3", [&] { build_.SetBuildMode(on); });
+}
+
+void BuilderRoutes::TileClicked(Tile tile) {
+  if (tile == Tile::Help) {
+    OpenHelp();  // in any mode
+    return;
+  }
+  if (!parts_.scheme.BuildMode()) return;
+  if (tile == Tile::Solve) {
+    Solve();
+    return;
+  }
+  if (tile == Tile::Backspace) {
+    Backspace();
+    return;
+  }
+  builders::BuildKey key;
+  if (!KeyOf(tile, key)) return;
+  // Failures inside the keypad and the wraps are ignored; the text keeps its last step.
+  Trap(lcBuilders(), "frmCustom::Tile", [&] { build_.Press(key); });
+}
+
+void BuilderRoutes::ReferenceClicked(BoxId box) {
+  if (!parts_.scheme.BuildMode()) return;
+  Trap(lcBuilders(), "frmCustom::ReferenceClick", [&] {
+    if (box.kind == BoxKind::Input) build_.ClickInput(box.n);
+    if (box.kind == BoxKind::Answer) build_.ClickAnswer(box.n);
+  });
+}
+
+void BuilderRoutes::Backspace() {
+  Trap(lcBuilders(), "frmCustom::Backspace", [&] {
+    if (!build_.Press(builders::BuildKey::Backspace)) return;
+    const int k = parts_.scheme.ActiveAnswer();
+    if (!Scheme::ValidAnswer(k)) return;
+    QLineEdit* box = parts_.pools->Answer(k);
+    box->setFocus(Qt::OtherFocusReason);
+    box->end(false);
+  });
+}
+
+void BuilderRoutes::Solve() {
+  if (!parts_.services.eval) return;
+  Trap(lcBuilders(), "frmCustom::Solve", [&] {
+    const builders::ClickBuild::SolveOutcome outcome = build_.Solve(*parts_.services.eval);
+    if (outcome.answer == 0) return;
+    emit parts_.canvas.formulaBoxText(QString::fromStdString(outcome.formula));
+    parts_.ShowEquationText();
+    if (outcome.failed) parts_.Message(builders::texts::kInvalidOrLarge);
+  });
+}
+
+void BuilderRoutes::Dropped(BoxId box, Tile tile) {
+  builders::DropTile drop;
+  if (box.kind == BoxKind::Label || !DropTileOf(tile, drop)) return;
+  Trap(lcBuilders(), "frmCustom::OperatorDrop", [&] {
+    const CanvasServices& services = parts_.services;
+    const std::string tracker = services.trackerText ? services.trackerText().toStdString() : std::string();
+    const builders::DropOutcome outcome =
+        builders::DropOnTile(parts_.scheme, {box.kind == BoxKind::Answer, box.n}, drop, tracker);
+    if (outcome.failed) {
+      if (services.messages) services.messages->Warning(Q(builders::texts::kMemoryOverflow));
+      return;
+    }
+    if (outcome.tracker != tracker && services.setTrackerText)
+      services.setTrackerText(QString::fromStdString(outcome.tracker));
+  });
+}
+
+void BuilderRoutes::OpenFormulaData(int n) {
+  if (!parts_.services.eval) return;
+  Trap(lcBuilders(), "mnuFormulaData", [&] {
+    if (!formulaData_) {
+      formulaData_ = new builders::FormulaDataDialog(parts_.scheme, *parts_.services.eval, &parts_.canvas);
+      QObject::connect(formulaData_, &builders::FormulaDataDialog::formulaEntered, &parts_.canvas,
+                       [this](const QString& text) {
+                         emit parts_.canvas.formulaBoxText(text);
+                         parts_.ShowEquationText();
+                       });
+      formulaData_->CentreOverParent();
+    }
+    formulaData_->OpenFor(n);
+  });
+}
+
+void BuilderRoutes::CloseFormulaData() {
+  if (formulaData_ && formulaData_->isVisible()) formulaData_->close();
+}
+
+void BuilderRoutes::OpenHelp() {
+  Trap(lcBuilders(), "frmCustom::ClickBuildHelp", [&] {
+    if (!help_) {
+      help_ = new builders::ClickBuildHelp(&parts_.canvas);
+      help_->CentreOverParent();
+    }
+    help_->show();
+    help_->raise();
+  });
+}
+
+}  // namespace tabulix::canvas

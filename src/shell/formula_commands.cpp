@@ -1,0 +1,192 @@
+#include "formula_commands.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "builders/formula_dialogs.h"
+#include "builders/formula_entry.h"
+#include "builders/texts.h"
+#include "builders/wizard_dialogs.h"
+#include "canvas/frm_custom.h"
+#include "core/evaluator.h"
+#include "core/resolution.h"
+#include "core/scheme.h"
+#include "core/texts.h"
+#include "platform/messages.h"
+#include "platform/trap.h"
+#include "shell/shell_eval_observer.h"
+#include "shell/side_panel.h"
+
+namespace tabulix {
+namespace {
+using builders::texts::Q;
+}  // namespace
+
+FormulaCommands::FormulaCommands(Services services) : services_(std::move(services)) {
+  SidePanel* panel = services_.panel;
+  connect(panel, &SidePanel::assignClicked, this, &FormulaCommands::AssignOffered);
+  connect(panel, &SidePanel::clearClicked, this, &FormulaCommands::ClearActive);
+  connect(panel, &SidePanel::analyzeClicked, this, &FormulaCommands::Analyze);
+  connect(panel, &SidePanel::wizardClicked, this, &FormulaCommands::OpenWizard);
+  panel->FormulaBox()->installEventFilter(this);
+
+  if (services_.observer) {
+    services_.observer->SetBracketHintView([this](const QString& hint, const QString& workText) {
+      Trap(lcShell(), "results::BracketHint", [&] {
+        builders::AnalysisDialog* results = ResultsDialog();
+        if (Scheme::ValidAnswer(services_.panel->ActiveAnswer()))
+          results->SetTitle(Q(builders::texts::AnalysisTitle(services_.panel->ActiveAnswer())));
+        results->ShowBracketHint(hint, workText);
+      });
+    });
+    services_.observer->SetInvalidCharactersHook([this] {
+      if (frmCustom* canvas = services_.canvas ? services_.canvas() : nullptr) canvas->CloseFormulaData();
+    });
+  }
+}
+
+FormulaCommands::~FormulaCommands() {
+  if (services_.observer) {
+    services_.observer->SetBracketHintView({});
+    services_.observer->SetInvalidCharactersHook({});
+  }
+  delete results_;
+  delete wizard_;
+}
+
+builders::AnalysisDialog* FormulaCommands::ResultsDialog() {
+  if (!results_) {
+    results_ = new builders::AnalysisDialog(services_.dialogParent);
+    // Closing the analysis empties the evaluator's working text of the open scheme.
+    connect(results_, &builders::AnalysisDialog::closedByUser, this, [this] {
+      if (frmCustom* canvas = services_.canvas ? services_.canvas() : nullptr) canvas->scheme().Formulas().anal.clear();
+    });
+    results_->CentreOverParent();
+  }
+  return results_;
+}
+
+void FormulaCommands::AssignOffered() {
+  Trap(lcShell(), "Label4::Click", [this] {
+    SidePanel* panel = services_.panel;
+    frmCustom* canvas = services_.canvas ? services_.canvas() : nullptr;
+    const int ab = panel->ActiveAnswer();
+    if (canvas && Scheme::ValidAnswer(ab))
+      builders::AssignFormula(canvas->scheme(), ab, panel->FormulaText().toStdString());
+    else
+      services_.messages->Tabulix(Q(builders::texts::kNoAnswersSelected));
+    panel->ShowPrompt(SidePanel::Prompt::None);
+  });
+}
+
+void FormulaCommands::ClearActive() {
+  Trap(lcShell(), "cmdClear::Click", [this] {
+    SidePanel* panel = services_.panel;
+    frmCustom* canvas = services_.canvas ? services_.canvas() : nullptr;
+    const int ab = panel->ActiveAnswer();
+    if (!canvas || !Scheme::ValidAnswer(ab)) {
+      services_.messages->Tabulix(Q(builders::texts::kSelectAnswerBox));
+      return;
+    }
+    builders::ClearFormula(canvas->scheme(), ab);
+    panel->SetFormulaText(QString());  // the formula box shows the active answer's (now empty) formula
+    panel->ShowCleared();
+  });
+}
+
+void FormulaCommands::Analyze() {
+  Trap(lcShell(), "cmdAnalyze::Click", [this] {
+    frmCustom* canvas = services_.canvas ? services_.canvas() : nullptr;
+    const int ab = services_.panel->ActiveAnswer();
+    if (!canvas || !Scheme::ValidAnswer(ab) || !services_.eval) {
+      services_.messages->Tabulix(Q(builders::texts::kNoAnswerSelected));
+      return;
+    }
+    const builders::Analysis analysis = builders::AnalyzeFormula(canvas->scheme(), *services_.eval, ab);
+    ResultsDialog()->ShowAnalysis(analysis);
+  });
+}
+
+void FormulaCommands::OpenWizard() {
+  Trap(lcShell(), "lblWizard::Click", [this] {
+    frmCustom* canvas = services_.canvas ? services_.canvas() : nullptr;
+    if (!wizard_) {
+      builders::StepDialog::Services ws;
+      ws.scheme = [this]() -> Scheme* {
+        frmCustom* open = services_.canvas ? services_.canvas() : nullptr;
+        return open ? &open->scheme() : nullptr;
+      };
+      ws.eval = services_.eval;
+      wizard_ = new builders::StepDialog(std::move(ws), services_.dialogParent);
+      connect(wizard_, &builders::StepDialog::formulaDone, this, [this](const QString& formula) {
+        services_.panel->SetFormulaText(formula);
+        frmCustom* open = services_.canvas ? services_.canvas() : nullptr;
+        if (open && services_.showEquationText)
+          services_.showEquationText(QString::fromStdString(open->scheme().resolvedText));
+      });
+    }
+    const int k = canvas ? SelectedAnswer(canvas->scheme()) : 0;
+    wizard_->Open(k, k ? QString::fromStdString(canvas->scheme().Formula(k)) : QString());
+  });
+}
+
+bool FormulaCommands::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched == services_.panel->FormulaBox())
+    return FormulaBoxKey(static_cast<QKeyEvent*>(event));
+  return QObject::eventFilter(watched, event);
+}
+
+bool FormulaCommands::FormulaBoxKey(QKeyEvent* event) {
+  const QString text = event->text();
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (text.isEmpty() && !enter) return false;  // arrows and the like move the caret as usual
+  SidePanel* panel = services_.panel;
+  QLineEdit* box = panel->FormulaBox();
+  try {
+    panel->ShowPrompt(SidePanel::Prompt::PressEnter);
+    frmCustom* canvas = services_.canvas ? services_.canvas() : nullptr;
+    if (!canvas || !Scheme::ValidAnswer(panel->ActiveAnswer())) {
+      services_.messages->Tabulix(Q(builders::texts::kNoAnswersSelected));
+      return false;
+    }
+    if (enter) {
+      EnterFormulaBox();
+      return true;
+    }
+    if (text.size() == 1 && text.at(0).isPrint()) {
+      const builders::KeyRefusal refusal = builders::RefusePanelKey(text.at(0).unicode());
+      if (refusal.dropped) {
+        if (!refusal.message.empty()) services_.messages->Tabulix(Q(refusal.message));
+        return true;
+      }
+      const QString upper = text.toUpper();
+      if (upper != text) {
+        box->insert(upper);
+        return true;
+      }
+    }
+    return false;
+  } catch (...) {
+    LogTrapped(lcShell(), "equat1::KeyPress");
+    services_.messages->Tabulix(Q(tabulix::texts::kInvalidEntry) + box->text());
+    box->clear();
+    return true;
+  }
+}
+
+void FormulaCommands::EnterFormulaBox() {
+  SidePanel* panel = services_.panel;
+  frmCustom* canvas = services_.canvas();
+  const std::string text = panel->FormulaText().toStdString();
+  Scheme& scheme = canvas->scheme();
+  const int ab = panel->ActiveAnswer();
+  panel->SetFormulaBoxError(false);  // the bracket check paints it again on failure
+  if (services_.eval)
+    builders::EnterFormula(scheme, *services_.eval, ab, text);
+  else
+    builders::AssignFormula(scheme, ab, text);
+  if (services_.showEquationText) services_.showEquationText(QString::fromStdString(scheme.resolvedText));
+  panel->ShowPrompt(SidePanel::Prompt::None);
+}
+
+}  // namespace tabulix

@@ -1,0 +1,63 @@
+// The side panel's formula commands wired to the formula builders and the open scheme:
+//   equat1 keys   refusals, upper case, Enter stores and evaluates V(AB), the prompts
+//   Click to Assign, Clear (with the "Cleared" note), Analyze (the analysis dialog results)
+//   Equation Wizard (the wizard Step for the answer whose selector is on)
+// and the evaluator's two dialogs: the bracket hint opens results, the invalid-character
+// message first closes the canvas's Formula Data dialog.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+#include "builders/formula_dialogs.h"
+#include "builders/wizard_dialogs.h"
+
+class QKeyEvent;
+class frmCustom;
+
+namespace tabulix {
+
+class EvalFunc;
+class MessageSink;
+class SidePanel;
+class ShellEvalObserver;
+
+class FormulaCommands : public QObject {
+  Q_OBJECT
+ public:
+  struct Services {
+    SidePanel* panel = nullptr;
+    MessageSink* messages = nullptr;
+    EvalFunc* eval = nullptr;
+    ShellEvalObserver* observer = nullptr;
+    std::function<frmCustom*()> canvas;                         // the open canvas, or null
+    std::function<void(const QString&)> showEquationText;      // the task bar's Text1
+    QWidget* dialogParent = nullptr;                            // the main window
+  };
+
+  explicit FormulaCommands(Services services);
+  ~FormulaCommands() override;
+
+  void AssignOffered();
+  void ClearActive();
+  void Analyze();
+  void OpenWizard();
+
+  builders::AnalysisDialog* Results() const { return results_; }
+  builders::StepDialog* Wizard() const { return wizard_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool FormulaBoxKey(QKeyEvent* event);
+  void EnterFormulaBox();
+  builders::AnalysisDialog* ResultsDialog();
+
+  Services services_;
+  QPointer<builders::AnalysisDialog> results_;
+  QPointer<builders::StepDialog> wizard_;
+};
+
+}  // namespace tabulix
