@@ -72,4 +72,9 @@ inline constexpr char kTwoDecimals[] = "2 Decimal Places";
 inline constexpr char kFourDecimals[] = "4 Decimal Places";
 inline constexpr char kRecalculateAnswer[] = "Re-Calculate";
 
+// Formula header of a printed scheme: "A1 = " and the formula, or "A1 - No Formula".
+inline constexpr char kFormulaIs[] = "= ";
+inline constexpr char kNoFormula[] = "- No Formula";
+inline constexpr char kProductName[] = "Tabulix";
+
 }  // namespace tabulix::canvas::texts

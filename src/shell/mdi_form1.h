@@ -12,10 +12,16 @@
 #include <QWidget>
 #include <memory>
 
+#include "platform/desktop_launcher.h"
+#include "platform/document_printer.h"
+
 class QMdiArea;
 class QMdiSubWindow;
 class enters;
+class frmAbout;
 class frmCustom;
+class frmTip;
+class tOption;
 
 namespace tabulix {
 
@@ -57,6 +63,17 @@ class MDIForm1 : public QWidget {
   void NewScheme();          // start page "New Scheme" / "Blank Scheme"
   void SwitchToScheme();     // task bar "Switch to Scheme"
   void StartHelp();          // menu "Help"
+  void Print();              // menu "Print": the current canvas or graph window
+  void ShowOptions();        // menu "Options"
+  void ShowAbout();          // menu "About"
+  void ShowTipOfTheDay();    // start-up, unless tips are switched off
+  // Seams: where "Print" goes (by default the system's printer dialog) and how "Help" and the
+  // about link start programs and open pages (by default the desktop's own).
+  void SetPrinterSetup(tabulix::PrinterSetup setup) { printerSetup_ = std::move(setup); }
+  void SetLauncher(tabulix::DesktopLauncher launcher) { launcher_ = std::move(launcher); }
+  tOption* optionsDialog() const;
+  frmTip* tipDialog() const;
+  frmAbout* aboutDialog() const;
   // Closes the open canvas (its autosave included); nothing when none is open.
   void CloseCanvas();
 
@@ -79,6 +96,11 @@ class MDIForm1 : public QWidget {
   std::unique_ptr<tabulix::ShellEvalObserver> observer_;
   QPointer<enters> startPage_;
   QPointer<frmCustom> canvas_;
+  tabulix::PrinterSetup printerSetup_;
+  tabulix::DesktopLauncher launcher_;
+  QPointer<tOption> options_;
+  QPointer<frmTip> tip_;
+  QPointer<frmAbout> about_;
   // Set when a pie was placed on the canvas since the last save; the savers consume it.
   bool graphPending_ = false;
   bool shutDown_ = false;
