@@ -21,10 +21,12 @@ void CanvasPrint::PrepareForPrint() {
   if (!canvas_) return;
   CanvasParts& parts = canvas_->Parts();
 
-  // The header: as wide as the main window minus 300 twips.
+  // The header: as wide as the main window minus 300 twips, but never wider than the canvas,
+  // whose right part would otherwise cut off the third column and the product name.
   header_ = new FormulaHeader(canvas_);
   const double windowWidth = Twips::FromPixels(canvas_->window()->width());
-  header_->Fill(parts.scheme.Formulas(), std::max(0.0, windowWidth - FormulaHeader::kMarginFromWindow));
+  const double width = std::min(windowWidth - FormulaHeader::kMarginFromWindow, parts.WidthTwips());
+  header_->Fill(parts.scheme.Formulas(), std::max(0.0, width));
   header_->show();
   header_->raise();
 

@@ -20,7 +20,8 @@ std::array<std::string, Scheme::kAnswers> FormulaHeaderEntries(const Vortex& for
 class FormulaHeader : public QWidget {
  public:
   static constexpr double kHeight = 880;  // twips: the height of the tool strip it stands in for
-  static constexpr double kMarginFromWindow = 300;  // header width = main window width - 300
+  // Header width = main window width - 300, at most the canvas's width.
+  static constexpr double kMarginFromWindow = 300;
 
   explicit FormulaHeader(QWidget* canvas);
 

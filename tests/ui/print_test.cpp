@@ -111,7 +111,10 @@ TEST_F(Printing, CanvasShowsTheHeaderAndHidesItsChromeWhilePrintingAndIsRestored
       EXPECT_NE(header, nullptr);
       if (!header) return false;
       EXPECT_TRUE(header->isVisible());
-      EXPECT_EQ(header->geometry(), QRect(0, 0, window_->width() - 20, Twips::ToPixels(canvas::FormulaHeader::kHeight)));
+      // As wide as the main window minus 300 twips, at most as wide as the canvas.
+      const int width = std::min(window_->width() - 20, canvas.width());
+      EXPECT_EQ(header->geometry(), QRect(0, 0, width, Twips::ToPixels(canvas::FormulaHeader::kHeight)));
+      EXPECT_LE(header->ProductName()->geometry().right(), width);
       EXPECT_EQ(header->Entry(1)->text(), QStringLiteral("A1 = (I1 * I2)"));
       EXPECT_EQ(header->Entry(6)->text(), QStringLiteral("A6 - No Formula"));
       EXPECT_EQ(header->Entry(9)->text(), QStringLiteral("A9  = I3 + I4"));
