@@ -13,42 +13,25 @@
 #include "canvas/canvas_print.h"
 #include "canvas/frm_custom.h"
 #include "core/evaluator.h"
+#include "full_scheme.h"
 #include "platform/document_printer.h"
 #include "platform/messages.h"
 
 namespace {
 
-struct FullScheme {
+struct FullScheme : tabulix::bench::BenchCanvas {
   FullScheme() {
-    tabulix::CanvasServices services;
-    services.eval = &eval;
-    services.messages = &messages;
-    canvas = std::make_unique<frmCustom>(services);
-    canvas->resize(1600, 1000);
     tabulix::Scheme& s = canvas->scheme();
-    for (int n = 1; n <= tabulix::Scheme::kInputs; ++n) {
-      s.EditInput(n, [n](tabulix::InputBox& b) {
-        b.inUse = true;
-        b.left = 360 + 1440.0 * ((n - 1) % 12);
-        b.top = 1920 + 600.0 * ((n - 1) / 12);
-      });
-      s.SetInputText(n, std::to_string(n * 7 % 97 + 1));
-    }
-    for (int n = 1; n <= tabulix::Scheme::kAnswers; ++n) {
-      s.EditAnswer(n, [n](tabulix::AnswerBox& b) {
-        b.inUse = true;
-        b.left = 360 + 1440.0 * ((n - 1) % 12);
-        b.top = 5520;
-      });
-      const std::string i = std::to_string(n);
-      s.SetFormula(n, "((I" + i + " + I" + std::to_string(n + 12) + ") * (SIN(I" + std::to_string(n + 24) + "))) / 2");
-    }
+    tabulix::bench::FillFullScheme(s, [](int n) {
+      return "((I" + std::to_string(n) + " + I" + std::to_string(n + 12) + ") * (SIN(I" + std::to_string(n + 24) +
+             "))) / 2";
+    });
     for (int n = 1; n <= tabulix::Scheme::kLabels; ++n) {
       s.EditLabel(n, [n](tabulix::LabelBox& l) {
         l.inUse = true;
         l.text = "Label text " + std::to_string(n);
         l.left = 360 + 1440.0 * ((n - 1) % 10);
-        l.top = 6360 + 600.0 * ((n - 1) / 10);
+        l.top = 6240 + 600.0 * ((n - 1) / 10);
       });
     }
     s.EditHeading([](tabulix::HeadingBox& h) {
@@ -61,9 +44,6 @@ struct FullScheme {
     QApplication::processEvents();
   }
 
-  tabulix::EvalFunc eval;
-  tabulix::RecordingMessageSink messages;
-  std::unique_ptr<frmCustom> canvas;
 };
 
 void BM_PrintFullSchemeToPdf(benchmark::State& state) {
@@ -83,12 +63,4 @@ BENCHMARK(BM_PrintFullSchemeToPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return tabulix::bench::RunWidgetBenchmarks(argc, argv); }

@@ -18,6 +18,7 @@
 #include "canvas/frm_custom.h"
 #include "core/evaluator.h"
 #include "core/numeric_text.h"
+#include "full_scheme.h"
 #include "platform/messages.h"
 
 namespace {
@@ -35,30 +36,10 @@ std::string LongFormula(int n) {
   return f;
 }
 
-struct FullScheme {
+struct FullScheme : tabulix::bench::BenchCanvas {
   FullScheme() {
-    tabulix::CanvasServices services;
-    services.eval = &eval;
-    services.messages = &messages;
-    canvas = std::make_unique<frmCustom>(services);
-    canvas->resize(1600, 1000);
     tabulix::Scheme& s = canvas->scheme();
-    for (int n = 1; n <= tabulix::Scheme::kInputs; ++n) {
-      s.EditInput(n, [n](tabulix::InputBox& b) {
-        b.inUse = true;
-        b.left = 360 + 1440.0 * ((n - 1) % 12);
-        b.top = 1320 + 600.0 * ((n - 1) / 12);
-      });
-      s.SetInputText(n, std::to_string(n * 7 % 97 + 1));
-    }
-    for (int n = 1; n <= tabulix::Scheme::kAnswers; ++n) {
-      s.EditAnswer(n, [n](tabulix::AnswerBox& b) {
-        b.inUse = true;
-        b.left = 360 + 1440.0 * ((n - 1) % 12);
-        b.top = 5520;
-      });
-      s.SetFormula(n, LongFormula(n));
-    }
+    tabulix::bench::FillFullScheme(s, LongFormula);
     s.SelectAnswer(1);
     canvas->show();
     QApplication::setActiveWindow(canvas.get());
@@ -75,9 +56,6 @@ struct FullScheme {
     QApplication::processEvents();  // the answers and the canvas repaint
   }
 
-  tabulix::EvalFunc eval;
-  tabulix::RecordingMessageSink messages;
-  std::unique_ptr<frmCustom> canvas;
   QLineEdit* box = nullptr;
 };
 
@@ -119,12 +97,4 @@ BENCHMARK(BM_KeystrokeInFullScheme)->UseManualTime()->Unit(benchmark::kMicroseco
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return tabulix::bench::RunWidgetBenchmarks(argc, argv); }
