@@ -101,4 +101,9 @@ inline constexpr char kRecalculateAnswer[] = "Re-Calculate";
 inline constexpr char kCopyAnswer[] = "Copy Answer";
 inline constexpr char kFormulaData[] = "Formula Data";
 
+// Formula header of a printed scheme: "A1 = " and the formula, or "A1 - No Formula".
+inline constexpr char kFormulaIs[] = "= ";
+inline constexpr char kNoFormula[] = "- No Formula";
+inline constexpr char kProductName[] = "Tabulix";
+
 }  // namespace tabulix::canvas::texts

@@ -11,8 +11,6 @@
 
 namespace tabulix {
 
-namespace {
-
 // The close picture: a red disc with a white cross, drawn at PictureRatio() for sharp output on
 // high-density screens.
 QPixmap ClosePixmap(int side) {
@@ -34,8 +32,6 @@ QPixmap ClosePixmap(int side) {
   pixmap.setDevicePixelRatio(ratio);
   return pixmap;
 }
-
-}  // namespace
 
 SecondaryWindow::SecondaryWindow(const Look& look, QWidget* parent) : QDialog(parent), look_(look) {
   Qt::WindowFlags flags = Qt::Tool | Qt::FramelessWindowHint;

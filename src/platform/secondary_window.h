@@ -21,6 +21,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QLabel>
+#include <QPixmap>
 #include <QPoint>
 #include <QString>
 #include <vector>
@@ -28,6 +29,9 @@
 #include "platform/chrome_button.h"
 
 namespace tabulix {
+
+// The close picture of secondary windows (a red disc with a white cross), `side` pixels square.
+QPixmap ClosePixmap(int side);
 
 class SecondaryWindow : public QDialog {
   Q_OBJECT

@@ -42,6 +42,7 @@ QString SettingsStore::GetSetting(const QString& section, const QString& key, co
 
 void SettingsStore::SaveSetting(const QString& section, const QString& key, const QString& value) {
   settings_->setValue(Key(section, key), value);
+  if (writeObserver_) writeObserver_(section, key, value);
 }
 
 bool SettingsStore::GetBool(const QString& section, const QString& key, bool fallback) const {

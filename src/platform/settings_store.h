@@ -8,6 +8,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "core/evaluator.h"
@@ -62,7 +63,12 @@ class SettingsStore {
 
   static bool TruthValue(const QString& text, bool fallback);
 
+  // Called after every SaveSetting with its section, key and value (tests follow the order).
+  using WriteObserver = std::function<void(const QString& section, const QString& key, const QString& value)>;
+  void SetWriteObserver(WriteObserver observer) { writeObserver_ = std::move(observer); }
+
  private:
+  WriteObserver writeObserver_;
   QString applicationKey_;
   std::unique_ptr<QSettings> settings_;
 };

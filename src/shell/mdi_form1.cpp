@@ -5,14 +5,15 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QProcess>
 #include <QScreen>
 
 #include "canvas/frm_custom.h"
 #include "graph/graph_host.h"
 #include "platform/special_folder.h"
 #include "platform/trap.h"
+#include "platform/installation_folder.h"
 #include "platform/settings_store.h"
+#include "platform/trap.h"
 #include "platform/twips.h"
 #include "shell/chrome.h"
 #include "shell/data_session.h"
@@ -21,6 +22,11 @@
 #include "shell/equation_box.h"
 #include "shell/scheme_commands.h"
 #include "shell/shared_menu.h"
+#include "shell/frm_about.h"
+#include "shell/frm_tip.h"
+#include "shell/help_command.h"
+#include "shell/print_command.h"
+#include "shell/t_option.h"
 #include "shell/shell_eval_observer.h"
 #include "shell/side_panel.h"
 #include "shell/task_bar.h"
@@ -32,7 +38,11 @@ static void InitShellResources() { Q_INIT_RESOURCE(shell); }
 
 using namespace tabulix;
 
-MDIForm1::MDIForm1(ShellServices services, QWidget* parent) : QWidget(parent), services_(services) {
+MDIForm1::MDIForm1(ShellServices services, QWidget* parent)
+    : QWidget(parent),
+      services_(services),
+      printerSetup_(SystemPrintDialog(this)),
+      launcher_(DesktopLauncher::System()) {
   InitShellResources();
   setObjectName(QStringLiteral("MDIForm1"));
   setWindowTitle(shell_texts::kWindowCaption);
@@ -61,6 +71,9 @@ MDIForm1::MDIForm1(ShellServices services, QWidget* parent) : QWidget(parent), s
 
   connect(topBar_, &TopBar::openClicked, this, &MDIForm1::ShowStartPage);
   connect(topBar_, &TopBar::helpClicked, this, &MDIForm1::StartHelp);
+  connect(topBar_, &TopBar::printClicked, this, &MDIForm1::Print);
+  connect(topBar_, &TopBar::optionsClicked, this, &MDIForm1::ShowOptions);
+  connect(topBar_, &TopBar::aboutClicked, this, &MDIForm1::ShowAbout);
   connect(sidePanel_, &SidePanel::backgroundHovered, topBar_, &TopBar::ClearHighlights);
   connect(sidePanel_, &SidePanel::labelBordersChanged, this, [this](bool on) {
     try {
@@ -144,12 +157,14 @@ void MDIForm1::Load() {
     ShowStartPage();
   } catch (...) {
   }
-  // 3. The top bar serves as the title bar.
+  // 3. The tip of the day.
+  Trap(lcShell(), "MDIForm1::Load tip of the day", [this] { ShowTipOfTheDay(); });
+  // 4. The top bar serves as the title bar.
   try {
     setWindowFlag(Qt::FramelessWindowHint, true);
   } catch (...) {
   }
-  // 4. Menu captions and window buttons.
+  // 5. Menu captions and window buttons.
   try {
     topBar_->ShowCaptions();
   } catch (...) {
@@ -289,11 +304,48 @@ void MDIForm1::SwitchToScheme() {
 }
 
 void MDIForm1::StartHelp() {
-  try {
-    const QString folder = QCoreApplication::applicationDirPath();
-    QProcess::startDetached(folder + QLatin1Char('/') + shell_texts::kHelpProgram, {}, folder);
-  } catch (...) {
-  }
+  Trap(lcShell(), "MDIForm1::StartHelp", [this] {
+    tabulix::StartHelp(QCoreApplication::applicationDirPath(), InstallationFolder(), launcher_,
+                       services_.messages);
+  });
+}
+
+void MDIForm1::Print() {
+  Trap(lcShell(), "MDIForm1::Print", [this] { PrintCurrentDocument(*mdiArea_, printerSetup_); });
+}
+
+tOption* MDIForm1::optionsDialog() const { return options_; }
+frmTip* MDIForm1::tipDialog() const { return tip_; }
+frmAbout* MDIForm1::aboutDialog() const { return about_; }
+
+void MDIForm1::ShowOptions() {
+  Trap(lcShell(), "MDIForm1::ShowOptions", [this] {
+    if (!options_ && services_.settings) {
+      options_ = new tOption(*services_.settings, this);
+      options_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    if (options_) options_->show();
+  });
+}
+
+void MDIForm1::ShowAbout() {
+  Trap(lcShell(), "MDIForm1::ShowAbout", [this] {
+    if (!about_) {
+      about_ = new frmAbout(launcher_, this);
+      about_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    about_->show();
+  });
+}
+
+void MDIForm1::ShowTipOfTheDay() {
+  if (tip_ || !services_.settings) return;
+  auto* tip = new frmTip(*services_.settings, this);
+  tip->setAttribute(Qt::WA_DeleteOnClose);
+  if (tip->Open())
+    tip_ = tip;
+  else
+    delete tip;
 }
 
 void MDIForm1::ShutDown() {
@@ -302,6 +354,10 @@ void MDIForm1::ShutDown() {
   // The dialogs, then the document windows in order: the start page, then the canvas, whose
   // closing autosaves the open scheme.
   commands_->CloseDialogs();
+  for (QWidget* dialog : {static_cast<QWidget*>(about_.data()), static_cast<QWidget*>(options_.data()),
+                          static_cast<QWidget*>(tip_.data())}) {
+    if (dialog) dialog->close();
+  }
   CloseStartPage();
   CloseCanvas();
   // The graph window writes its rows to the settings as it closes.

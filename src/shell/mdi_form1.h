@@ -12,11 +12,17 @@
 #include <QWidget>
 #include <memory>
 
+#include "platform/desktop_launcher.h"
+#include "platform/document_printer.h"
+
 class QMdiArea;
 class QMdiSubWindow;
 class enters;
+class frmAbout;
 class frmCustom;
 class user;
+class frmTip;
+class tOption;
 
 namespace tabulix {
 
@@ -77,6 +83,17 @@ class MDIForm1 : public QWidget {
   // The graph window's "Send to Scheme": onto the open canvas (a new scheme when none is open).
   void PlaceGraphOnScheme(const tabulix::PiePlacement& placement);
   void StartHelp();          // menu "Help"
+  void Print();              // menu "Print": the current canvas or graph window
+  void ShowOptions();        // menu "Options"
+  void ShowAbout();          // menu "About"
+  void ShowTipOfTheDay();    // start-up, unless tips are switched off
+  // Seams: where "Print" goes (by default the system's printer dialog) and how "Help" and the
+  // about link start programs and open pages (by default the desktop's own).
+  void SetPrinterSetup(tabulix::PrinterSetup setup) { printerSetup_ = std::move(setup); }
+  void SetLauncher(tabulix::DesktopLauncher launcher) { launcher_ = std::move(launcher); }
+  tOption* optionsDialog() const;
+  frmTip* tipDialog() const;
+  frmAbout* aboutDialog() const;
   // Closes the open canvas (its autosave included); nothing when none is open.
   void CloseCanvas();
   // A scheme file given to the program (opened from the file manager): loads the file P with
@@ -110,6 +127,11 @@ class MDIForm1 : public QWidget {
   QPointer<enters> startPage_;
   QPointer<frmCustom> canvas_;
   tabulix::GraphHost* graph_ = nullptr;
+  tabulix::PrinterSetup printerSetup_;
+  tabulix::DesktopLauncher launcher_;
+  QPointer<tOption> options_;
+  QPointer<frmTip> tip_;
+  QPointer<frmAbout> about_;
   // Set when a pie was placed on the canvas since the last save; the savers consume it.
   bool graphPending_ = false;
   bool shutDown_ = false;

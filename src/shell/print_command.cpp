@@ -1,0 +1,40 @@
+#include "print_command.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <memory>
+#include <vector>
+
+#include "canvas/canvas_print.h"
+#include "canvas/frm_custom.h"
+#include "platform/printable_document.h"
+
+namespace tabulix {
+
+bool PrintCurrentDocument(QMdiArea& area, const PrinterSetup& setup) {
+  // The canvas takes part through its adapter; other document windows derive from the interface.
+  std::vector<std::unique_ptr<PrintableDocument>> adapters;
+  auto printable = [&adapters](QWidget* widget) -> PrintableDocument* {
+    if (!widget) return nullptr;
+    if (auto* canvas = qobject_cast<frmCustom*>(widget)) {
+      adapters.push_back(std::make_unique<canvas::CanvasPrint>(*canvas));
+      return adapters.back().get();
+    }
+    return dynamic_cast<PrintableDocument*>(widget);
+  };
+
+  QMdiSubWindow* current = area.currentSubWindow();
+  PrintableDocument* active = nullptr;
+  std::vector<PrintableDocument*> open;
+  for (QMdiSubWindow* sub : area.subWindowList()) {
+    if (!sub->isVisible()) continue;  // a closed canvas waiting for deletion
+    PrintableDocument* document = printable(sub->widget());
+    if (!document) continue;
+    open.push_back(document);
+    if (sub == current) active = document;
+  }
+  if (!active) return false;
+  return PrintDocument(*active, open, setup);
+}
+
+}  // namespace tabulix

@@ -1,0 +1,93 @@
+#include "t_option.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "platform/settings_store.h"
+#include "platform/trap.h"
+#include "platform/twips.h"
+#include "shell/chrome.h"
+#include "shell/dialog_texts.h"
+
+using namespace tabulix;
+namespace texts = tabulix::dialog_texts;
+
+namespace {
+
+constexpr double kWidth = 4200;
+constexpr double kHeight = 3720;
+
+template <class Control>
+Control* Make(const QString& caption, const char* name, QWidget* parent, double left, double top, double width) {
+  auto* control = new Control(caption, parent);
+  control->setObjectName(QLatin1String(name));
+  control->setFont(chrome::Font(QStringLiteral("Arial"), 9));
+  chrome::Place(control, left, top, width, 285);
+  return control;
+}
+
+QGroupBox* MakeGroup(const QString& title, const char* name, QWidget* parent, double top, double height) {
+  auto* group = new QGroupBox(title, parent);
+  group->setObjectName(QLatin1String(name));
+  group->setFont(chrome::Font(QStringLiteral("Arial"), 9, true));
+  chrome::Place(group, 240, top, kWidth - 480, height);
+  return group;
+}
+
+QString Flag(bool on, const QString& yes, const QString& no) { return on ? yes : no; }
+
+}  // namespace
+
+tOption::tOption(SettingsStore& settings, QWidget* parent)
+    : SecondaryWindow({.title = texts::kOptionsStrip, .closeToolTip = texts::kCloseOptions}, parent),
+      settings_(settings) {
+  setObjectName(QStringLiteral("tOption"));
+  setWindowTitle(texts::kOptionsWindowTitle);
+  SetSizeTwips(kWidth, kHeight);
+
+  QWidget* body = Body();
+  QGroupBox* trig = MakeGroup(texts::kTrigGroup, "fraTrig", body, 150, 1440);
+  radians_ = Make<QRadioButton>(texts::kRadians, "optRadians", trig, 360, 330, 1500);
+  gradians_ = Make<QRadioButton>(texts::kGradians, "optGradians", trig, 360, 660, 1500);
+  degrees_ = Make<QRadioButton>(texts::kDegrees, "optDegrees", trig, 360, 990, 1200);
+  auto* defaultNote = Make<QLabel>(texts::kDefault, "lblDefault", trig, 1620, 990, 1200);
+  defaultNote->setFont(chrome::Font(QStringLiteral("Arial"), 8.25));
+  auto* units = new QButtonGroup(this);
+  for (QRadioButton* b : {radians_, gradians_, degrees_}) units->addButton(b);
+
+  QGroupBox* other = MakeGroup(texts::kOtherGroup, "fraOther", body, 1680, 1020);
+  showTips_ = Make<QCheckBox>(texts::kShowTips, "chkTips", other, 360, 300, 3000);
+  autoSave_ = Make<QCheckBox>(texts::kAutoSaveGraph, "chkSaveData", other, 360, 630, 3000);
+
+  auto* note = Make<QLabel>(texts::kReopenNote, "lblNote", body, 240, 2820, kWidth - 480);
+  note->setFont(chrome::Font(QStringLiteral("Arial"), 8.25));
+  note->setWordWrap(true);
+
+  ReadSettings();
+  // There is no cancel: however the dialog closes, the choices are kept.
+  connect(this, &QDialog::finished, this, [this] {
+    Trap(lcShell(), "tOption::WriteSettings", [this] { WriteSettings(); });
+  });
+  PlaceTwips(2700, 300);
+}
+
+void tOption::ReadSettings() {
+  autoSave_->setChecked(settings_.GetBool(settings::kOptions, settings::kSaveData, false));
+  showTips_->setChecked(settings_.GetBool(settings::kOptions, settings::kTips, true));
+  const AngleUnits units = settings_.Angles();
+  degrees_->setChecked(units.degrees);
+  gradians_->setChecked(units.gradians);
+  radians_->setChecked(units.radians);
+}
+
+void tOption::WriteSettings() {
+  const QString one = QStringLiteral("1");
+  const QString zero = QStringLiteral("0");
+  settings_.SaveSetting(settings::kOptions, settings::kSaveData, Flag(autoSave_->isChecked(), one, zero));
+  settings_.SaveSetting(settings::kOptions, settings::kTips, Flag(showTips_->isChecked(), one, zero));
+  settings_.SaveSetting(settings::kOptions, settings::kTrig3, Flag(radians_->isChecked(), settings::kTrue, settings::kFalse));
+  settings_.SaveSetting(settings::kOptions, settings::kTrig2, Flag(gradians_->isChecked(), settings::kTrue, settings::kFalse));
+  settings_.SaveSetting(settings::kOptions, settings::kTrig1, Flag(degrees_->isChecked(), settings::kTrue, settings::kFalse));
+  settings_.Sync();
+}

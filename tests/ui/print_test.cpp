@@ -1,0 +1,195 @@
+// Printing: the formula header, the canvas chrome hidden while printing and put back after (also
+// after a cancel and with Build Equation on), PDF output read back, and a document window that
+// plugs in through PrintableDocument.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <map>
+
+#include "canvas/canvas_parts.h"
+#include "canvas/formula_header.h"
+#include "platform/chrome_button.h"
+#include "platform/printable_document.h"
+#include "shell/top_bar.h"
+#include "shell/texts.h"
+#include "shell_fixture.h"
+
+namespace tabulix::test {
+namespace {
+
+TEST(FormulaHeaderEntry, NamesTheFormulaOrSaysThereIsNone) {
+  struct Case {
+    int n;
+    const char* formula;
+    const char* entry;
+  };
+  const Case cases[] = {
+      {1, "", "A1 - No Formula"},
+      {2, "I1", "A2 - No Formula"},  // two characters are no formula
+      {3, "I12", "A3 = I12"},
+      {9, "(I1 * I2)", "A9  = (I1 * I2)"},  // answer 9 has two blanks after its name
+      {9, "", "A9  - No Formula"},
+      {10, "A9 + I3", "A10 = A9 + I3"},
+      {12, "I2R", "A12 = I2R"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(canvas::FormulaHeaderEntry(c.n, c.formula), c.entry) << c.n << c.formula;
+}
+
+// What a PDF file holds: its pages and whether each is wider than high.
+struct PdfPages {
+  int count = 0;
+  std::vector<bool> landscape;
+};
+
+PdfPages ReadPdf(const QString& path) {
+  QFile file(path);
+  PdfPages out;
+  if (!file.open(QIODevice::ReadOnly)) return out;
+  const QByteArray data = file.readAll();
+  out.count = static_cast<int>(
+      QString::fromLatin1(data).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"))));
+  QRegularExpression box(QStringLiteral("/MediaBox\\s*\\[\\s*([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)\\s*\\]"));
+  for (auto it = box.globalMatch(QString::fromLatin1(data)); it.hasNext();) {
+    const auto m = it.next();
+    const double w = m.captured(3).toDouble() - m.captured(1).toDouble();
+    const double h = m.captured(4).toDouble() - m.captured(2).toDouble();
+    out.landscape.push_back(w > h);
+  }
+  return out;
+}
+
+class Printing : public ShellTest {
+ protected:
+  // The main window with a scheme open; "Print" goes through `setup`.
+  frmCustom& OpenScheme() {
+    Window().SetPrinterSetup([this](QPrinter& printer) { return setup_(printer); });
+    MDIForm1& w = Started();
+    w.NewScheme();
+    QApplication::processEvents();
+    return *w.canvas();
+  }
+  void ClickPrint() { QTest::mouseClick(window_->topBar()->Caption(shell_texts::kPrint), Qt::LeftButton); }
+
+  // Visibility of every part of the canvas chrome, by object name.
+  static std::map<QString, bool> Chrome(frmCustom& canvas) {
+    std::map<QString, bool> out;
+    canvas::CanvasParts& parts = canvas.Parts();
+    out[QStringLiteral("tools")] = parts.tools->isVisibleTo(&canvas);
+    out[QStringLiteral("cross")] = parts.cross->isVisibleTo(&canvas);
+    out[QStringLiteral("Label2")] = parts.column->BackingStrip()->isVisibleTo(&canvas);
+    for (int i = 0; i < canvas::kTileCount; ++i) {
+      QWidget* tile = parts.column->TileWidget(static_cast<canvas::Tile>(i));
+      out[tile->objectName()] = tile->isVisibleTo(&canvas);
+    }
+    return out;
+  }
+
+  std::function<bool(QPrinter&)> setup_;
+  QTemporaryDir out_;
+};
+
+TEST_F(Printing, CanvasShowsTheHeaderAndHidesItsChromeWhilePrintingAndIsRestoredAfterACancel) {
+  for (bool build : {false, true}) {
+    SCOPED_TRACE(build ? "Build Equation on" : "Build Equation off");
+    frmCustom& canvas = OpenScheme();
+    Scheme& scheme = canvas.scheme();
+    scheme.SetFormula(1, "(I1 * I2)");
+    scheme.SetFormula(9, "I3 + I4");
+    scheme.SetFormula(6, "I1");
+    scheme.SetBuildMode(build);
+    const auto before = Chrome(canvas);
+    EXPECT_EQ(before.at(QStringLiteral("Picture8")), build);  // "Solve equation"
+
+    bool asked = false;
+    setup_ = [&](QPrinter&) {
+      asked = true;
+      auto* header = canvas.findChild<canvas::FormulaHeader*>(QStringLiteral("FormulaHeader"));
+      EXPECT_NE(header, nullptr);
+      if (!header) return false;
+      EXPECT_TRUE(header->isVisible());
+      // As wide as the main window minus 300 twips, at most as wide as the canvas.
+      const int width = std::min(window_->width() - 20, canvas.width());
+      EXPECT_EQ(header->geometry(), QRect(0, 0, width, Twips::ToPixels(canvas::FormulaHeader::kHeight)));
+      EXPECT_LE(header->ProductName()->geometry().right(), width);
+      EXPECT_EQ(header->Entry(1)->text(), QStringLiteral("A1 = (I1 * I2)"));
+      EXPECT_EQ(header->Entry(6)->text(), QStringLiteral("A6 - No Formula"));
+      EXPECT_EQ(header->Entry(9)->text(), QStringLiteral("A9  = I3 + I4"));
+      EXPECT_EQ(header->Entry(12)->text(), QStringLiteral("A12 - No Formula"));
+      EXPECT_EQ(header->Entry(1)->font().family(), QStringLiteral("Arial Narrow"));
+      EXPECT_DOUBLE_EQ(header->Entry(1)->font().pointSizeF(), 8.25);
+      // Three columns of four: 1-4 down the first, 5 at the top of the second, 9 of the third.
+      EXPECT_EQ(header->Entry(2)->x(), header->Entry(1)->x());
+      EXPECT_GT(header->Entry(2)->y(), header->Entry(1)->y());
+      EXPECT_EQ(header->Entry(5)->y(), header->Entry(1)->y());
+      EXPECT_GT(header->Entry(5)->x(), header->Entry(1)->x());
+      EXPECT_GT(header->Entry(9)->x(), header->Entry(5)->x());
+      EXPECT_EQ(header->ProductName()->text(), QStringLiteral("Tabulix"));
+      EXPECT_GT(header->ProductName()->x(), header->Entry(9)->x());
+      for (const auto& [name, visible] : Chrome(canvas)) EXPECT_FALSE(visible) << name.toStdString();
+      return false;  // the user cancels
+    };
+    ClickPrint();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(Chrome(canvas), before);
+    EXPECT_EQ(canvas.findChild<canvas::FormulaHeader*>(QStringLiteral("FormulaHeader")), nullptr);
+    window_.reset();
+  }
+}
+
+TEST_F(Printing, WritesALandscapePdfWithOnePagePerCopy) {
+  frmCustom& canvas = OpenScheme();
+  const auto before = Chrome(canvas);
+  for (int copies : {1, 3}) {
+    const QString pdf = out_.filePath(QStringLiteral("scheme%1.pdf").arg(copies));
+    setup_ = PdfFileSetup(pdf, copies);
+    ClickPrint();
+    const PdfPages pages = ReadPdf(pdf);
+    EXPECT_EQ(pages.count, copies);
+    ASSERT_FALSE(pages.landscape.empty());
+    for (bool landscape : pages.landscape) EXPECT_TRUE(landscape);
+  }
+  EXPECT_EQ(Chrome(canvas), before);
+}
+
+TEST_F(Printing, StartPageAloneIsNotPrinted) {
+  setup_ = [](QPrinter&) {
+    ADD_FAILURE() << "nothing to print";
+    return false;
+  };
+  Window().SetPrinterSetup([this](QPrinter& p) { return setup_(p); });
+  Started();
+  ClickPrint();
+  EXPECT_TRUE(messages_.messages.empty());
+}
+
+// A document window like the graph window: it takes part by deriving from PrintableDocument.
+class FakeDocument : public QWidget, public PrintableDocument {
+ public:
+  void PrepareForPrint() override { calls.push_back("prepare"); }
+  void RestoreAfterPrint() override { calls.push_back("restore"); }
+  QWidget* PrintedWidget() override { return this; }
+  void ReloadGraphPicture() override { calls.push_back("reload"); }
+  std::vector<std::string> calls;
+};
+
+TEST_F(Printing, AnotherDocumentWindowPlugsInThroughTheInterface) {
+  frmCustom& canvas = OpenScheme();
+  auto* document = new FakeDocument;
+  QMdiSubWindow* sub = window_->mdiArea()->addSubWindow(document);
+  sub->show();
+  window_->mdiArea()->setActiveSubWindow(sub);
+  const QString pdf = out_.filePath(QStringLiteral("graph.pdf"));
+  setup_ = PdfFileSetup(pdf, 1);
+  ClickPrint();
+  // The other open window (the canvas) reloads its picture too, but only the current one prints.
+  EXPECT_EQ(document->calls, (std::vector<std::string>{"reload", "prepare", "restore"}));
+  EXPECT_EQ(ReadPdf(pdf).count, 1);
+  EXPECT_EQ(canvas.findChild<canvas::FormulaHeader*>(QStringLiteral("FormulaHeader")), nullptr);
+}
+
+}  // namespace
+}  // namespace tabulix::test
