@@ -35,6 +35,7 @@ void AnswerKeys::RoundMenuAnswer(int decimals) {
   try {
     if (Scheme::ValidAnswer(menuAnswer_)) RoundAnswer(parts_.scheme, menuAnswer_, decimals);
   } catch (...) {
+    LogTrapped(lcCanvas(), "AnswerKeys::RoundMenuAnswer");
   }
 }
 
@@ -46,6 +47,7 @@ void AnswerKeys::RecalculateMenuAnswer() {
     parts_.ShowEquationText();
   } catch (...) {
     // An evaluation too large for the evaluator leaves the answer as it was.
+    LogTrapped(lcCanvas(), "AnswerKeys::RecalculateMenuAnswer");
   }
 }
 
@@ -82,6 +84,7 @@ bool AnswerKeys::Key(int n, QKeyEvent* event) {
     try {
       TakeTypedText(n);
     } catch (...) {
+      LogTrapped(lcCanvas(), "AnswerKeys::Key");
     }
     return false;
   }

@@ -13,6 +13,7 @@
 #include "canvas/texts.h"
 #include "core/texts.h"
 #include "platform/messages.h"
+#include "platform/trap.h"
 
 namespace tabulix::canvas {
 
@@ -64,6 +65,7 @@ bool BoxInteraction::BoxMoved(BoxId box, QWidget* widget, QMouseEvent* event) {
     }
     if (box.kind == BoxKind::Answer && event->buttons() == Qt::NoButton) HoverAnswer(box.n);
   } catch (...) {
+    LogTrapped(lcCanvas(), "BoxInteraction::BoxMoved");
   }
   return box.kind != BoxKind::Label;
 }
@@ -160,6 +162,7 @@ void BoxInteraction::BoxEdited(BoxId box, const QString& text) {
         break;
     }
   } catch (...) {
+    LogTrapped(lcCanvas(), "BoxInteraction::BoxEdited");
   }
 }
 

@@ -15,6 +15,7 @@
 #include "core/recalc.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
+#include "platform/trap.h"
 
 namespace tabulix::canvas {
 namespace {
@@ -90,6 +91,7 @@ void CanvasParts::Recalculate() {
   try {
     Solve(scheme, *services.eval);  // an aborted run just ends; the answers done keep their texts
   } catch (...) {
+    LogTrapped(lcCanvas(), "CanvasParts::Recalculate");
   }
   ShowEquationText();
 }

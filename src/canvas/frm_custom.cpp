@@ -18,7 +18,9 @@
 #include "canvas/placed_pie.h"
 #include "canvas/placement.h"
 #include "platform/twips.h"
+#include "platform/trap.h"
 
+using tabulix::LogTrapped;
 using tabulix::Twips;
 using namespace tabulix::canvas;
 
@@ -56,18 +58,21 @@ frmCustom::frmCustom(tabulix::CanvasServices services, QWidget* parent) : QWidge
         case ToolImage::Image5: CloseScheme(); break;
       }
     } catch (...) {
+      LogTrapped(lcCanvas(), "frmCustom::ToolClicked");
     }
   });
   connect(tools, &ToolStrip::gridSwitched, this, [this](bool on) {
     try {
       parts_->scheme.SetGridShown(on);
     } catch (...) {
+      LogTrapped(lcCanvas(), "frmCustom::GridSwitched");
     }
   });
   connect(tools, &ToolStrip::headingSwitched, this, [this](bool on) {
     try {
       parts_->scheme.EditHeading([on](tabulix::HeadingBox& h) { h.shown = on; });
     } catch (...) {
+      LogTrapped(lcCanvas(), "frmCustom::HeadingSwitched");
     }
   });
   connect(tools, &ToolStrip::buildSwitched, this, [this](bool on) {
@@ -77,6 +82,7 @@ frmCustom::frmCustom(tabulix::CanvasServices services, QWidget* parent) : QWidge
     try {
       parts_->scheme.SelectAnswer(n);
     } catch (...) {
+      LogTrapped(lcCanvas(), "frmCustom::OptionClicked");
     }
   });
   connect(tools, &ToolStrip::backgroundHovered, this, &frmCustom::toolStripBackgroundHovered);
@@ -85,6 +91,7 @@ frmCustom::frmCustom(tabulix::CanvasServices services, QWidget* parent) : QWidge
       const std::string value = text.toStdString();
       parts_->scheme.EditHeading([&value](tabulix::HeadingBox& h) { h.text = value; });
     } catch (...) {
+      LogTrapped(lcCanvas(), "frmCustom::HeadingEdited");
     }
   });
 
@@ -136,6 +143,7 @@ void frmCustom::CloseScheme() {
     try {
       parts_->services.autosave(parts_->scheme);
     } catch (...) {
+      LogTrapped(lcCanvas(), "frmCustom::CloseScheme");
     }
   }
   parts_->answerKeys->Menu()->close();
@@ -241,6 +249,7 @@ void frmCustom::Layout() {
     if (width > kHeadingMargin) heading.setWidth(Twips::ToPixels(width - kHeadingMargin));
     parts_->heading->setGeometry(heading);
   } catch (...) {
+    LogTrapped(lcCanvas(), "frmCustom::Layout");
   }
 }
 
@@ -297,6 +306,7 @@ void frmCustom::mousePressEvent(QMouseEvent* event) {
   try {
     parts_->background->Pressed(event);
   } catch (...) {
+    LogTrapped(lcCanvas(), "frmCustom::mousePressEvent");
   }
 }
 
@@ -307,6 +317,7 @@ void frmCustom::mouseMoveEvent(QMouseEvent* event) {
   try {
     parts_->background->Moved(event);
   } catch (...) {
+    LogTrapped(lcCanvas(), "frmCustom::mouseMoveEvent");
   }
 }
 
@@ -317,5 +328,6 @@ void frmCustom::mouseReleaseEvent(QMouseEvent* event) {
   try {
     parts_->background->Released(event);
   } catch (...) {
+    LogTrapped(lcCanvas(), "frmCustom::mouseReleaseEvent");
   }
 }

@@ -4,6 +4,7 @@
 #include "canvas/label_format.h"
 #include "canvas/texts.h"
 #include "platform/context_menu_guard.h"
+#include "platform/trap.h"
 
 namespace tabulix::canvas {
 
@@ -28,18 +29,21 @@ LabelMenu::LabelMenu(CanvasParts& parts) : parts_(parts), menu_(new QMenu(&parts
     try {
       SetLabelBorder(parts_.scheme, menuLabel_, on);
     } catch (...) {
+      LogTrapped(lcCanvas(), "LabelMenu::Border");
     }
   });
   QObject::connect(bold_, &QAction::triggered, menu_, [this](bool on) {
     try {
       SetLabelFontBold(parts_.scheme, menuLabel_, on);
     } catch (...) {
+      LogTrapped(lcCanvas(), "LabelMenu::FontBold");
     }
   });
   QObject::connect(graphical_, &QAction::triggered, menu_, [this](bool on) {
     try {
       SetLabelGraphical(parts_.scheme, menuLabel_, on);
     } catch (...) {
+      LogTrapped(lcCanvas(), "LabelMenu::Graphical");
     }
   });
 }
@@ -73,6 +77,7 @@ void LabelMenu::Justify(Align align) {
     SetLabelAlign(parts_.scheme, menuLabel_, align);
     ContextMenuGuard::Install(parts_.pools->Label(menuLabel_));
   } catch (...) {
+    LogTrapped(lcCanvas(), "LabelMenu::Justify");
   }
 }
 

@@ -5,6 +5,7 @@
 #include "core/evaluator.h"
 #include "platform/messages.h"
 #include "shell/texts.h"
+#include "platform/trap.h"
 
 namespace tabulix {
 
@@ -24,6 +25,7 @@ void EquationBox::Calculate() {
     try {
       messages_.Tabulix(shell_texts::kInvalidEntry + entry);
     } catch (...) {
+      LogTrapped(lcShell(), "EquationBox::Calculate");
     }
     clear();
   }

@@ -79,12 +79,14 @@ MDIForm1::MDIForm1(ShellServices services, QWidget* parent)
     try {
       if (canvas_) canvas_->SetAllLabelBorders(on);
     } catch (...) {
+      LogTrapped(lcShell(), "MDIForm1::LabelBorders");
     }
   });
   connect(sidePanel_, &SidePanel::labelFontBoldChanged, this, [this](bool on) {
     try {
       if (canvas_) canvas_->SetAllLabelsBold(on);
     } catch (...) {
+      LogTrapped(lcShell(), "MDIForm1::LabelFontBold");
     }
   });
   connect(taskBar_, &TaskBar::switchToSchemeClicked, this, &MDIForm1::SwitchToScheme);
@@ -151,11 +153,13 @@ void MDIForm1::Load() {
   try {
     SetUpDataFolders();
   } catch (...) {
+    LogTrapped(lcShell(), "MDIForm1::Load");
   }
   // 2. The start page.
   try {
     ShowStartPage();
   } catch (...) {
+    LogTrapped(lcShell(), "MDIForm1::Load");
   }
   // 3. The tip of the day.
   Trap(lcShell(), "MDIForm1::Load tip of the day", [this] { ShowTipOfTheDay(); });
@@ -163,11 +167,13 @@ void MDIForm1::Load() {
   try {
     setWindowFlag(Qt::FramelessWindowHint, true);
   } catch (...) {
+    LogTrapped(lcShell(), "MDIForm1::Load");
   }
   // 5. Menu captions and window buttons.
   try {
     topBar_->ShowCaptions();
   } catch (...) {
+    LogTrapped(lcShell(), "MDIForm1::Load");
   }
 }
 
@@ -203,6 +209,7 @@ void MDIForm1::ShowStartPage() {
       mdiArea_->setActiveSubWindow(sub);
     }
   } catch (...) {
+    LogTrapped(lcShell(), "MDIForm1::ShowStartPage");
   }
 }
 
@@ -216,6 +223,7 @@ void MDIForm1::CloseStartPage() {
     else
       page->deleteLater();
   } catch (...) {
+    LogTrapped(lcShell(), "MDIForm1::CloseStartPage");
   }
 }
 
@@ -226,6 +234,7 @@ void MDIForm1::NewScheme() {
     taskBar_->SetSchemeOpen(true);
     CloseStartPage();
   } catch (...) {
+    LogTrapped(lcShell(), "MDIForm1::NewScheme");
   }
 }
 
@@ -247,6 +256,7 @@ frmCustom* MDIForm1::OpenCanvas() {
       sidePanel_->SetActiveAnswer(valid ? ab : 0,
                                   valid ? QString::fromStdString(canvas_->scheme().Formula(ab)) : QString());
     } catch (...) {
+      LogTrapped(lcShell(), "MDIForm1::OpenCanvas");
     }
   });
   connect(canvas, &frmCustom::equationTextChanged, taskBar_->Text1(), &QLineEdit::setText);
@@ -267,6 +277,7 @@ void MDIForm1::CloseCanvas() {
   try {
     canvas->CloseScheme();
   } catch (...) {
+    LogTrapped(lcShell(), "MDIForm1::CloseCanvas");
   }
   // The canvas reports closed() from CloseScheme; make sure the window goes either way.
   if (canvas_ == canvas) CanvasClosed();
@@ -288,6 +299,7 @@ void MDIForm1::CanvasClosed() {
       canvas->deleteLater();
     }
   } catch (...) {
+    LogTrapped(lcShell(), "MDIForm1::CanvasClosed");
   }
 }
 
@@ -300,6 +312,7 @@ void MDIForm1::SwitchToScheme() {
     }
     CloseStartPage();
   } catch (...) {
+    LogTrapped(lcShell(), "MDIForm1::SwitchToScheme");
   }
 }
 
@@ -371,6 +384,7 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
   try {
     ShutDown();
   } catch (...) {
+    LogTrapped(lcShell(), "MDIForm1::closeEvent");
   }
   event->accept();
 }

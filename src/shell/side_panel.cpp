@@ -10,6 +10,7 @@
 #include "platform/window_opacity.h"
 #include "shell/chrome.h"
 #include "shell/texts.h"
+#include "platform/trap.h"
 
 namespace tabulix {
 
@@ -233,6 +234,7 @@ void SidePanel::ClearTracker() {
     text4_->clear();
     chrome::Paint(trackerClear_, chrome::kBar);
   } catch (...) {
+    LogTrapped(lcShell(), "SidePanel::ClearTracker");
   }
 }
 
@@ -247,6 +249,7 @@ void SidePanel::ToggleLabelBorders() {
     SetMark(bordersMark_, bordersMarked_);
     emit labelBordersChanged(bordersMarked_);
   } catch (...) {
+    LogTrapped(lcShell(), "SidePanel::ToggleLabelBorders");
   }
 }
 
@@ -257,6 +260,7 @@ void SidePanel::ToggleLabelFontBold() {
     SetMark(boldMark_, boldMarked_);
     emit labelFontBoldChanged(boldMarked_);
   } catch (...) {
+    LogTrapped(lcShell(), "SidePanel::ToggleLabelFontBold");
   }
 }
 

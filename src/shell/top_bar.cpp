@@ -7,6 +7,7 @@
 #include "platform/window_opacity.h"
 #include "shell/chrome.h"
 #include "shell/texts.h"
+#include "platform/trap.h"
 
 namespace tabulix {
 
@@ -97,6 +98,7 @@ void TopBar::Minimise() {
   try {
     window()->showMinimized();
   } catch (...) {
+    LogTrapped(lcShell(), "TopBar::Minimise");
   }
 }
 
@@ -106,6 +108,7 @@ void TopBar::Maximise() {
     maximise_->hide();
     restore_->show();
   } catch (...) {
+    LogTrapped(lcShell(), "TopBar::Maximise");
   }
 }
 
@@ -115,6 +118,7 @@ void TopBar::Restore() {
     restore_->hide();
     maximise_->show();
   } catch (...) {
+    LogTrapped(lcShell(), "TopBar::Restore");
   }
 }
 
@@ -122,6 +126,7 @@ void TopBar::Exit() {
   try {
     window()->close();
   } catch (...) {
+    LogTrapped(lcShell(), "TopBar::Exit");
   }
 }
 
@@ -134,6 +139,7 @@ void TopBar::mousePressEvent(QMouseEvent* event) {
     windowStart_ = window()->pos();
     translucent(window(), kDragPercent);
   } catch (...) {
+    LogTrapped(lcShell(), "TopBar::mousePressEvent");
   }
 }
 
@@ -151,6 +157,7 @@ void TopBar::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->globalPosition().toPoint();
     window()->move(windowStart_.x() - (pressPoint_.x() - at.x()), windowStart_.y() - (pressPoint_.y() - at.y()));
   } catch (...) {
+    LogTrapped(lcShell(), "TopBar::mouseMoveEvent");
   }
 }
 
@@ -161,6 +168,7 @@ void TopBar::mouseReleaseEvent(QMouseEvent* event) {
     dragging_ = false;
     translucent(window(), 100);
   } catch (...) {
+    LogTrapped(lcShell(), "TopBar::mouseReleaseEvent");
   }
 }
 

@@ -23,7 +23,9 @@ class ShellOpenFile : public ShellTest {
     const QString to = folder_.filePath(name);
     EXPECT_TRUE(QFile::copy(from, to));
     EXPECT_TRUE(QFile::copy(from + QLatin1Char('2'), to + QLatin1Char('2')));
-    if (withPercentage) EXPECT_TRUE(QFile::copy(from + QLatin1Char('3'), to + QLatin1Char('3')));
+    if (withPercentage) {
+      EXPECT_TRUE(QFile::copy(from + QLatin1Char('3'), to + QLatin1Char('3')));
+    }
     return to;
   }
   QString Shown(const char* box) {

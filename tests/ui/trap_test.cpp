@@ -1,0 +1,47 @@
+// A trapped failure is logged as one line naming the handler and the failure.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <stdexcept>
+
+#include "platform/trap.h"
+
+namespace tabulix {
+namespace {
+
+QStringList* captured = nullptr;
+
+void Capture(QtMsgType, const QMessageLogContext& context, const QString& message) {
+  if (captured) *captured << QString::fromLatin1(context.category) + QStringLiteral(" ") + message;
+}
+
+class TrapTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    captured = &lines_;
+    previous_ = qInstallMessageHandler(Capture);
+  }
+  void TearDown() override {
+    qInstallMessageHandler(previous_);
+    captured = nullptr;
+  }
+  QStringList lines_;
+  QtMessageHandler previous_ = nullptr;
+};
+
+TEST_F(TrapTest, FailuresAreLoggedWithHandlerAndReasonAndReportedAsFalse) {
+  EXPECT_FALSE(Trap(lcCanvas(), "frmCustom::ToolClicked", [] { throw std::runtime_error("disk full"); }));
+  EXPECT_FALSE(Trap(lcShell(), "MDIForm1::Load", [] { throw 42; }));
+  EXPECT_EQ(lines_, (QStringList{QStringLiteral("tabulix.canvas frmCustom::ToolClicked: disk full"),
+                                 QStringLiteral("tabulix.shell MDIForm1::Load: unknown failure")}));
+}
+
+TEST_F(TrapTest, ActionsThatSucceedLogNothing) {
+  int runs = 0;
+  EXPECT_TRUE(Trap(lcGraph(), "user::CreateGraph", [&] { ++runs; }));
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(lines_.isEmpty());
+}
+
+}  // namespace
+}  // namespace tabulix
