@@ -35,6 +35,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/edit_history.h"
 #include "core/evaluator.h"
 #include "core/scheme.h"
 
@@ -63,7 +64,10 @@ class frmCustom : public QWidget, public tabulix::SchemeListener {  // global na
   ~frmCustom() override;
 
   tabulix::Scheme& scheme();  // the open scheme (the model is the truth)
-  void ShowScheme();          // re-read the whole model into the widgets (after a load)
+  void ShowScheme();          // re-read the whole model into the widgets (after a load); the history starts empty
+  // The open scheme's undo history. An edit made outside the canvas becomes one undo step by
+  // running it through History().Record("<step name>", [&] { ...edit... }).
+  tabulix::EditHistory& History();
   void CloseScheme();         // the closing order: autosave when T1 in use, then closed()
   void SetAllLabelBorders(bool on);  // side panel "Label Borders" (also sets the Labels menu "Border" mark)
   void SetAllLabelsBold(bool on);    // side panel "Label Font Bold" (menu mark unchanged)
@@ -95,6 +99,7 @@ class frmCustom : public QWidget, public tabulix::SchemeListener {  // global na
   void FormulaChanged(int n) override;
   void ActiveAnswerChanged() override;
   void BuildModeChanged() override;
+  void Restored() override;
 
   // The canvas background.
   void paintEvent(QPaintEvent* event) override;
@@ -105,6 +110,7 @@ class frmCustom : public QWidget, public tabulix::SchemeListener {  // global na
 
  private:
   void Layout();
+  void ShowWholeScheme();
 
   std::unique_ptr<tabulix::canvas::CanvasParts> parts_;
 };
