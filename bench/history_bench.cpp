@@ -8,27 +8,15 @@
 #include <string>
 
 #include "core/edit_history.h"
+#include "full_scheme.h"
 
 namespace {
 
 using namespace tabulix;
 
 Scheme FullScheme() {
-  Scheme s;
-  for (int n = 1; n <= Scheme::kInputs; ++n) {
-    s.EditInput(n, [n](InputBox& b) {
-      b.inUse = true;
-      b.left = 360 + 1440.0 * (n % 10);
-      b.top = 1320 + 600.0 * (n / 10);
-    });
-    s.SetInputText(n, std::to_string(n * 1000003.0 / 7.0).substr(0, 15));
-  }
+  Scheme s = bench::FullScheme();
   for (int n = 1; n <= Scheme::kAnswers; ++n) {
-    s.EditAnswer(n, [n](AnswerBox& b) {
-      b.inUse = true;
-      b.left = 360 + 1440.0 * n;
-      b.top = 6000;
-    });
     s.SetAnswerText(n, "12345678.123456");
     std::string formula;
     for (int i = 1; i <= 20; ++i) formula += " I" + std::to_string(i + n) + " +";
