@@ -55,7 +55,7 @@ frmCustom::frmCustom(tabulix::CanvasServices services, QWidget* parent) : QWidge
   redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   connect(redo, &QAction::triggered, this, [this] { parts_->Redo(); });
   addActions({undo, redo});
-  parts_->heading->installEventFilter(new HistoryKeys(*parts_, this));
+  RouteHistoryKeys(parts_->heading);
 
   tabulix::EditHistory& history = parts_->history;
   ToolStrip* tools = parts_->tools;
@@ -136,6 +136,10 @@ frmCustom::~frmCustom() {
 tabulix::Scheme& frmCustom::scheme() { return parts_->scheme; }
 
 tabulix::EditHistory& frmCustom::History() { return parts_->history; }
+
+void frmCustom::RouteHistoryKeys(QWidget* field) {
+  if (field) field->installEventFilter(new HistoryKeys(*parts_, this));
+}
 
 void frmCustom::ShowScheme() {
   // Another scheme: its history starts here.

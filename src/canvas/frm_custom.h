@@ -68,6 +68,9 @@ class frmCustom : public QWidget, public tabulix::SchemeListener {  // global na
   // The open scheme's undo history. An edit made outside the canvas becomes one undo step by
   // running it through History().Record("<step name>", [&] { ...edit... }).
   tabulix::EditHistory& History();
+  // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y in `field` (a text field outside the canvas that takes the
+  // focus from it) undo and redo the scheme instead of the field's own text, while the canvas lives.
+  void RouteHistoryKeys(QWidget* field);
   void CloseScheme();         // the closing order: autosave when T1 in use, then closed()
   void SetAllLabelBorders(bool on);  // side panel "Label Borders" (also sets the Labels menu "Border" mark)
   void SetAllLabelsBold(bool on);    // side panel "Label Font Bold" (menu mark unchanged)

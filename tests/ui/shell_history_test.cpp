@@ -27,5 +27,22 @@ TEST_F(HistoryWiring, ANewSchemeStartsWithAnEmptyHistory) {
   EXPECT_FALSE(w.canvas()->scheme().Input(1).inUse);
 }
 
+// A click on the canvas background gives the focus to the equation box: the keys undo the scheme
+// there too.
+TEST_F(HistoryWiring, CtrlZInTheEquationBoxUndoesTheScheme) {
+  MDIForm1& w = Started();
+  w.NewScheme();
+  QApplication::processEvents();
+  frmCustom* canvas = w.canvas();
+  ASSERT_NE(canvas, nullptr);
+  QTest::mouseClick(canvas->findChild<QWidget*>(QStringLiteral("Image1")), Qt::LeftButton);
+  ASSERT_TRUE(canvas->scheme().Input(1).inUse);
+  QWidget* text1 = w.findChild<QWidget*>(QStringLiteral("Text1"));
+  QTest::keyClick(text1, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_FALSE(canvas->scheme().Input(1).inUse);
+  QTest::keyClick(text1, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_TRUE(canvas->scheme().Input(1).inUse);
+}
+
 }  // namespace
 }  // namespace tabulix::test
