@@ -6,33 +6,15 @@
 
 #include "core/grouping_boxes.h"
 #include "core/operate.h"
+#include "model_scheme.h"
 
 namespace {
 
 using namespace tabulix;
+using bench::FullScheme;
 
 constexpr SelectionRect kAll{0, 0, 100000, 100000};
 
-Scheme FullScheme() {
-  Scheme s;
-  for (int n = 1; n <= Scheme::kInputs; ++n) {
-    s.EditInput(n, [n](InputBox& b) {
-      b.inUse = true;
-      b.left = 360 + 1440.0 * (n % 10);
-      b.top = 1320 + 600.0 * (n / 10);
-    });
-    s.SetInputText(n, std::to_string(n) + ".25");
-  }
-  for (int n = 1; n <= Scheme::kAnswers; ++n) {
-    s.EditAnswer(n, [n](AnswerBox& b) {
-      b.inUse = true;
-      b.left = 360 + 1440.0 * n;
-      b.top = 6000;
-    });
-    s.SetAnswerText(n, std::to_string(n * 3));
-  }
-  return s;
-}
 
 void BM_SumOfSelection(benchmark::State& state) {
   Scheme s = FullScheme();

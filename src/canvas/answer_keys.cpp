@@ -2,6 +2,7 @@
 
 #include "canvas/builder_routes.h"
 #include "canvas/canvas_parts.h"
+#include "canvas/history_keys.h"
 #include "canvas/texts.h"
 #include "core/recalc.h"
 #include "core/resolution.h"
@@ -33,7 +34,9 @@ void AnswerKeys::OpenMenu(int n, QPoint globalPos) {
 void AnswerKeys::RoundMenuAnswer(int decimals) {
   // A display that is not a number (an error text, a formula after F2) stays as it is.
   try {
-    if (Scheme::ValidAnswer(menuAnswer_)) RoundAnswer(parts_.scheme, menuAnswer_, decimals);
+    if (!Scheme::ValidAnswer(menuAnswer_)) return;
+    parts_.history.Record(decimals == 2 ? texts::kTwoDecimals : texts::kFourDecimals,
+                          [&] { RoundAnswer(parts_.scheme, menuAnswer_, decimals); });
   } catch (...) {
     LogTrapped(lcCanvas(), "AnswerKeys::RoundMenuAnswer");
   }
@@ -43,7 +46,8 @@ void AnswerKeys::RecalculateMenuAnswer() {
   if (!Scheme::ValidAnswer(menuAnswer_) || !parts_.services.eval) return;
   try {
     if (parts_.scheme.Formula(menuAnswer_).size() < 3) return;
-    RecalcAnswer(parts_.scheme, *parts_.services.eval, menuAnswer_);
+    parts_.history.Record(texts::kRecalculateAnswer,
+                          [&] { RecalcAnswer(parts_.scheme, *parts_.services.eval, menuAnswer_); });
     parts_.ShowEquationText();
   } catch (...) {
     // An evaluation too large for the evaluator leaves the answer as it was.
@@ -66,13 +70,21 @@ bool AnswerKeys::Key(int n, QKeyEvent* event) {
     CopyAnswer(n);
     return true;
   }
+  const BoxId box{BoxKind::Answer, n};
+  EditHistory& history = parts_.history;
   switch (event->key()) {
-    case Qt::Key_F1: EvaluateStored(n); return true;
-    case Qt::Key_F2: ShowStored(n); return true;
+    case Qt::Key_F1: history.Record(texts::kEvaluate + BoxName(box), [&] { EvaluateStored(n); }); return true;
+    case Qt::Key_F2: history.Record(texts::kShowFormula + BoxName(box), [&] { ShowStored(n); }); return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter: EvaluateInPlace(n); return true;
+    case Qt::Key_Enter: history.Record(texts::kEvaluate + BoxName(box), [&] { EvaluateInPlace(n); }); return true;
     default: break;
   }
+  bool handled = false;
+  history.Record(TypingStep(box), [&] { handled = TypeKey(n, event); }, BoxName(box));
+  return handled;
+}
+
+bool AnswerKeys::TypeKey(int n, QKeyEvent* event) {
   const QString text = event->text();
   if (text.isEmpty()) return false;  // arrows, Delete and the like edit the box as usual
   if (text == QStringLiteral(",")) {

@@ -33,6 +33,7 @@ class AnswerKeys {
  private:
   void RoundMenuAnswer(int decimals);
   void RecalculateMenuAnswer();
+  bool TypeKey(int n, QKeyEvent* event);  // a typed key (not F1, F2, Enter): part of a run of typing
   void EvaluateStored(int n);  // F1
   void ShowStored(int n);      // F2
   void TakeTypedText(int n);   // copy the box text into Vn and Text1

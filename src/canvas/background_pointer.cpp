@@ -26,7 +26,8 @@ void BackgroundPointer::Moved(QMouseEvent* event) {
   parts_.hoverFormula.clear();
   parts_.tools->ClearFrames();
   parts_.pie->ClearCaption();
-  ColourForPointerOverBackground(parts_.scheme);
+  // The colours that follow the pointer belong to the step just done.
+  parts_.history.Amend([this] { ColourForPointerOverBackground(parts_.scheme); });
   const bool wasDrawn = band_.Drawn();
   band_.Move(CanvasParts::ToTwips(event->position().toPoint()));
   if (band_.Tracking() || wasDrawn != band_.Drawn()) parts_.canvas.update();
@@ -49,7 +50,7 @@ void BackgroundPointer::Released(QMouseEvent* event) {
 }
 
 void BackgroundPointer::Clicked() {
-  ColourForBackgroundClick(parts_.scheme);
+  parts_.history.Amend([this] { ColourForBackgroundClick(parts_.scheme); });
   band_.Erase();
   parts_.canvas.update();
 }

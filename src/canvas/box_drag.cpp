@@ -6,6 +6,8 @@
 
 #include "canvas/builder_routes.h"
 #include "canvas/canvas_parts.h"
+#include "canvas/history_keys.h"
+#include "canvas/texts.h"
 #include "platform/twips.h"
 
 namespace tabulix::canvas {
@@ -84,9 +86,13 @@ void BoxDrag::Finish(QPoint at) {
 }
 
 void BoxDrag::DropOnBackground(QPoint at) {
-  Scheme& scheme = parts_.scheme;
   widget_->setFocus(Qt::MouseFocusReason);
   const TwipPoint drop = CanvasParts::ToTwips(at);
+  parts_.history.Record(texts::kMove + BoxName(box_), [&] { MoveTo(drop); });
+}
+
+void BoxDrag::MoveTo(TwipPoint drop) {
+  Scheme& scheme = parts_.scheme;
   if (box_.kind == BoxKind::Input) {
     const TwipPoint corner = DropCorner(drop, scheme.Input(box_.n).width, scheme.Input(box_.n).height);
     scheme.EditInput(box_.n, [corner](InputBox& box) {
@@ -120,10 +126,14 @@ void LabelCarry::Move(QPoint at) {
   const LabelBox& label = parts_.scheme.Label(n_);
   if (label.left == left && label.top == top) return;
   moved_ = true;
-  parts_.scheme.EditLabel(n_, [left, top](LabelBox& box) {
-    box.left = left;
-    box.top = top;
-  });
+  // One step from the press to the release: every move of the carry merges into it.
+  const std::string step = texts::kMove + BoxName({BoxKind::Label, n_});
+  parts_.history.Record(step, [&] {
+    parts_.scheme.EditLabel(n_, [left, top](LabelBox& box) {
+      box.left = left;
+      box.top = top;
+    });
+  }, step);
 }
 
 bool LabelCarry::Finish() {

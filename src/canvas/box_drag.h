@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "canvas/box_widgets.h"
+#include "canvas/canvas_geometry.h"
 
 namespace tabulix::canvas {
 
@@ -31,6 +32,7 @@ class BoxDrag {
  private:
   QWidget* Outline();
   void DropOnBackground(QPoint at);
+  void MoveTo(TwipPoint drop);
 
   CanvasParts& parts_;
   QWidget* outline_ = nullptr;

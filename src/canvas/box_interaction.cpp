@@ -8,6 +8,7 @@
 #include "canvas/box_colours.h"
 #include "canvas/builder_routes.h"
 #include "canvas/canvas_parts.h"
+#include "canvas/history_keys.h"
 #include "canvas/label_format.h"
 #include "canvas/label_menu.h"
 #include "canvas/texts.h"
@@ -93,12 +94,19 @@ bool BoxInteraction::BoxReleased(BoxId box, QWidget* widget, QMouseEvent* event)
 
 void BoxInteraction::DiscardIfInZone(int n) {
   const LabelBox& label = parts_.scheme.Label(n);
-  if (!label.inUse || !InDiscardZone(label.left, label.top, parts_.WidthTwips(), parts_.scheme.BuildMode())) return;
-  // Thrown away: text emptied and hidden; NextLabel does not give the number back.
-  parts_.scheme.EditLabel(n, [](LabelBox& box) {
-    box.text.clear();
-    box.inUse = false;
-  });
+  if (label.inUse && InDiscardZone(label.left, label.top, parts_.WidthTwips(), parts_.scheme.BuildMode())) {
+    // Thrown away: text emptied and hidden; NextLabel does not give the number back. It belongs
+    // to the carry that brought the label there.
+    const std::string step = texts::kMove + BoxName({BoxKind::Label, n});
+    parts_.history.Record(step, [&] {
+      parts_.scheme.EditLabel(n, [](LabelBox& box) {
+        box.text.clear();
+        box.inUse = false;
+      });
+    }, step);
+  }
+  // The carry is over: its step is complete.
+  parts_.history.EndMerge();
 }
 
 void BoxInteraction::HoverAnswer(int n) {
@@ -115,15 +123,20 @@ void BoxInteraction::HoverAnswer(int n) {
 
 bool BoxInteraction::BoxKey(BoxId box, QKeyEvent* event) {
   try {
-    switch (box.kind) {
-      case BoxKind::Input: return InputKey(box.n, event);
-      case BoxKind::Answer: return parts_.answerKeys->Key(box.n, event);
-      case BoxKind::Label: return LabelKey(box.n, event);
-    }
+    // The scheme's history, not the box's own text undo.
+    if (HandleHistoryKey(parts_, event)) return true;
+    // Answers name their own steps (typing, F1, F2, Enter).
+    if (box.kind == BoxKind::Answer) return parts_.answerKeys->Key(box.n, event);
+    const std::string name = BoxName(box);
+    bool handled = false;
+    parts_.history.Record(TypingStep(box), [&] {
+      handled = box.kind == BoxKind::Input ? InputKey(box.n, event) : LabelKey(box.n, event);
+    }, name);
+    return handled;
   } catch (...) {
+    LogTrapped(lcCanvas(), "BoxInteraction::BoxKey");
     return true;
   }
-  return false;
 }
 
 bool BoxInteraction::InputKey(int n, QKeyEvent* event) {
@@ -152,15 +165,17 @@ bool BoxInteraction::LabelKey(int n, QKeyEvent* event) {
 void BoxInteraction::BoxEdited(BoxId box, const QString& text) {
   try {
     const std::string value = text.toStdString();
-    switch (box.kind) {
-      case BoxKind::Input: parts_.scheme.SetInputText(box.n, value); break;
-      case BoxKind::Answer: parts_.scheme.SetAnswerText(box.n, value); break;
-      case BoxKind::Label:
-        if (parts_.scheme.Label(box.n).text != value) {
-          parts_.scheme.EditLabel(box.n, [&value](LabelBox& label) { label.text = value; });
-        }
-        break;
-    }
+    parts_.history.Record(TypingStep(box), [&] {
+      switch (box.kind) {
+        case BoxKind::Input: parts_.scheme.SetInputText(box.n, value); break;
+        case BoxKind::Answer: parts_.scheme.SetAnswerText(box.n, value); break;
+        case BoxKind::Label:
+          if (parts_.scheme.Label(box.n).text != value) {
+            parts_.scheme.EditLabel(box.n, [&value](LabelBox& label) { label.text = value; });
+          }
+          break;
+      }
+    }, BoxName(box));
   } catch (...) {
     LogTrapped(lcCanvas(), "BoxInteraction::BoxEdited");
   }
@@ -169,8 +184,10 @@ void BoxInteraction::BoxEdited(BoxId box, const QString& text) {
 void BoxInteraction::BoxFocusOut(BoxId box, Qt::FocusReason reason) {
   // A menu or a message box over the canvas, or another window, does not count as leaving.
   if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
+  // The run of typing in the box ends; a label's lost design tint belongs to the step before.
+  parts_.history.EndMerge();
   if (box.kind == BoxKind::Input) parts_.scheme.keysSinceFocus = 0;
-  if (box.kind == BoxKind::Label) LabelLostFocus(parts_.scheme, box.n);
+  if (box.kind == BoxKind::Label) parts_.history.Amend([&] { LabelLostFocus(parts_.scheme, box.n); });
 }
 
 }  // namespace tabulix::canvas

@@ -87,8 +87,9 @@ void LabelBoxWidget::ShowAlignment(Qt::Alignment alignment) {
   QTextBlockFormat format;
   format.setAlignment(alignment);
   all.mergeBlockFormat(format);
-  showing_ = wasShowing;
+  // Setting the alignment reports a text change too; it is not the user's typing.
   setAlignment(alignment);
+  showing_ = wasShowing;
 }
 
 void LabelBoxWidget::OnTextChanged() {

@@ -14,6 +14,7 @@
 #include "canvas/texts.h"
 #include "core/recalc.h"
 #include "platform/messages.h"
+#include "platform/trap.h"
 #include "platform/twips.h"
 #include "platform/trap.h"
 
@@ -100,6 +101,14 @@ void CanvasParts::ShowEquationText() { emit canvas.equationTextChanged(QString::
 
 void CanvasParts::Message(std::string_view text) {
   if (services.messages) services.messages->Tabulix(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+}
+
+void CanvasParts::Undo() {
+  Trap(lcCanvas(), "CanvasParts::Undo", [this] { history.Undo(); });
+}
+
+void CanvasParts::Redo() {
+  Trap(lcCanvas(), "CanvasParts::Redo", [this] { history.Redo(); });
 }
 
 }  // namespace tabulix::canvas

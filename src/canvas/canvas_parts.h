@@ -13,6 +13,7 @@
 #include "canvas/frm_custom.h"
 #include "canvas/operator_column.h"
 #include "canvas/tool_strip.h"
+#include "core/edit_history.h"
 #include "core/scheme.h"
 
 namespace tabulix {
@@ -40,6 +41,7 @@ class CanvasParts {
   CanvasServices services;
   AngleUnits angles;  // read from the settings when the canvas opened
   Scheme scheme;
+  EditHistory history{scheme};  // the open scheme's undo steps; emptied when another scheme is shown
 
   // Widgets, bottom to top.
   QLabel* cross = nullptr;
@@ -73,6 +75,10 @@ class CanvasParts {
   void ShowEquationText();
   MessageSink* Messages() const { return services.messages; }
   void Message(std::string_view text);  // title "Tabulix"
+
+  // Undo and redo of the scheme's history (Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y, the canvas menu).
+  void Undo();
+  void Redo();
 };
 
 }  // namespace tabulix::canvas

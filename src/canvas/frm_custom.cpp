@@ -1,5 +1,6 @@
 #include "frm_custom.h"
 
+#include <QAction>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -13,12 +14,14 @@
 #include "canvas/canvas_menu.h"
 #include "canvas/canvas_parts.h"
 #include "canvas/colour_table.h"
+#include "canvas/history_keys.h"
 #include "canvas/label_menu.h"
 #include "canvas/operate_menu.h"
 #include "canvas/placed_pie.h"
 #include "canvas/placement.h"
-#include "platform/twips.h"
+#include "canvas/texts.h"
 #include "platform/trap.h"
+#include "platform/twips.h"
 
 using tabulix::LogTrapped;
 using tabulix::Twips;
@@ -46,31 +49,50 @@ frmCustom::frmCustom(tabulix::CanvasServices services, QWidget* parent) : QWidge
   parts_ = std::make_unique<CanvasParts>(*this, std::move(services));
   parts_->scheme.SetListener(this);
 
+  // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y anywhere in the window while no text field takes them; the
+  // boxes and the heading route the same keys to the history themselves.
+  auto* undo = new QAction(this);
+  undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  connect(undo, &QAction::triggered, this, [this] { parts_->Undo(); });
+  auto* redo = new QAction(this);
+  redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  connect(redo, &QAction::triggered, this, [this] { parts_->Redo(); });
+  addActions({undo, redo});
+  RouteHistoryKeys(parts_->heading);
+
+  tabulix::EditHistory& history = parts_->history;
   ToolStrip* tools = parts_->tools;
-  connect(tools, &ToolStrip::toolClicked, this, [this](ToolImage image) {
+  connect(tools, &ToolStrip::toolClicked, this, [this, &history](ToolImage image) {
     try {
       switch (image) {
-        case ToolImage::Image1: parts_->placement->PlaceComponent(ComponentKind::Input); break;
-        case ToolImage::Image2: parts_->placement->PlaceComponent(ComponentKind::Label); break;
-        case ToolImage::Image3: parts_->placement->PlaceComponent(ComponentKind::Answer); break;
+        case ToolImage::Image1:
+          history.Record(texts::kAddInputBox, [this] { parts_->placement->PlaceComponent(ComponentKind::Input); });
+          break;
+        case ToolImage::Image2:
+          history.Record(texts::kAddLabels, [this] { parts_->placement->PlaceComponent(ComponentKind::Label); });
+          break;
+        case ToolImage::Image3:
+          history.Record(texts::kAddAnswerBox, [this] { parts_->placement->PlaceComponent(ComponentKind::Answer); });
+          break;
         case ToolImage::Image4: emit saveSchemeRequested(); break;
-        case ToolImage::Image6: parts_->Recalculate(); break;
+        case ToolImage::Image6: history.Record(texts::kRecalculateAnswer, [this] { parts_->Recalculate(); }); break;
         case ToolImage::Image5: CloseScheme(); break;
       }
     } catch (...) {
       LogTrapped(lcCanvas(), "frmCustom::ToolClicked");
     }
   });
-  connect(tools, &ToolStrip::gridSwitched, this, [this](bool on) {
+  connect(tools, &ToolStrip::gridSwitched, this, [this, &history](bool on) {
     try {
-      parts_->scheme.SetGridShown(on);
+      history.Record(texts::kGridLines, [&] { parts_->scheme.SetGridShown(on); });
     } catch (...) {
       LogTrapped(lcCanvas(), "frmCustom::GridSwitched");
     }
   });
-  connect(tools, &ToolStrip::headingSwitched, this, [this](bool on) {
+  connect(tools, &ToolStrip::headingSwitched, this, [this, &history](bool on) {
     try {
-      parts_->scheme.EditHeading([on](tabulix::HeadingBox& h) { h.shown = on; });
+      history.Record(texts::kHeading,
+                     [&] { parts_->scheme.EditHeading([on](tabulix::HeadingBox& h) { h.shown = on; }); });
     } catch (...) {
       LogTrapped(lcCanvas(), "frmCustom::HeadingSwitched");
     }
@@ -86,10 +108,12 @@ frmCustom::frmCustom(tabulix::CanvasServices services, QWidget* parent) : QWidge
     }
   });
   connect(tools, &ToolStrip::backgroundHovered, this, &frmCustom::toolStripBackgroundHovered);
-  connect(parts_->heading, &QLineEdit::textEdited, this, [this](const QString& text) {
+  connect(parts_->heading, &QLineEdit::textEdited, this, [this, &history](const QString& text) {
     try {
       const std::string value = text.toStdString();
-      parts_->scheme.EditHeading([&value](tabulix::HeadingBox& h) { h.text = value; });
+      history.Record(
+          texts::kHeadingText, [&] { parts_->scheme.EditHeading([&value](tabulix::HeadingBox& h) { h.text = value; }); },
+          "heading");
     } catch (...) {
       LogTrapped(lcCanvas(), "frmCustom::HeadingEdited");
     }
@@ -108,7 +132,19 @@ frmCustom::~frmCustom() {
 
 tabulix::Scheme& frmCustom::scheme() { return parts_->scheme; }
 
+tabulix::EditHistory& frmCustom::History() { return parts_->history; }
+
+void frmCustom::RouteHistoryKeys(QWidget* field) {
+  if (field) field->installEventFilter(new HistoryKeys(*parts_, this));
+}
+
 void frmCustom::ShowScheme() {
+  // Another scheme: its history starts here.
+  parts_->history.Clear();
+  ShowWholeScheme();
+}
+
+void frmCustom::ShowWholeScheme() {
   tabulix::Scheme& scheme = parts_->scheme;
   parts_->pools->Forget();
   for (int n = 1; n <= tabulix::Scheme::kInputs; ++n) parts_->pools->ShowInput(n, scheme.Input(n));
@@ -157,18 +193,22 @@ void frmCustom::CloseScheme() {
 }
 
 void frmCustom::SetAllLabelBorders(bool on) {
-  for (int n = 1; n <= tabulix::Scheme::kLabels; ++n) {
-    parts_->scheme.EditLabel(n, [on](tabulix::LabelBox& label) { label.border = on; });
-  }
+  parts_->history.Record(texts::kLabelBorders, [&] {
+    for (int n = 1; n <= tabulix::Scheme::kLabels; ++n) {
+      parts_->scheme.EditLabel(n, [on](tabulix::LabelBox& label) { label.border = on; });
+    }
+  });
   parts_->labelMenu->SetBorderMark(on);
 }
 
 void frmCustom::CloseFormulaData() { parts_->builders->CloseFormulaData(); }
 
 void frmCustom::SetAllLabelsBold(bool on) {
-  for (int n = 1; n <= tabulix::Scheme::kLabels; ++n) {
-    parts_->scheme.EditLabel(n, [on](tabulix::LabelBox& label) { label.bold = on; });
-  }
+  parts_->history.Record(texts::kLabelFontBold, [&] {
+    for (int n = 1; n <= tabulix::Scheme::kLabels; ++n) {
+      parts_->scheme.EditLabel(n, [on](tabulix::LabelBox& label) { label.bold = on; });
+    }
+  });
 }
 
 // ---- SchemeListener: keep the widgets in step with the model ----------------------------------
@@ -230,6 +270,13 @@ void frmCustom::ActiveAnswerChanged() {
     parts_->tools->ShowOption(n, scheme.Answer(n).inUse, scheme.Answer(n).selectorOn);
   }
   emit activeAnswerChanged(scheme.ActiveAnswer());
+}
+
+void frmCustom::Restored() {
+  // The state put back is whole: show it as it is, derive nothing from it.
+  ShowWholeScheme();
+  parts_->ShowEquationText();
+  update();
 }
 
 void frmCustom::BuildModeChanged() {

@@ -35,6 +35,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/edit_history.h"
 #include "core/evaluator.h"
 #include "core/pie_rows.h"
 #include "core/scheme.h"
@@ -66,10 +67,16 @@ class frmCustom : public QWidget, public tabulix::SchemeListener {  // global na
   ~frmCustom() override;
 
   tabulix::Scheme& scheme();  // the open scheme (the model is the truth)
-  void ShowScheme();          // re-read the whole model into the widgets (after a load)
+  void ShowScheme();          // re-read the whole model into the widgets (after a load); the history starts empty
   // A loaded scheme replaces the open one: every box is shown afresh and the placed pie's
   // listeners hear of its data (legend, section values, place, shown flag).
   void TakeScheme(const tabulix::Scheme& loaded);
+  // The open scheme's undo history. An edit made outside the canvas becomes one undo step by
+  // running it through History().Record("<step name>", [&] { ...edit... }).
+  tabulix::EditHistory& History();
+  // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y in `field` (a text field outside the canvas that takes the
+  // focus from it) undo and redo the scheme instead of the field's own text, while the canvas lives.
+  void RouteHistoryKeys(QWidget* field);
   void CloseScheme();         // the closing order: autosave when T1 in use, then closed()
   void SetAllLabelBorders(bool on);  // side panel "Label Borders" (also sets the Labels menu "Border" mark)
   void SetAllLabelsBold(bool on);    // side panel "Label Font Bold" (menu mark unchanged)
@@ -105,6 +112,7 @@ class frmCustom : public QWidget, public tabulix::SchemeListener {  // global na
   void FormulaChanged(int n) override;
   void ActiveAnswerChanged() override;
   void BuildModeChanged() override;
+  void Restored() override;
 
   // The canvas background.
   void paintEvent(QPaintEvent* event) override;
@@ -115,6 +123,7 @@ class frmCustom : public QWidget, public tabulix::SchemeListener {  // global na
 
  private:
   void Layout();
+  void ShowWholeScheme();
 
   std::unique_ptr<tabulix::canvas::CanvasParts> parts_;
 };

@@ -27,21 +27,21 @@ LabelMenu::LabelMenu(CanvasParts& parts) : parts_(parts), menu_(new QMenu(&parts
   // Each mark flips itself (QAction does that), then its state goes to the label.
   QObject::connect(border_, &QAction::triggered, menu_, [this](bool on) {
     try {
-      SetLabelBorder(parts_.scheme, menuLabel_, on);
+      parts_.history.Record(texts::kLabelFormat, [&] { SetLabelBorder(parts_.scheme, menuLabel_, on); });
     } catch (...) {
       LogTrapped(lcCanvas(), "LabelMenu::Border");
     }
   });
   QObject::connect(bold_, &QAction::triggered, menu_, [this](bool on) {
     try {
-      SetLabelFontBold(parts_.scheme, menuLabel_, on);
+      parts_.history.Record(texts::kLabelFormat, [&] { SetLabelFontBold(parts_.scheme, menuLabel_, on); });
     } catch (...) {
       LogTrapped(lcCanvas(), "LabelMenu::FontBold");
     }
   });
   QObject::connect(graphical_, &QAction::triggered, menu_, [this](bool on) {
     try {
-      SetLabelGraphical(parts_.scheme, menuLabel_, on);
+      parts_.history.Record(texts::kLabelFormat, [&] { SetLabelGraphical(parts_.scheme, menuLabel_, on); });
     } catch (...) {
       LogTrapped(lcCanvas(), "LabelMenu::Graphical");
     }
@@ -74,7 +74,7 @@ void LabelMenu::Open(int n, QPoint globalPos) {
 
 void LabelMenu::Justify(Align align) {
   try {
-    SetLabelAlign(parts_.scheme, menuLabel_, align);
+    parts_.history.Record(texts::kLabelFormat, [&] { SetLabelAlign(parts_.scheme, menuLabel_, align); });
     ContextMenuGuard::Install(parts_.pools->Label(menuLabel_));
   } catch (...) {
     LogTrapped(lcCanvas(), "LabelMenu::Justify");

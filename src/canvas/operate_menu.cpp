@@ -85,9 +85,10 @@ QAction* OperateMenu::Add(QMenu* menu, const char* name, const char* caption, co
                           std::function<OperateReport(Scheme&, const SelectionRect&)> command) {
   QAction* action = menu->addAction(QString::fromLatin1(caption));
   action->setObjectName(QString::fromLatin1(name));
-  QObject::connect(action, &QAction::triggered, menu_, [this, handler, command = std::move(command)] {
+  QObject::connect(action, &QAction::triggered, menu_, [this, caption, handler, command = std::move(command)] {
     Trap(lcCanvas(), handler, [&] {
-      const OperateReport report = command(parts_.scheme, parts_.background->Band().Rect());
+      OperateReport report;
+      parts_.history.Record(caption, [&] { report = command(parts_.scheme, parts_.background->Band().Rect()); });
       UpdateGroupingBox();
       Report(report);
     });

@@ -106,4 +106,18 @@ inline constexpr char kFormulaIs[] = "= ";
 inline constexpr char kNoFormula[] = "- No Formula";
 inline constexpr char kProductName[] = "Tabulix";
 
+// Undo history: the canvas menu's last two entries ("Undo Sum of Selection", "Redo Typing in
+// Input 3"; "Undo" / "Redo" alone while there is nothing to take) and the names of the steps
+// that have no menu caption of their own. Box names are those of the boxes' accessible names.
+inline constexpr char kUndo[] = "Undo";
+inline constexpr char kRedo[] = "Redo";
+inline constexpr char kTypingIn[] = "Typing in ";
+inline constexpr char kMove[] = "Move ";
+inline constexpr char kLabelFormat[] = "Label Format";
+inline constexpr char kHeadingText[] = "Heading Text";
+inline constexpr char kEvaluate[] = "Evaluate ";
+inline constexpr char kShowFormula[] = "Show Formula of ";
+inline constexpr char kLabelBorders[] = "Label Borders";
+inline constexpr char kLabelFontBold[] = "Label Font Bold";
+
 }  // namespace tabulix::canvas::texts

@@ -31,6 +31,24 @@ Scheme& Scheme::operator=(const Scheme& other) {
   return *this;
 }
 
+bool operator==(const Scheme& a, const Scheme& b) {
+  return a.inputs_ == b.inputs_ && a.answers_ == b.answers_ && a.labels_ == b.labels_ && a.groups_ == b.groups_ &&
+         a.heading_ == b.heading_ && a.pie_ == b.pie_ && a.vortex_ == b.vortex_ && a.gridShown_ == b.gridShown_ &&
+         a.activeAnswer_ == b.activeAnswer_ && a.nextInput == b.nextInput &&
+         a.nextAnswer == b.nextAnswer && a.nextLabel == b.nextLabel && a.nextGroupBox == b.nextGroupBox &&
+         a.rep == b.rep && a.trigPending == b.trigPending &&
+         a.resolvedText == b.resolvedText;
+}
+
+void Scheme::Restore(const Scheme& state) {
+  const bool buildMode = buildMode_;
+  const int keys = keysSinceFocus;
+  *this = state;
+  buildMode_ = buildMode;
+  keysSinceFocus = keys;
+  if (listener_) listener_->Restored();
+}
+
 const std::string& Scheme::ValueText(const std::string& source, size_t slot) const {
   ValueTextMemo& memo = valueTexts_[slot];
   if (!memo.valid || memo.source != source) {

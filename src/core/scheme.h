@@ -47,6 +47,8 @@ struct InputBox {
   double left = 0, top = 0;
   double width = 1215, height = 375;
   Rgb back = colors::kWhite;
+
+  friend bool operator==(const InputBox&, const InputBox&) = default;
 };
 
 struct AnswerBox {
@@ -56,6 +58,8 @@ struct AnswerBox {
   double left = 0, top = 0;
   double width = 1215, height = 375;
   Rgb back = colors::kActiveAnswer;
+
+  friend bool operator==(const AnswerBox&, const AnswerBox&) = default;
 };
 
 struct LabelBox {
@@ -69,16 +73,22 @@ struct LabelBox {
   bool graphical = false;
   Rgb back = colors::kLabelBack;
   Rgb fore = colors::kBlack;
+
+  friend bool operator==(const LabelBox&, const LabelBox&) = default;
 };
 
 struct HeadingBox {
   std::string text = "Heading";
   bool shown = false;
+
+  friend bool operator==(const HeadingBox&, const HeadingBox&) = default;
 };
 
 struct GroupBox {
   double left = 0, top = 0, width = 0, height = 0;
   bool shown = false;
+
+  friend bool operator==(const GroupBox&, const GroupBox&) = default;
 };
 
 struct PlacedPie {
@@ -87,6 +97,8 @@ struct PlacedPie {
   double width = 3135, height = 2775;
   std::array<std::string, 9> legendNames;   // graph row order
   std::array<std::string, 9> legendValues;
+
+  friend bool operator==(const PlacedPie&, const PlacedPie&) = default;
 };
 
 // The formula store: answer formulas V1..V12, the evaluator's working text `anal`, and the
@@ -99,6 +111,8 @@ struct Vortex {
 
   std::string& V(int n) { return formulas[static_cast<size_t>(n - 1)]; }
   const std::string& V(int n) const { return formulas[static_cast<size_t>(n - 1)]; }
+
+  friend bool operator==(const Vortex&, const Vortex&) = default;
 };
 
 inline constexpr std::array<std::string_view, 9> kSectionFieldNames = {
@@ -119,6 +133,9 @@ class SchemeListener {
   // AB, the selectors and the answer colours changed together.
   virtual void ActiveAnswerChanged() {}
   virtual void BuildModeChanged() {}
+  // The whole scheme was put back as it stood before (undo, redo): every part may differ. The
+  // state is complete as it is, so nothing is derived from it (no recalculation, no widening).
+  virtual void Restored() {}
 };
 
 class Scheme {
@@ -134,6 +151,13 @@ class Scheme {
   Scheme() = default;
   Scheme(const Scheme& other);             // copies the content, not the listener
   Scheme& operator=(const Scheme& other);  // likewise; notifies nobody
+  // Equal content. The canvas's working state - the build mode and the keystrokes since a box
+  // took the focus - is not content, nor are the listener and the value memos.
+  friend bool operator==(const Scheme& a, const Scheme& b);
+
+  // Puts a stored state back in one go (undo and redo) and tells the listener once through
+  // Restored(). The working state (see operator==) stays as it is.
+  void Restore(const Scheme& state);
 
   void SetListener(SchemeListener* listener) { listener_ = listener; }
   SchemeListener* Listener() const { return listener_; }

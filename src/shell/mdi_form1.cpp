@@ -264,6 +264,8 @@ frmCustom* MDIForm1::OpenCanvas() {
   connect(canvas, &frmCustom::formulaOffered, sidePanel_, &SidePanel::OfferFormula);
   connect(canvas, &frmCustom::toolStripBackgroundHovered, topBar_, &TopBar::ClearHighlights);
   connect(canvas, &frmCustom::equationBoxFocusRequested, taskBar_->Text1(), [this] { taskBar_->Text1()->setFocus(); });
+  // A click on the canvas hands the focus to Text1: Ctrl+Z there undoes the scheme's last step.
+  canvas->RouteHistoryKeys(taskBar_->Text1());
   connect(canvas, &frmCustom::closed, this, &MDIForm1::CanvasClosed);
   connect(canvas, &frmCustom::saveSchemeRequested, this, [this] { commands_->ShowSaveDialog(); });
   AddDocument(canvas);

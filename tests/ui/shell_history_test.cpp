@@ -1,0 +1,48 @@
+// The undo history belongs to the open scheme: another scheme starts with an empty one.
+#include <QTest>
+
+#include "canvas/frm_custom.h"
+#include "core/edit_history.h"
+#include "shell/enters.h"
+#include "shell_fixture.h"
+
+namespace tabulix::test {
+namespace {
+
+using HistoryWiring = ShellTest;
+
+TEST_F(HistoryWiring, ANewSchemeStartsWithAnEmptyHistory) {
+  MDIForm1& w = Started();
+  QTest::mouseClick(w.startPage()->findChild<QWidget*>(QStringLiteral("lblNewScheme")), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_NE(w.canvas(), nullptr);
+  QTest::mouseClick(w.canvas()->findChild<QWidget*>(QStringLiteral("Image1")), Qt::LeftButton);
+  EXPECT_TRUE(w.canvas()->History().CanUndo());
+
+  w.NewScheme();
+  QApplication::processEvents();
+  ASSERT_NE(w.canvas(), nullptr);
+  EXPECT_FALSE(w.canvas()->History().CanUndo());
+  EXPECT_FALSE(w.canvas()->History().CanRedo());
+  EXPECT_FALSE(w.canvas()->scheme().Input(1).inUse);
+}
+
+// A click on the canvas background gives the focus to the equation box: the keys undo the scheme
+// there too.
+TEST_F(HistoryWiring, CtrlZInTheEquationBoxUndoesTheScheme) {
+  MDIForm1& w = Started();
+  w.NewScheme();
+  QApplication::processEvents();
+  frmCustom* canvas = w.canvas();
+  ASSERT_NE(canvas, nullptr);
+  QTest::mouseClick(canvas->findChild<QWidget*>(QStringLiteral("Image1")), Qt::LeftButton);
+  ASSERT_TRUE(canvas->scheme().Input(1).inUse);
+  QWidget* text1 = w.findChild<QWidget*>(QStringLiteral("Text1"));
+  QTest::keyClick(text1, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_FALSE(canvas->scheme().Input(1).inUse);
+  QTest::keyClick(text1, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_TRUE(canvas->scheme().Input(1).inUse);
+}
+
+}  // namespace
+}  // namespace tabulix::test
