@@ -113,15 +113,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     recordBytes = std::string(in.Rest());
   }
 
-  const SchemePaths paths = *SharedPaths(fuzz::Scratch() / "load.tbx");
-  fuzz::WriteFile(paths.scheme, schemeBytes);
-  if (flags & 4) fuzz::RemoveFile(paths.percentage);
-  else fuzz::WriteFile(paths.percentage, percentageBytes);
-  if (flags & 8) fuzz::RemoveFile(paths.record);
-  else fuzz::WriteFile(paths.record, recordBytes);
+  // The files live in memory: the load reads them through the same checks as from disk
+  // (tests/persistence/load_test.cpp holds the two ways to the same results).
+  const SchemePaths paths = *SharedPaths("/fuzz/load.tbx");
+  SchemeContents contents;
+  contents.scheme = std::string(schemeBytes);
+  if (!(flags & 4)) contents.percentage = std::string(percentageBytes);
+  if (!(flags & 8)) contents.record = std::move(recordBytes);
 
   const LoadForm form = (flags & 1) ? LoadForm::Sample : LoadForm::Full;
-  auto loaded = LoadScheme(paths, form, eval);
+  auto loaded = LoadSchemeFrom(paths, contents, form, eval);
   if (!loaded) {
     fuzz::Require(!loaded.reason.empty(), "a refused load has a reason");
     return 0;
@@ -132,11 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // Write back, load again, write again: the same bytes.
   const Encoded first = Encode(*loaded);
-  const SchemePaths again = *SharedPaths(fuzz::Scratch() / "again.tbx");
-  fuzz::WriteFile(again.scheme, first.scheme);
-  fuzz::WriteFile(again.percentage, first.percentage);
-  fuzz::WriteFile(again.record, first.record);
-  auto reloaded = LoadScheme(again, LoadForm::Full, eval);
+  const SchemeContents written{first.scheme, first.record, first.percentage};
+  auto reloaded = LoadSchemeFrom(paths, written, LoadForm::Full, eval);
   fuzz::Require(reloaded.ok(), "a written-back scheme loads");
   fuzz::Require(WithoutRecalculatedAnswers(Encode(*reloaded), *reloaded) == WithoutRecalculatedAnswers(first, *loaded),
                 "a written-back scheme writes back to the same bytes");

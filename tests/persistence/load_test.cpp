@@ -369,6 +369,29 @@ TEST(LoadScheme, BrokenFilesAreRefusedWithAReasonAndNothingIsCreated) {
     EXPECT_NE(r.reason.find((dir / c.file).string()), std::string::npos) << c.name << ": " << r.reason;
     EXPECT_NE(r.reason.find(c.reason), std::string::npos) << c.name << ": " << r.reason;
     EXPECT_EQ(Entries(dir.path()), before) << c.name;  // a missing record file is not created
+    // The same contents loaded from memory: the same refusal, word for word.
+    auto fromMemory = LoadSchemeFrom(PathsIn(dir.path()), SchemeContents{c.schemeBytes, c.recordBytes, c.percentageBytes},
+                                     LoadForm::Full, eval);
+    EXPECT_EQ(fromMemory.reason, r.reason) << c.name;
+  }
+}
+
+// Loading from memory and from disk give the same scheme, in both forms: written back, the
+// two give the same bytes.
+TEST(LoadScheme, FromMemoryLoadsTheFilesAsFromDisk) {
+  const SchemePaths paths = PathsIn(kPlanFixture);
+  const SchemeContents contents{ReadBytes(paths.scheme), ReadBytes(paths.record), ReadBytes(paths.percentage)};
+  for (LoadForm form : {LoadForm::Full, LoadForm::Sample}) {
+    EvalFunc eval;
+    auto fromDisk = LoadScheme(paths, form, eval);
+    auto fromMemory = LoadSchemeFrom(paths, contents, form, eval);
+    ASSERT_TRUE(fromDisk && fromMemory) << fromDisk.reason << fromMemory.reason;
+    EXPECT_EQ(*SchemeFileBytes(*fromMemory), *SchemeFileBytes(*fromDisk));
+    EXPECT_EQ(*RecordFileBytes(*fromMemory), *RecordFileBytes(*fromDisk));
+    EXPECT_EQ(*PercentageFileBytes(*fromMemory), *PercentageFileBytes(*fromDisk));
+    EXPECT_EQ(fromMemory->nextInput, fromDisk->nextInput);
+    EXPECT_EQ(fromMemory->nextGroupBox, fromDisk->nextGroupBox);
+    EXPECT_EQ(fromMemory->Label(2).back, fromDisk->Label(2).back);
   }
 }
 
