@@ -8,6 +8,7 @@
 #include "core/recalc.h"
 #include "core/resolution.h"
 #include "core/scheme.h"
+#include "../tests/core/full_scheme.h"
 
 #ifdef TABULIX_WITH_REFERENCES
 #include <fparser.hh>
@@ -72,26 +73,6 @@ BENCHMARK_CAPTURE(BM_MuParser, simple, kSimple);
 BENCHMARK_CAPTURE(BM_MuParser, medium, kMedium);
 BENCHMARK_CAPTURE(BM_MuParser, nested150, kNested);
 #endif
-
-// A full scheme: 60 inputs with values, 12 answers with formulas of about 150 characters that
-// name inputs, answers and functions.
-Scheme FullScheme(bool firstNamesLast) {
-  Scheme s;
-  for (int n = 1; n <= Scheme::kInputs; ++n) {
-    s.SetInputText(n, std::to_string(n) + "." + std::to_string(n % 7 + 1));
-  }
-  for (int k = 1; k <= Scheme::kAnswers; ++k) {
-    auto I = [k](int offset) { return "I" + std::to_string((k * 5 + offset) % 60 + 1); };
-    // Each answer names the one before it; answer 1 names answer 12 or an input.
-    const std::string prev = k > 1 ? "A" + std::to_string(k - 1) : firstNamesLast ? "A12" : "I60";
-    const std::string f = "((" + I(0) + " + " + I(1) + ") * " + I(2) + ") - (" + I(3) + " / (" + I(4) +
-                          " + 1)) + (SIN(" + I(5) + ")) + (" + prev + " * 0.5) + ((" + I(6) + " - " +
-                          I(7) + ")SQ) + (" + I(8) + "R) - (" + I(9) + " * 2.25) + (COS(" + I(10) +
-                          ")) + (" + I(11) + " / 4) - (ATAN(" + I(12) + "))";
-    s.SetFormula(k, f);
-  }
-  return s;
-}
 
 void BM_Mind(benchmark::State& state) {
   const Scheme s = FullScheme(false);

@@ -37,45 +37,101 @@ void EvaluateFormula(Scheme& scheme, EvalFunc& eval, int n, std::string& result)
 // What pass 1 gave for one answer. Evaluation is a function of the resolved text (and the
 // angle unit, which cannot change during a recalculation), so when pass 2 resolves an answer's
 // formula to the same text, and pass 1's evaluation had no side effect besides the working
-// text, pass 2 takes the same result instead of evaluating the same text again.
+// text, pass 2 takes the same result instead of evaluating the same text again. When the text
+// did change, pass 2's evaluation takes the results of the bracket levels that did not.
 struct PassOneResult {
   std::string resolved;
   std::string result;
-  std::string anal;
+  std::string anal;       // the working text, when the text procedure reduced a level
+  EvalFunc::Trace trace;  // valid when evaluated on values
   bool reusable = false;
   bool reduced = false;
+};
+
+// Each evaluation overwrites the working text of the one before, so only the last evaluation
+// that reduced a level leaves its working text. One evaluated on values leaves it in its trace,
+// and the text is written once, at the end.
+class AnalysisKeeper {
+ public:
+  AnalysisKeeper(EvalFunc& eval, std::string& anal) : eval_(eval), anal_(anal), deferred_(eval.AnalysisDeferred()) {
+    eval_.DeferAnalysis(true);
+  }
+  ~AnalysisKeeper() {
+    eval_.DeferAnalysis(deferred_);
+    if (pending_) pending_->WriteAnalysis(anal_);
+  }
+  AnalysisKeeper(const AnalysisKeeper&) = delete;
+  AnalysisKeeper& operator=(const AnalysisKeeper&) = delete;
+
+  // After an evaluation: when it reduced a level, on values its trace goes to `keep`; by text,
+  // it wrote the working text itself (and `copy` gets it when given). One that reduced nothing
+  // left no working text and has no levels to hand on.
+  void Evaluated(EvalFunc::Trace& keep, std::string* copy) {
+    if (!eval_.LastEvaluationReduced()) return;
+    eval_.TakeTrace(keep);
+    if (keep.valid) {
+      pending_ = &keep;
+    } else {
+      pending_ = nullptr;
+      if (copy) *copy = anal_;
+    }
+  }
+  // An answer took pass 1's result: its working text with it.
+  void Reused(const PassOneResult& memo) {
+    if (!memo.reduced) return;
+    if (memo.trace.valid) {
+      pending_ = &memo.trace;
+    } else {
+      pending_ = nullptr;
+      anal_ = memo.anal;
+    }
+  }
+  // An aborted evaluation that reduced a level wrote its working text last.
+  void Aborted() {
+    if (eval_.LastEvaluationReduced()) pending_ = nullptr;
+  }
+
+ private:
+  EvalFunc& eval_;
+  std::string& anal_;
+  bool deferred_;
+  const EvalFunc::Trace* pending_ = nullptr;
 };
 
 bool Solve(Scheme& scheme, EvalFunc& eval) {
   AnalysisScope scope(eval, scheme);
   thread_local std::string result;
   thread_local std::array<PassOneResult, Scheme::kAnswers> passOne;
-  std::string& anal = scheme.Formulas().anal;
+  thread_local EvalFunc::Trace passTwo;
+  AnalysisKeeper analysis(eval, scheme.Formulas().anal);
   try {
     for (int n = 1; n <= Scheme::kAnswers; ++n) {
       PassOneResult& memo = passOne[static_cast<size_t>(n - 1)];
       memo.reusable = false;
+      memo.trace.valid = false;
       if (scheme.Formula(n).size() <= 2) continue;
       EvaluateFormula(scheme, eval, n, result);
       memo.resolved = scheme.resolvedText;
       memo.result = result;
       memo.reduced = eval.LastEvaluationReduced();
-      if (memo.reduced) memo.anal = anal;
       memo.reusable = !eval.EvalError();
+      analysis.Evaluated(memo.trace, &memo.anal);
     }
     for (int n = 1; n <= Scheme::kAnswers; ++n) {
       if (scheme.Formula(n).size() <= 2) continue;
       const PassOneResult& memo = passOne[static_cast<size_t>(n - 1)];
       MindInto(scheme, scheme.Formula(n), scheme.resolvedText);
       if (memo.reusable && memo.resolved == scheme.resolvedText) {
-        if (memo.reduced) anal = memo.anal;
+        analysis.Reused(memo);
         scheme.SetAnswerText(n, memo.result);
         continue;
       }
-      eval.EvaluateInto(scheme.resolvedText, result);
+      eval.EvaluateInto(scheme.resolvedText, result, &memo.trace);
       scheme.SetAnswerText(n, result);
+      analysis.Evaluated(passTwo, nullptr);
     }
   } catch (const EvaluationAborted&) {
+    analysis.Aborted();
     return false;
   }
   return true;
