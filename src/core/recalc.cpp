@@ -32,8 +32,6 @@ void EvaluateFormula(Scheme& scheme, EvalFunc& eval, int n, std::string& result)
   scheme.SetAnswerText(n, result);
 }
 
-}  // namespace
-
 // What pass 1 gave for one answer. Evaluation is a function of the resolved text (and the
 // angle unit, which cannot change during a recalculation), so when pass 2 resolves an answer's
 // formula to the same text, and pass 1's evaluation had no side effect besides the working
@@ -98,7 +96,29 @@ class AnalysisKeeper {
   const EvalFunc::Trace* pending_ = nullptr;
 };
 
-bool Solve(Scheme& scheme, EvalFunc& eval) {
+// Answers and EvalMessage as a recalculation found them.
+struct SolveInput {
+  std::array<std::string, Scheme::kAnswers> answers;
+  std::string message;
+  void Take(const Scheme& scheme, const EvalFunc& eval) {
+    for (int n = 1; n <= Scheme::kAnswers; ++n) answers[static_cast<size_t>(n - 1)] = scheme.AnswerText(n);
+    message = eval.EvalMessage();
+  }
+  bool Same(const Scheme& scheme, const EvalFunc& eval) const {
+    for (int n = 1; n <= Scheme::kAnswers; ++n) {
+      if (answers[static_cast<size_t>(n - 1)] != scheme.AnswerText(n)) return false;
+    }
+    return message == eval.EvalMessage();
+  }
+};
+
+bool SolveOnce(Scheme& scheme, EvalFunc& eval, bool* settled) {
+  thread_local SolveInput input;
+  if (settled) {
+    *settled = false;
+    if (!eval.Observer()) input.Take(scheme, eval);
+  }
+  bool same = true;  // every evaluation succeeded and pass 2 took pass 1's results
   AnalysisScope scope(eval, scheme);
   thread_local std::string result;
   thread_local std::array<PassOneResult, Scheme::kAnswers> passOne;
@@ -115,6 +135,7 @@ bool Solve(Scheme& scheme, EvalFunc& eval) {
       memo.result = result;
       memo.reduced = eval.LastEvaluationReduced();
       memo.reusable = !eval.EvalError();
+      same = same && memo.reusable;
       analysis.Evaluated(memo.trace, &memo.anal);
     }
     for (int n = 1; n <= Scheme::kAnswers; ++n) {
@@ -126,6 +147,7 @@ bool Solve(Scheme& scheme, EvalFunc& eval) {
         scheme.SetAnswerText(n, memo.result);
         continue;
       }
+      same = false;
       eval.EvaluateInto(scheme.resolvedText, result, &memo.trace);
       scheme.SetAnswerText(n, result);
       analysis.Evaluated(passTwo, nullptr);
@@ -134,8 +156,15 @@ bool Solve(Scheme& scheme, EvalFunc& eval) {
     analysis.Aborted();
     return false;
   }
+  if (settled) *settled = same || (!eval.Observer() && input.Same(scheme, eval));
   return true;
 }
+
+}  // namespace
+
+bool Solve(Scheme& scheme, EvalFunc& eval) { return SolveOnce(scheme, eval, nullptr); }
+
+bool Solve(Scheme& scheme, EvalFunc& eval, bool& settled) { return SolveOnce(scheme, eval, &settled); }
 
 void RecalcAnswer(Scheme& scheme, EvalFunc& eval, int n) {
   if (!Scheme::ValidAnswer(n) || scheme.Formula(n).size() < 3) return;

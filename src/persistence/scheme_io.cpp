@@ -200,10 +200,15 @@ Result<Scheme> LoadFrom(const SchemePaths& paths, LoadForm form, const FileReade
     });
   }
   // 11. Zero values emptied; each emptied input recalculates, as typing would.
+  // Emptying a zero input mostly leaves the value that formulas read at 0: once a recalculation
+  // has settled, the next one with no read value changed would change nothing and is skipped.
+  bool settled = false;
   for (int n = 1; n <= Scheme::kInputs; ++n) {
     if (EqualsZero(s.InputText(n))) {
+      const std::string read = s.InputValueText(n);
       s.SetInputText(n, "");
-      Solve(s, eval);
+      if (settled && s.InputValueText(n) == read) continue;
+      Solve(s, eval, settled);
     }
   }
   for (int n = 1; n <= Scheme::kAnswers; ++n) {

@@ -197,9 +197,8 @@ TEST(SolveAgreesWithThePlainProcedure, OnTheFullSchemeEitherWay) {
 
 // Random formulas of bracketed pieces naming inputs and answers in every direction, with
 // functions, failures (division by zero, roots of negatives, bad signs, unbalanced brackets)
-// and numbers written against brackets, in every angle unit.
-TEST(SolveAgreesWithThePlainProcedure, OnRandomSchemes) {
-  std::mt19937 rng(13);
+// and numbers written against brackets.
+Scheme RandomScheme(std::mt19937& rng) {
   const std::vector<std::string> atoms = {"I1", "I2", "I3", "I4", "I7", "I9", "I12", "A1", "A2", "A5", "A6", "A11",
                                           "A12", "2.5", "0", "1", "37", "0.0001", "123456.789"};
   const std::vector<std::string> ops = {" + ", " - ", " * ", " / ", " ^ ", "+-", "--"};
@@ -217,19 +216,76 @@ TEST(SolveAgreesWithThePlainProcedure, OnRandomSchemes) {
     const size_t at = wrap.find('%');
     return wrap.substr(0, at) + s + wrap.substr(at + 1);
   };
+  Scheme a;
+  for (int n = 1; n <= 12; ++n) {
+    if (rng() % 6 == 0) continue;
+    std::string f = piece(piece, 2);
+    const int more = static_cast<int>(rng() % 5);
+    for (int k = 0; k < more; ++k) f += ops[rng() % 4] + piece(piece, 2);
+    a.SetFormula(n, f);
+  }
+  for (int n = 1; n <= 12; ++n) a.SetInputText(n, std::to_string(static_cast<int>(rng() % 200) - 50) + ".25");
+  return a;
+}
+
+TEST(SolveAgreesWithThePlainProcedure, OnRandomSchemesInEveryAngleUnit) {
+  std::mt19937 rng(13);
   const AngleUnits units[] = {AngleUnits{}, AngleUnits{false, true, false}, AngleUnits{false, false, true},
                               AngleUnits{true, true, true}};
-  for (int scheme = 0; scheme < 60; ++scheme) {
-    Scheme a;
-    for (int n = 1; n <= 12; ++n) {
-      if (rng() % 6 == 0) continue;
-      std::string f = piece(piece, 2);
-      const int more = static_cast<int>(rng() % 5);
-      for (int k = 0; k < more; ++k) f += ops[rng() % 4] + piece(piece, 2);
-      a.SetFormula(n, f);
+  for (int scheme = 0; scheme < 60; ++scheme) ExpectSolveAgreesWithThePlainProcedure(RandomScheme(rng), units[scheme % 4], 5, rng);
+}
+
+// A recalculation that reports itself settled, done again with nothing changed, changes
+// nothing: not an answer, the equation box, the working text or EvalMessage. One whose answers
+// change does not report itself settled, nor one with a failure that an observer hears of.
+TEST(Solve, ASettledSchemeSolvedAgainStaysAsItIs) {
+  std::mt19937 rng(21);
+  int settledSchemes = 0;
+  for (int i = 0; i < 200; ++i) {
+    // Three formulas: twelve random ones rarely all succeed.
+    Scheme s = RandomScheme(rng);
+    for (int n = 4; n <= 12; ++n) s.SetFormula(n, "");
+    EvalFunc eval([] { return AngleUnits{}; });
+    for (int round = 0; round < 6; ++round) {
+      bool settled = false;
+      ASSERT_TRUE(Solve(s, eval, settled));
+      if (!settled) continue;
+      ++settledSchemes;
+      const Scheme before = s;
+      const std::string messageBefore = eval.EvalMessage();
+      bool again = false;
+      ASSERT_TRUE(Solve(s, eval, again));
+      EXPECT_TRUE(again);
+      for (int n = 1; n <= 12; ++n) ASSERT_EQ(s.AnswerText(n), before.AnswerText(n)) << s.Formula(n);
+      ASSERT_EQ(s.resolvedText, before.resolvedText);
+      ASSERT_EQ(s.Formulas().anal, before.Formulas().anal);
+      ASSERT_EQ(eval.EvalMessage(), messageBefore);
+      break;
     }
-    for (int n = 1; n <= 12; ++n) a.SetInputText(n, std::to_string(static_cast<int>(rng() % 200) - 50) + ".25");
-    ExpectSolveAgreesWithThePlainProcedure(a, units[scheme % 4], 5, rng);
+  }
+  EXPECT_GT(settledSchemes, 20);
+  const char* unsettled[] = {"A1 + 1", "I1 / 0", "(I1 + I2", "A2 + 1"};
+  for (const char* formula : unsettled) {
+    Scheme s;
+    s.SetInputText(1, "2");
+    s.SetFormula(1, formula);
+    s.SetFormula(2, "I1 * 3");
+    EvalFunc eval([] { return AngleUnits{}; });
+    bool settled = true;
+    ASSERT_TRUE(Solve(s, eval, settled));
+    EXPECT_FALSE(settled) << formula;
+  }
+  // A failure settles once its answer shows it, unless an observer is told of each one.
+  Scheme s;
+  s.SetInputText(1, "2");
+  s.SetFormula(1, "I1 / 0");
+  EvalObserver observer;
+  for (EvalObserver* heard : {static_cast<EvalObserver*>(nullptr), &observer}) {
+    EvalFunc eval([] { return AngleUnits{}; }, heard);
+    bool settled = true;
+    ASSERT_TRUE(Solve(s, eval, settled));
+    ASSERT_TRUE(Solve(s, eval, settled));
+    EXPECT_EQ(settled, heard == nullptr);
   }
 }
 

@@ -248,6 +248,26 @@ TEST(LoadScheme, CountersCountShownBoxesAndZeroValuesAreEmptied) {
   EXPECT_EQ(r->Answer(1).text, "");
 }
 
+// Every emptied input recalculates: a formula that counts its own recalculations (never
+// settling) goes up by two passes for each of the 58 zero inputs, while the settled answer keeps
+// its value.
+TEST(LoadScheme, EveryEmptiedInputRecalculatesUntilTheAnswersSettle) {
+  Scheme s;
+  s.EditInput(1, [](InputBox& b) { b.text = "4"; b.inUse = true; });
+  s.EditInput(2, [](InputBox& b) { b.text = "3"; b.inUse = true; });
+  s.EditAnswer(1, [](AnswerBox& b) { b.text = "100"; b.inUse = true; });
+  s.EditAnswer(2, [](AnswerBox& b) { b.text = "12"; b.inUse = true; });
+  s.SetFormula(1, "(A1 + 1)");
+  s.SetFormula(2, "(I1 * I2)");
+  TempFolder dir;
+  ASSERT_TRUE(WriteScheme(s, PathsIn(dir.path())));
+  EvalFunc eval;
+  auto r = LoadScheme(PathsIn(dir.path()), LoadForm::Full, eval);
+  ASSERT_TRUE(r) << r.reason;
+  EXPECT_EQ(r->AnswerText(1), std::to_string(100 + 2 * (Scheme::kInputs - 2)));
+  EXPECT_EQ(r->AnswerText(2), "12");
+}
+
 TEST(LoadScheme, HeadingOptionZeroOneOrOther) {
   TempFolder dir;
   CopyPlan(dir.path());
