@@ -258,18 +258,19 @@ Result<Scheme> LoadScheme(const SchemePaths& paths, LoadForm form, EvalFunc& eva
   return LoadFrom(paths, form, fromDisk, eval);
 }
 
-Result<Scheme> LoadSchemeFrom(const SchemePaths& paths, const SchemeContents& contents, LoadForm form, EvalFunc& eval) {
+Result<Scheme> LoadSchemeFrom(const SchemePaths& paths, SchemeContents contents, LoadForm form, EvalFunc& eval) {
+  // Each file is read at most once, so its contents move on to the parser.
   const FileReader fromMemory = [&](const std::filesystem::path& given, std::filesystem::path& located, size_t limit) {
     located = given;
-    const std::optional<std::string>* bytes = given == paths.scheme ? &contents.scheme
-                                              : given == paths.record ? &contents.record
-                                                                      : &contents.percentage;
+    std::optional<std::string>* bytes = given == paths.scheme ? &contents.scheme
+                                        : given == paths.record ? &contents.record
+                                                                : &contents.percentage;
     if (!*bytes) {
       return Result<std::string>::Fail(PathText(given) + ": " + std::string(texts::kCannotRead) +
                                        std::make_error_code(std::errc::no_such_file_or_directory).message());
     }
     if ((*bytes)->size() > limit) return Result<std::string>::Fail(PathText(given) + ": " + std::string(texts::kTooLarge));
-    return Result<std::string>::Ok(std::string(**bytes));
+    return Result<std::string>::Ok(std::move(**bytes));
   };
   return LoadFrom(paths, form, fromMemory, eval);
 }

@@ -58,7 +58,7 @@ struct SchemeContents {
 // LoadScheme over contents in memory (the fuzzing of the load runs through here): the same
 // checks, the same scheme and the same reasons, naming the files by `paths` as given. No file
 // is touched, so there is no interrupted save to undo and no companion to find by letter case.
-Result<Scheme> LoadSchemeFrom(const SchemePaths& paths, const SchemeContents& contents, LoadForm form, EvalFunc& eval);
+Result<Scheme> LoadSchemeFrom(const SchemePaths& paths, SchemeContents contents, LoadForm form, EvalFunc& eval);
 
 // For every grouping box (shown or not) and every label (shown or not) whose top-left corner
 // lies inside the box: a label that is not "Graphical" green gets back colour RGB(255,255,128)
