@@ -13,13 +13,24 @@ constexpr double kDegreesPerRadian = 57.2958;
 constexpr double kGradiansPerRadian = 63.662;
 constexpr std::string_view kReduceOrder = "^/*RSCGPNFQ";
 
+// What the first pass over a text does with each character.
+enum CharClass : uint8_t { kKeep, kBlank, kOpen, kClose, kLower, kInvalid };
 struct CharTable {
-  bool valid[256] = {};
+  CharClass of[256] = {};
   constexpr CharTable() {
-    for (char c : EvalFunc::kValidCharacters) valid[static_cast<unsigned char>(c)] = true;
+    for (auto& c : of) c = kInvalid;
+    for (char c : EvalFunc::kValidCharacters) of[static_cast<unsigned char>(c)] = kKeep;
+    of[static_cast<unsigned char>(' ')] = kBlank;
+    of[static_cast<unsigned char>('(')] = kOpen;
+    of[static_cast<unsigned char>(')')] = kClose;
+    for (char c = 'a'; c <= 'z'; ++c) of[static_cast<unsigned char>(c)] = kLower;
   }
 };
-constexpr CharTable kValid;
+constexpr CharTable kChars;
+bool ValidCharacter(char c) {
+  const CharClass k = kChars.of[static_cast<unsigned char>(c)];
+  return k == kKeep || k == kOpen || k == kClose;
+}
 
 uint32_t LetterBit(char c) {
   switch (c) {
@@ -137,16 +148,30 @@ void EvalFunc::EvaluateInto(std::string_view text, std::string& out, const Trace
   bool invalid = false, missingOpen = false;
   long opens = 0, closes = 0;
   for (char c : text) {
-    if (c == ' ') continue;
-    c = Upper(c);
-    w[len++] = c;
-    if (!kValid.valid[static_cast<unsigned char>(c)]) {
-      invalid = true;
-    } else if (c == '(') {
-      ++opens;
-    } else if (c == ')') {
-      if (closes >= opens) missingOpen = true;
-      ++closes;
+    switch (kChars.of[static_cast<unsigned char>(c)]) {
+      case kKeep:
+        w[len++] = c;
+        break;
+      case kBlank:
+        break;
+      case kOpen:
+        w[len++] = c;
+        ++opens;
+        break;
+      case kClose:
+        w[len++] = c;
+        if (closes >= opens) missingOpen = true;
+        ++closes;
+        break;
+      case kLower:
+        c = Upper(c);
+        w[len++] = c;
+        if (!ValidCharacter(c)) invalid = true;
+        break;
+      case kInvalid:
+        w[len++] = c;
+        invalid = true;
+        break;
     }
   }
   workText_.resize(len);
