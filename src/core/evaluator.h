@@ -57,6 +57,8 @@ class EvalFunc {
   explicit EvalFunc(AngleSource angles = {}, EvalObserver* observer = nullptr);
 
   void SetAngleSource(AngleSource angles) { angles_ = std::move(angles); }
+  // The angle units the next evaluation reads.
+  AngleUnits Angles() const { return angles_ ? angles_() : AngleUnits{}; }
   void SetObserver(EvalObserver* observer) { observer_ = observer; }
   EvalObserver* Observer() const { return observer_; }
   // Where the working text goes after each bracket reduction (Vortex.anal); may be null. It is

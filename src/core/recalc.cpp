@@ -26,9 +26,10 @@ class AnalysisScope {
   std::string* saved_;
 };
 
-void EvaluateFormula(Scheme& scheme, EvalFunc& eval, int n, std::string& result) {
+void EvaluateFormula(Scheme& scheme, EvalFunc& eval, int n, std::string& result,
+                     const EvalFunc::Trace* earlier = nullptr) {
   MindInto(scheme, scheme.Formula(n), scheme.resolvedText);
-  eval.EvaluateInto(scheme.resolvedText, result);
+  eval.EvaluateInto(scheme.resolvedText, result, earlier);
   scheme.SetAnswerText(n, result);
 }
 
@@ -37,11 +38,14 @@ void EvaluateFormula(Scheme& scheme, EvalFunc& eval, int n, std::string& result)
 // formula to the same text, and pass 1's evaluation had no side effect besides the working
 // text, pass 2 takes the same result instead of evaluating the same text again. When the text
 // did change, pass 2's evaluation takes the results of the bracket levels that did not.
+// The trace outlives the recalculation: a keystroke changes one value, so the next
+// recalculation's pass 1 finds most levels of each formula as they were (while the angle
+// units stay the same).
 struct PassOneResult {
   std::string resolved;
   std::string result;
   std::string anal;       // the working text, when the text procedure reduced a level
-  EvalFunc::Trace trace;  // valid when evaluated on values
+  EvalFunc::Trace trace;  // of the answer's last evaluation on values that reduced a level
   bool reusable = false;
   bool reduced = false;
 };
@@ -122,15 +126,20 @@ bool SolveOnce(Scheme& scheme, EvalFunc& eval, bool* settled) {
   AnalysisScope scope(eval, scheme);
   thread_local std::string result;
   thread_local std::array<PassOneResult, Scheme::kAnswers> passOne;
-  thread_local EvalFunc::Trace passTwo;
+  thread_local AngleUnits tracedUnits;
+  const AngleUnits units = eval.Angles();
+  if (units.degrees != tracedUnits.degrees || units.gradians != tracedUnits.gradians ||
+      units.radians != tracedUnits.radians) {
+    for (PassOneResult& memo : passOne) memo.trace.valid = false;
+    tracedUnits = units;
+  }
   AnalysisKeeper analysis(eval, scheme.Formulas().anal);
   try {
     for (int n = 1; n <= Scheme::kAnswers; ++n) {
       PassOneResult& memo = passOne[static_cast<size_t>(n - 1)];
       memo.reusable = false;
-      memo.trace.valid = false;
       if (scheme.Formula(n).size() <= 2) continue;
-      EvaluateFormula(scheme, eval, n, result);
+      EvaluateFormula(scheme, eval, n, result, &memo.trace);
       memo.resolved = scheme.resolvedText;
       memo.result = result;
       memo.reduced = eval.LastEvaluationReduced();
@@ -140,7 +149,7 @@ bool SolveOnce(Scheme& scheme, EvalFunc& eval, bool* settled) {
     }
     for (int n = 1; n <= Scheme::kAnswers; ++n) {
       if (scheme.Formula(n).size() <= 2) continue;
-      const PassOneResult& memo = passOne[static_cast<size_t>(n - 1)];
+      PassOneResult& memo = passOne[static_cast<size_t>(n - 1)];
       MindInto(scheme, scheme.Formula(n), scheme.resolvedText);
       if (memo.reusable && memo.resolved == scheme.resolvedText) {
         analysis.Reused(memo);
@@ -150,7 +159,7 @@ bool SolveOnce(Scheme& scheme, EvalFunc& eval, bool* settled) {
       same = false;
       eval.EvaluateInto(scheme.resolvedText, result, &memo.trace);
       scheme.SetAnswerText(n, result);
-      analysis.Evaluated(passTwo, nullptr);
+      analysis.Evaluated(memo.trace, nullptr);
     }
   } catch (const EvaluationAborted&) {
     analysis.Aborted();

@@ -137,10 +137,13 @@ namespace {
 // Solve against the plain procedure: two passes of Evaluate(Mind(V)) over answers 1..12 with
 // the text procedure alone, the same evaluator state carried along. Answers, working text,
 // equation box and EvalMessage must come out the same, over several recalculations.
-void ExpectSolveAgreesWithThePlainProcedure(Scheme a, AngleUnits units, int rounds, std::mt19937& rng) {
+// With `switchUnits`, the angle units change between the recalculations.
+void ExpectSolveAgreesWithThePlainProcedure(Scheme a, AngleUnits units, int rounds, std::mt19937& rng,
+                                            bool switchUnits = false) {
   Scheme b = a;
-  EvalFunc evalA([units] { return units; });
-  EvalFunc evalB([units] { return units; });
+  AngleUnits current = units;
+  EvalFunc evalA([&current] { return current; });
+  EvalFunc evalB([&current] { return current; });
   evalB.UseFastPath(false);
   evalB.SetAnalysisSink(&b.Formulas().anal);
   const char* values[] = {"2", "3.5", "-1.25", "0", "0.5", "12abc", "90", "7", "-0", "1E3", "", "45"};
@@ -168,6 +171,7 @@ void ExpectSolveAgreesWithThePlainProcedure(Scheme a, AngleUnits units, int roun
     const char* value = values[rng() % std::size(values)];
     a.SetInputText(input, value);
     b.SetInputText(input, value);
+    if (switchUnits) current = AngleUnits{rng() % 2 == 0, rng() % 2 == 0, rng() % 2 == 0};
   }
 }
 
@@ -233,6 +237,9 @@ TEST(SolveAgreesWithThePlainProcedure, OnRandomSchemesInEveryAngleUnit) {
   const AngleUnits units[] = {AngleUnits{}, AngleUnits{false, true, false}, AngleUnits{false, false, true},
                               AngleUnits{true, true, true}};
   for (int scheme = 0; scheme < 60; ++scheme) ExpectSolveAgreesWithThePlainProcedure(RandomScheme(rng), units[scheme % 4], 5, rng);
+  // The units changed between two recalculations of the same scheme.
+  for (int scheme = 0; scheme < 20; ++scheme) ExpectSolveAgreesWithThePlainProcedure(RandomScheme(rng), AngleUnits{}, 8, rng, true);
+  ExpectSolveAgreesWithThePlainProcedure(FullScheme(true), AngleUnits{}, 8, rng, true);
 }
 
 // A recalculation that reports itself settled, done again with nothing changed, changes
