@@ -227,6 +227,14 @@ TEST(LoadScheme, EveryFieldSurvivesARoundTrip) {
   EXPECT_EQ(r.nextGroupBox, 5);
 }
 
+// The scheme written to a fresh folder and loaded back in full.
+Result<Scheme> SavedAndLoaded(const Scheme& s) {
+  TempFolder dir;
+  if (Status written = WriteScheme(s, PathsIn(dir.path())); !written) return Result<Scheme>::Fail(written.reason);
+  EvalFunc eval;
+  return LoadScheme(PathsIn(dir.path()), LoadForm::Full, eval);
+}
+
 TEST(LoadScheme, CountersCountShownBoxesAndZeroValuesAreEmptied) {
   Scheme s;
   s.EditInput(1, [](InputBox& b) { b.text = "4"; b.inUse = true; });
@@ -234,10 +242,7 @@ TEST(LoadScheme, CountersCountShownBoxesAndZeroValuesAreEmptied) {
   s.EditInput(2, [](InputBox& b) { b.text = "0"; b.inUse = true; });  // in use, but 0
   s.EditAnswer(5, [](AnswerBox& b) { b.text = "8"; b.inUse = true; });
   s.SetFormula(5, "(I1 * I3)");
-  TempFolder dir;
-  ASSERT_TRUE(WriteScheme(s, PathsIn(dir.path())));
-  EvalFunc eval;
-  auto r = LoadScheme(PathsIn(dir.path()), LoadForm::Full, eval);
+  auto r = SavedAndLoaded(s);
   ASSERT_TRUE(r) << r.reason;
   EXPECT_EQ(r->nextInput, 3);
   EXPECT_EQ(r->nextAnswer, 2);
@@ -259,10 +264,7 @@ TEST(LoadScheme, EveryEmptiedInputRecalculatesUntilTheAnswersSettle) {
   s.EditAnswer(2, [](AnswerBox& b) { b.text = "12"; b.inUse = true; });
   s.SetFormula(1, "(A1 + 1)");
   s.SetFormula(2, "(I1 * I2)");
-  TempFolder dir;
-  ASSERT_TRUE(WriteScheme(s, PathsIn(dir.path())));
-  EvalFunc eval;
-  auto r = LoadScheme(PathsIn(dir.path()), LoadForm::Full, eval);
+  auto r = SavedAndLoaded(s);
   ASSERT_TRUE(r) << r.reason;
   EXPECT_EQ(r->AnswerText(1), std::to_string(100 + 2 * (Scheme::kInputs - 2)));
   EXPECT_EQ(r->AnswerText(2), "12");
