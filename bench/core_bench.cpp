@@ -2,12 +2,15 @@
 // C++ expression evaluators parsing and evaluating the same text in one shot, side by side.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/evaluator.h"
 #include "core/recalc.h"
 #include "core/resolution.h"
 #include "core/scheme.h"
+#include "../tests/core/full_scheme.h"
 
 #ifdef TABULIX_WITH_REFERENCES
 #include <fparser.hh>
@@ -17,6 +20,10 @@
 namespace {
 
 using namespace tabulix;
+
+// With --benchmark_repetitions, the fastest repetition beside the mean and median: on a shared
+// machine the least disturbed run.
+double Fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 const std::string kSimple = "2+3*4";
 const std::string kMedium = "(5*3)+(2.5/7)-(1.25^2)";
@@ -39,9 +46,9 @@ void BM_Evaluate(benchmark::State& state, const std::string& text) {
   }
   state.SetLabel(out);
 }
-BENCHMARK_CAPTURE(BM_Evaluate, simple, kSimple);
-BENCHMARK_CAPTURE(BM_Evaluate, medium, kMedium);
-BENCHMARK_CAPTURE(BM_Evaluate, nested150, kNested);
+BENCHMARK_CAPTURE(BM_Evaluate, simple, kSimple)->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_Evaluate, medium, kMedium)->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_Evaluate, nested150, kNested)->ComputeStatistics("min", Fastest);
 
 #ifdef TABULIX_WITH_REFERENCES
 void BM_FParser(benchmark::State& state, const std::string& text) {
@@ -54,9 +61,9 @@ void BM_FParser(benchmark::State& state, const std::string& text) {
   }
   state.SetLabel(std::to_string(r));
 }
-BENCHMARK_CAPTURE(BM_FParser, simple, kSimple);
-BENCHMARK_CAPTURE(BM_FParser, medium, kMedium);
-BENCHMARK_CAPTURE(BM_FParser, nested150, kNested);
+BENCHMARK_CAPTURE(BM_FParser, simple, kSimple)->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_FParser, medium, kMedium)->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_FParser, nested150, kNested)->ComputeStatistics("min", Fastest);
 
 void BM_MuParser(benchmark::State& state, const std::string& text) {
   mu::Parser parser;
@@ -68,30 +75,10 @@ void BM_MuParser(benchmark::State& state, const std::string& text) {
   }
   state.SetLabel(std::to_string(r));
 }
-BENCHMARK_CAPTURE(BM_MuParser, simple, kSimple);
-BENCHMARK_CAPTURE(BM_MuParser, medium, kMedium);
-BENCHMARK_CAPTURE(BM_MuParser, nested150, kNested);
+BENCHMARK_CAPTURE(BM_MuParser, simple, kSimple)->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_MuParser, medium, kMedium)->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_MuParser, nested150, kNested)->ComputeStatistics("min", Fastest);
 #endif
-
-// A full scheme: 60 inputs with values, 12 answers with formulas of about 150 characters that
-// name inputs, answers and functions.
-Scheme FullScheme(bool firstNamesLast) {
-  Scheme s;
-  for (int n = 1; n <= Scheme::kInputs; ++n) {
-    s.SetInputText(n, std::to_string(n) + "." + std::to_string(n % 7 + 1));
-  }
-  for (int k = 1; k <= Scheme::kAnswers; ++k) {
-    auto I = [k](int offset) { return "I" + std::to_string((k * 5 + offset) % 60 + 1); };
-    // Each answer names the one before it; answer 1 names answer 12 or an input.
-    const std::string prev = k > 1 ? "A" + std::to_string(k - 1) : firstNamesLast ? "A12" : "I60";
-    const std::string f = "((" + I(0) + " + " + I(1) + ") * " + I(2) + ") - (" + I(3) + " / (" + I(4) +
-                          " + 1)) + (SIN(" + I(5) + ")) + (" + prev + " * 0.5) + ((" + I(6) + " - " +
-                          I(7) + ")SQ) + (" + I(8) + "R) - (" + I(9) + " * 2.25) + (COS(" + I(10) +
-                          ")) + (" + I(11) + " / 4) - (ATAN(" + I(12) + "))";
-    s.SetFormula(k, f);
-  }
-  return s;
-}
 
 void BM_Mind(benchmark::State& state) {
   const Scheme s = FullScheme(false);
@@ -104,7 +91,7 @@ void BM_Mind(benchmark::State& state) {
   }
   state.SetLabel("12 formulas of " + std::to_string(s.Formula(1).size()) + " chars");
 }
-BENCHMARK(BM_Mind);
+BENCHMARK(BM_Mind)->ComputeStatistics("min", Fastest);
 
 // firstNamesLast: answer 1 names answer 12, so every answer changes again in the second pass.
 void BM_Solve(benchmark::State& state, bool firstNamesLast) {
@@ -118,8 +105,28 @@ void BM_Solve(benchmark::State& state, bool firstNamesLast) {
   }
   state.SetLabel("A1=" + s.AnswerText(1) + " A12=" + s.AnswerText(12));
 }
-BENCHMARK_CAPTURE(BM_Solve, chain_forward, false);
-BENCHMARK_CAPTURE(BM_Solve, chain_wraps_around, true);
+BENCHMARK_CAPTURE(BM_Solve, chain_forward, false)->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_Solve, chain_wraps_around, true)->ComputeStatistics("min", Fastest);
+
+// Every input changes before each recalculation (as after loading another scheme), so no
+// bracket level of the last recalculation is found again; answer 1 names answer 12.
+void BM_SolveAllInputsChanged(benchmark::State& state) {
+  Scheme s = FullScheme(true);
+  EvalFunc& eval = Evaluator();
+  std::vector<std::string> texts[2];
+  for (int n = 1; n <= Scheme::kInputs; ++n) {
+    texts[0].push_back(std::to_string(n) + ".25");
+    texts[1].push_back(std::to_string(n + 1) + ".75");
+  }
+  int i = 0;
+  for (auto _ : state) {
+    const auto& values = texts[++i % 2];
+    for (int n = 1; n <= Scheme::kInputs; ++n) s.SetInputText(n, values[static_cast<size_t>(n - 1)]);
+    benchmark::DoNotOptimize(Solve(s, eval));
+  }
+  state.SetLabel("A1=" + s.AnswerText(1) + " A12=" + s.AnswerText(12));
+}
+BENCHMARK(BM_SolveAllInputsChanged)->ComputeStatistics("min", Fastest);
 
 }  // namespace
 

@@ -60,24 +60,22 @@ const std::string& BaseRecords() {
 
 struct Encoded {
   std::string scheme, percentage, record;
-  bool operator==(const Encoded&) const = default;
 };
 
 // The scheme file with the values of answers that have a formula blanked: recalculation
 // derives them anew on every load, and a formula that refers to its own answer changes it.
-Encoded WithoutRecalculatedAnswers(Encoded e, const Scheme& s) {
+std::string WithoutRecalculatedAnswers(const std::string& schemeFile, const Scheme& s) {
   size_t item = 0, start = 0;
   std::string out;
-  for (size_t i = 0; i <= e.scheme.size(); ++i) {
-    if (i < e.scheme.size() && e.scheme[i] != ',') continue;
+  for (size_t i = 0; i <= schemeFile.size(); ++i) {
+    if (i < schemeFile.size() && schemeFile[i] != ',') continue;
     const bool derived = item >= 180 && item < 216 && (item - 180) % 3 == 0 && s.Formula(static_cast<int>((item - 180) / 3) + 1).size() > 2;
-    out += derived ? std::string("*") : e.scheme.substr(start, i - start);
+    out += derived ? std::string("*") : schemeFile.substr(start, i - start);
     out += ',';
     start = i + 1;
     ++item;
   }
-  e.scheme = out;
-  return e;
+  return out;
 }
 
 Encoded Encode(const Scheme& s) {
@@ -88,10 +86,15 @@ Encoded Encode(const Scheme& s) {
     if (!reason->empty()) std::fprintf(stderr, "%s\n", reason->c_str());
   }
   fuzz::Require(scheme.ok() && percentage.ok() && record.ok(), "a loaded scheme can be written back");
-  return {*scheme, *percentage, *record};
+  return {std::move(*scheme), std::move(*percentage), std::move(*record)};
 }
 
 }  // namespace
+
+// Every input allocates well under a megabyte and frees it before the next: a quarantine of
+// 16 MB still keeps every freed block of an input poisoned until the input ends, without the
+// page faults of cycling through the default 256 MB with record files of 42 KB.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static EvalFunc eval;
@@ -113,15 +116,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     recordBytes = std::string(in.Rest());
   }
 
-  const SchemePaths paths = *SharedPaths(fuzz::Scratch() / "load.tbx");
-  fuzz::WriteFile(paths.scheme, schemeBytes);
-  if (flags & 4) fuzz::RemoveFile(paths.percentage);
-  else fuzz::WriteFile(paths.percentage, percentageBytes);
-  if (flags & 8) fuzz::RemoveFile(paths.record);
-  else fuzz::WriteFile(paths.record, recordBytes);
+  // The files live in memory: the load reads them through the same checks as from disk
+  // (tests/persistence/load_test.cpp holds the two ways to the same results).
+  const SchemePaths paths = *SharedPaths("/fuzz/load.tbx");
+  SchemeContents contents;
+  contents.scheme = std::string(schemeBytes);
+  if (!(flags & 4)) contents.percentage = std::string(percentageBytes);
+  if (!(flags & 8)) contents.record = std::move(recordBytes);
 
   const LoadForm form = (flags & 1) ? LoadForm::Sample : LoadForm::Full;
-  auto loaded = LoadScheme(paths, form, eval);
+  auto loaded = LoadSchemeFrom(paths, std::move(contents), form, eval);
   if (!loaded) {
     fuzz::Require(!loaded.reason.empty(), "a refused load has a reason");
     return 0;
@@ -132,13 +136,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // Write back, load again, write again: the same bytes.
   const Encoded first = Encode(*loaded);
-  const SchemePaths again = *SharedPaths(fuzz::Scratch() / "again.tbx");
-  fuzz::WriteFile(again.scheme, first.scheme);
-  fuzz::WriteFile(again.percentage, first.percentage);
-  fuzz::WriteFile(again.record, first.record);
-  auto reloaded = LoadScheme(again, LoadForm::Full, eval);
+  auto reloaded = LoadSchemeFrom(paths, SchemeContents{first.scheme, first.record, first.percentage}, LoadForm::Full, eval);
   fuzz::Require(reloaded.ok(), "a written-back scheme loads");
-  fuzz::Require(WithoutRecalculatedAnswers(Encode(*reloaded), *reloaded) == WithoutRecalculatedAnswers(first, *loaded),
+  const Encoded second = Encode(*reloaded);
+  fuzz::Require(second.record == first.record && second.percentage == first.percentage &&
+                    WithoutRecalculatedAnswers(second.scheme, *reloaded) == WithoutRecalculatedAnswers(first.scheme, *loaded),
                 "a written-back scheme writes back to the same bytes");
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "evaluator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "numeric_text.h"
@@ -10,13 +11,24 @@ namespace {
 
 constexpr std::string_view kReduceOrder = "^/*RSCGPNFQ";
 
+// What the first pass over a text does with each character.
+enum CharClass : uint8_t { kKeep, kBlank, kOpen, kClose, kLower, kInvalid };
 struct CharTable {
-  bool valid[256] = {};
+  CharClass of[256] = {};
   constexpr CharTable() {
-    for (char c : EvalFunc::kValidCharacters) valid[static_cast<unsigned char>(c)] = true;
+    for (auto& c : of) c = kInvalid;
+    for (char c : EvalFunc::kValidCharacters) of[static_cast<unsigned char>(c)] = kKeep;
+    of[static_cast<unsigned char>(' ')] = kBlank;
+    of[static_cast<unsigned char>('(')] = kOpen;
+    of[static_cast<unsigned char>(')')] = kClose;
+    for (char c = 'a'; c <= 'z'; ++c) of[static_cast<unsigned char>(c)] = kLower;
   }
 };
-constexpr CharTable kValid;
+constexpr CharTable kChars;
+bool ValidCharacter(char c) {
+  const CharClass k = kChars.of[static_cast<unsigned char>(c)];
+  return k == kKeep || k == kOpen || k == kClose;
+}
 
 uint32_t LetterBit(char c) {
   switch (c) {
@@ -114,9 +126,18 @@ void EvalFunc::Fail(std::string_view message) {
   evalMessage_.assign(message);
 }
 
-void EvalFunc::EvaluateInto(std::string_view text, std::string& out) {
+void EvalFunc::TakeTrace(Trace& trace) {
+  trace.valid = lastFast_;
+  if (!lastFast_) return;
+  trace.work.swap(workText_);
+  trace.groups.swap(topGroups_);
+  lastFast_ = false;
+}
+
+void EvalFunc::EvaluateInto(std::string_view text, std::string& out, const Trace* earlier) {
   evalError_ = false;
   reducedAny_ = false;
+  lastFast_ = false;
   // One pass: StripSpaces (only the blank), upper case, and the facts that the character check
   // and the bracket check judge afterwards, in that order.
   workText_.resize(text.size());
@@ -125,16 +146,30 @@ void EvalFunc::EvaluateInto(std::string_view text, std::string& out) {
   bool invalid = false, missingOpen = false;
   long opens = 0, closes = 0;
   for (char c : text) {
-    if (c == ' ') continue;
-    c = Upper(c);
-    w[len++] = c;
-    if (!kValid.valid[static_cast<unsigned char>(c)]) {
-      invalid = true;
-    } else if (c == '(') {
-      ++opens;
-    } else if (c == ')') {
-      if (closes >= opens) missingOpen = true;
-      ++closes;
+    switch (kChars.of[static_cast<unsigned char>(c)]) {
+      case kKeep:
+        w[len++] = c;
+        break;
+      case kBlank:
+        break;
+      case kOpen:
+        w[len++] = c;
+        ++opens;
+        break;
+      case kClose:
+        w[len++] = c;
+        if (closes >= opens) missingOpen = true;
+        ++closes;
+        break;
+      case kLower:
+        c = Upper(c);
+        w[len++] = c;
+        if (!ValidCharacter(c)) invalid = true;
+        break;
+      case kInvalid:
+        w[len++] = c;
+        invalid = true;
+        break;
     }
   }
   workText_.resize(len);
@@ -156,7 +191,10 @@ void EvalFunc::EvaluateInto(std::string_view text, std::string& out) {
     out.assign(evalMessage_);
     return;
   }
-  if (fastPath_ && EvaluateFast(out)) return;
+  if (fastPath_ && EvaluateFast(out, earlier)) {
+    lastFast_ = true;
+    return;
+  }
   EvaluateByText(out);
 }
 
@@ -341,7 +379,7 @@ bool EvalFunc::FoldSigns(int i) {
 // arithmetic failure (the unreduced text merges upwards), any error text, and a level past the
 // slot limit. The reference procedure then runs from the start.
 
-bool EvalFunc::EvaluateFast(std::string& out) {
+bool EvalFunc::EvaluateFast(std::string& out, const Trace* earlier) {
   const std::string savedMessage = evalMessage_;  // error texts are short: no allocation
   auto giveUp = [&] {
     evalError_ = false;
@@ -355,6 +393,39 @@ bool EvalFunc::EvaluateFast(std::string& out) {
   const size_t len = workText_.size();
   enum class Prev { None, Number, Open, Close, Op } prev = Prev::None;
   size_t topOpen = 0;
+  // The characters shared with the earlier trace: `same` at the beginning, `sameEnd` at the end.
+  // The bracket depth at a position in either shared part is the same in both texts (the texts
+  // are balanced), so an outermost level there is an outermost level of the earlier text.
+  size_t same = 0, sameEnd = 0, nextAtStart = 0, nextAtEnd = 0;
+  const std::string* earlierWork = nullptr;
+  if (earlier && earlier->valid && !earlier->groups.empty()) {
+    earlierWork = &earlier->work;
+    const char* e = earlierWork->data();
+    const size_t elen = earlierWork->size();
+    const size_t common = std::min(len, elen);
+    while (same < common && w[same] == e[same]) ++same;
+    while (sameEnd < common - same && w[len - 1 - sameEnd] == e[elen - 1 - sameEnd]) ++sameEnd;
+  }
+  // The earlier result of the outermost level that opens at p, when that level lies whole in a
+  // shared part; its end in this text goes to `end`.
+  auto earlierLevel = [&](size_t p, size_t& end) -> const TopGroup* {
+    const std::vector<TopGroup>& groups = earlier->groups;
+    if (p < same) {
+      while (nextAtStart < groups.size() && groups[nextAtStart].begin < p) ++nextAtStart;
+      if (nextAtStart < groups.size() && groups[nextAtStart].begin == p && groups[nextAtStart].end <= same) {
+        end = groups[nextAtStart].end;
+        return &groups[nextAtStart];
+      }
+    } else if (p >= len - sameEnd) {
+      const size_t q = p + earlierWork->size() - len;  // the same place in the earlier text
+      while (nextAtEnd < groups.size() && groups[nextAtEnd].begin < q) ++nextAtEnd;
+      if (nextAtEnd < groups.size() && groups[nextAtEnd].begin == q) {
+        end = groups[nextAtEnd].end + len - earlierWork->size();
+        return &groups[nextAtEnd];
+      }
+    }
+    return nullptr;
+  };
   try {
     for (size_t p = 0; p < len; ++p) {
       const char c = w[p];
@@ -367,6 +438,16 @@ bool EvalFunc::EvaluateFast(std::string& out) {
         prev = Prev::Number;
       } else if (c == '(') {
         if (prev == Prev::Number || prev == Prev::Close) return giveUp();
+        if (levelStarts_.empty() && earlierWork) {
+          size_t end = 0;
+          if (const TopGroup* known = earlierLevel(p, end)) {
+            elems_.push_back(Elem{Elem::kLevel, 0, known->result.ToDouble()});
+            topGroups_.push_back(TopGroup{p, end, known->result});
+            p = end - 1;
+            prev = Prev::Close;
+            continue;
+          }
+        }
         if (levelStarts_.empty()) topOpen = p;
         levelStarts_.push_back(elems_.size());
         prev = Prev::Open;
@@ -392,19 +473,20 @@ bool EvalFunc::EvaluateFast(std::string& out) {
     return giveUp();
   }
   reducedAny_ = !topGroups_.empty();
-  if (anal_ && reducedAny_) {
-    // The working text after the last reduction: every outermost level replaced by its result.
-    std::string& anal = *anal_;
-    anal.clear();
-    size_t from = 0;
-    for (const TopGroup& g : topGroups_) {
-      anal.append(workText_, from, g.begin - from);
-      AppendFixed4Text(anal, g.result);
-      from = g.end;
-    }
-    anal.append(workText_, from, std::string::npos);
-  }
+  if (anal_ && reducedAny_ && !deferAnalysis_) WriteAnalysis(workText_, topGroups_, *anal_);
   return true;
+}
+
+void EvalFunc::WriteAnalysis(const std::string& work, const std::vector<TopGroup>& groups, std::string& anal) {
+  // The working text after the last reduction: every outermost level replaced by its result.
+  anal.clear();
+  size_t from = 0;
+  for (const TopGroup& g : groups) {
+    anal.append(work, from, g.begin - from);
+    AppendFixed4Text(anal, g.result);
+    from = g.end;
+  }
+  anal.append(work, from, std::string::npos);
 }
 
 bool EvalFunc::ReduceElems(size_t start, Fixed4& result) {

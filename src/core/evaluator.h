@@ -62,17 +62,45 @@ class EvalFunc {
   explicit EvalFunc(AngleSource angles = {}, EvalObserver* observer = nullptr);
 
   void SetAngleSource(AngleSource angles) { angles_ = std::move(angles); }
+  // The angle units the next evaluation reads.
+  AngleUnits Angles() const { return angles_ ? angles_() : AngleUnits{}; }
   void SetObserver(EvalObserver* observer) { observer_ = observer; }
   EvalObserver* Observer() const { return observer_; }
   // Where the working text goes after each bracket reduction (Vortex.anal); may be null. It is
   // written once, when the evaluation ends: the same text that it would hold after each write.
   void SetAnalysisSink(std::string* anal) { anal_ = anal; }
   std::string* AnalysisSink() const { return anal_; }
+  // While deferred, an evaluation on values that reduced a level leaves the analysis to its
+  // trace (Trace::WriteAnalysis) instead of writing the sink; the text procedure still writes
+  // it. For callers that evaluate many texts and keep only the last analysis.
+  void DeferAnalysis(bool on) { deferAnalysis_ = on; }
+  bool AnalysisDeferred() const { return deferAnalysis_; }
+
+  // An outermost bracket level of a working text: where it stands and what it reduced to.
+  struct TopGroup {
+    size_t begin, end;  // the outermost "(" and one past its ")" in the working text
+    Fixed4 result;
+  };
+  // What an evaluation on values leaves for a later evaluation of a similar text: its working
+  // text and the results of its outermost bracket levels. A level's result depends on its own
+  // text alone (and the angle units), so a later text that begins or ends with the same
+  // characters takes the results of the levels that lie whole in the shared part.
+  struct Trace {
+    std::string work;
+    std::vector<TopGroup> groups;
+    bool valid = false;
+    // The working text the evaluation left for the analysis (when it reduced a level).
+    void WriteAnalysis(std::string& anal) const { EvalFunc::WriteAnalysis(work, groups, anal); }
+  };
 
   // Evaluates a resolved expression. Throws EvaluationAborted past 100 token slots.
   std::string Evaluate(std::string_view text);
-  // The same, writing the result into `out` (reuses its storage).
-  void EvaluateInto(std::string_view text, std::string& out);
+  // The same, writing the result into `out` (reuses its storage). `earlier`, when given, is
+  // the trace of an evaluation under the same angle units; the result is the same as without.
+  void EvaluateInto(std::string_view text, std::string& out, const Trace* earlier = nullptr);
+  // Hands the trace of the last evaluation over to `trace` (valid when it was evaluated on
+  // values); the evaluator keeps no copy, so this is cheap.
+  void TakeTrace(Trace& trace);
 
   const std::string& EvalMessage() const { return evalMessage_; }
   // The value-based fast path is on by default; tests switch it off to compare both paths.
@@ -102,13 +130,10 @@ class EvalFunc {
     char op;
     double value;
   };
-  struct TopGroup {
-    size_t begin, end;  // the outermost "(" and one past its ")" in WorkText
-    Fixed4 result;
-  };
   enum class LevelOutcome { Reduced, Unreduced, Error };
 
-  bool EvaluateFast(std::string& out);
+  bool EvaluateFast(std::string& out, const Trace* earlier);
+  static void WriteAnalysis(const std::string& work, const std::vector<TopGroup>& groups, std::string& anal);
   bool ReduceElems(size_t start, Fixed4& result);
   void EvaluateByText(std::string& out);
   void FindInnermost(size_t from);
@@ -128,6 +153,8 @@ class EvalFunc {
   bool evalError_ = false;
   bool fastPath_ = true;
   bool reducedAny_ = false;
+  bool lastFast_ = false;
+  bool deferAnalysis_ = false;  // the last evaluation was on values (topGroups_ describe it)
   size_t innerOpen_ = 0;   // 1-based, 0 = no bracket left
   size_t innerClose_ = 0;
   std::string_view innerText_;

@@ -312,31 +312,7 @@ double RoundTo15Digits(double value) {
   return ValueOf(s);
 }
 
-std::optional<Fixed4> Fixed4::Plus(Fixed4 other) const {
-  int64_t sum = 0;
-  if (__builtin_add_overflow(raw_, other.raw_, &sum)) return std::nullopt;
-  return Fixed4(sum);
-}
-
-double Fixed4::ToDouble() const {
-  constexpr int64_t kExact = int64_t{1} << 53;
-  if (raw_ % 10000 == 0) return static_cast<double>(raw_ / 10000);  // whole: exact, no division
-  if (raw_ > -kExact && raw_ < kExact) return static_cast<double>(raw_) / 10000.0;
-  return ValueOf(Fixed4Text(*this));
-}
-
-std::optional<Fixed4> ToFixed4(double value) {
-  if (!std::isfinite(value)) return std::nullopt;
-  const double x = value * 10000.0;
-  constexpr double k2p52 = 4503599627370496.0;
-  // Below 2^52 adding and taking away 2^52 rounds to the nearest integer, halves to even, as
-  // the default rounding mode does; larger magnitudes are integers already or go to nearbyint.
-  const double r = x >= 0 ? (x < k2p52 ? (x + k2p52) - k2p52 : std::nearbyint(x))
-                          : (x > -k2p52 ? (x - k2p52) + k2p52 : std::nearbyint(x));
-  constexpr double kLimit = 9223372036854775808.0;  // 2^63
-  if (!(r < kLimit) || r < -kLimit) return std::nullopt;
-  return Fixed4::FromRaw(static_cast<int64_t>(r));
-}
+double Fixed4::ToDoubleSlow() const { return ValueOf(Fixed4Text(*this)); }
 
 void AppendFixed4Text(std::string& out, Fixed4 value) {
   const int64_t raw = value.Raw();

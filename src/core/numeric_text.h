@@ -10,6 +10,7 @@
 // conversions are exact: the fast paths below give the same value as the text round trip.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,18 +35,40 @@ class Fixed4 {
   static constexpr Fixed4 FromRaw(int64_t tenThousandths) { return Fixed4(tenThousandths); }
   constexpr int64_t Raw() const { return raw_; }
   // Sum; nullopt on overflow.
-  std::optional<Fixed4> Plus(Fixed4 other) const;
+  std::optional<Fixed4> Plus(Fixed4 other) const {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(raw_, other.raw_, &sum)) return std::nullopt;
+    return Fixed4(sum);
+  }
   // The double that Fixed4Text(*this) reads back as.
-  double ToDouble() const;
+  double ToDouble() const {
+    constexpr int64_t kExact = int64_t{1} << 53;
+    if (raw_ % 10000 == 0) return static_cast<double>(raw_ / 10000);  // whole: exact, no division
+    if (raw_ > -kExact && raw_ < kExact) return static_cast<double>(raw_) / 10000.0;
+    return ToDoubleSlow();
+  }
   friend constexpr bool operator==(Fixed4 a, Fixed4 b) { return a.raw_ == b.raw_; }
 
  private:
   constexpr explicit Fixed4(int64_t raw) : raw_(raw) {}
+  double ToDoubleSlow() const;
   int64_t raw_ = 0;
 };
 
-// Rounds to the nearest ten-thousandth, halves to even; nullopt on overflow or NaN.
-std::optional<Fixed4> ToFixed4(double value);
+// Rounds to the nearest ten-thousandth, halves to even; nullopt on overflow or NaN. Inline: the
+// evaluator calls it for every term it adds.
+inline std::optional<Fixed4> ToFixed4(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  const double x = value * 10000.0;
+  constexpr double k2p52 = 4503599627370496.0;
+  // Below 2^52 adding and taking away 2^52 rounds to the nearest integer, halves to even, as
+  // the default rounding mode does; larger magnitudes are integers already or go to nearbyint.
+  const double r = x >= 0 ? (x < k2p52 ? (x + k2p52) - k2p52 : std::nearbyint(x))
+                          : (x > -k2p52 ? (x - k2p52) + k2p52 : std::nearbyint(x));
+  constexpr double kLimit = 9223372036854775808.0;  // 2^63
+  if (!(r < kLimit) || r < -kLimit) return std::nullopt;
+  return Fixed4::FromRaw(static_cast<int64_t>(r));
+}
 std::string Fixed4Text(Fixed4 value);
 void AppendFixed4Text(std::string& out, Fixed4 value);
 

@@ -26,60 +26,154 @@ class AnalysisScope {
   std::string* saved_;
 };
 
-void EvaluateFormula(Scheme& scheme, EvalFunc& eval, int n, std::string& result) {
+void EvaluateFormula(Scheme& scheme, EvalFunc& eval, int n, std::string& result,
+                     const EvalFunc::Trace* earlier = nullptr) {
   MindInto(scheme, scheme.Formula(n), scheme.resolvedText);
-  eval.EvaluateInto(scheme.resolvedText, result);
+  eval.EvaluateInto(scheme.resolvedText, result, earlier);
   scheme.SetAnswerText(n, result);
 }
-
-}  // namespace
 
 // What pass 1 gave for one answer. Evaluation is a function of the resolved text (and the
 // angle unit, which cannot change during a recalculation), so when pass 2 resolves an answer's
 // formula to the same text, and pass 1's evaluation had no side effect besides the working
-// text, pass 2 takes the same result instead of evaluating the same text again.
+// text, pass 2 takes the same result instead of evaluating the same text again. When the text
+// did change, pass 2's evaluation takes the results of the bracket levels that did not.
+// The trace outlives the recalculation: a keystroke changes one value, so the next
+// recalculation's pass 1 finds most levels of each formula as they were (while the angle
+// units stay the same).
 struct PassOneResult {
   std::string resolved;
   std::string result;
-  std::string anal;
+  std::string anal;       // the working text, when the text procedure reduced a level
+  EvalFunc::Trace trace;  // of the answer's last evaluation on values that reduced a level
   bool reusable = false;
   bool reduced = false;
 };
 
-bool Solve(Scheme& scheme, EvalFunc& eval) {
+// Each evaluation overwrites the working text of the one before, so only the last evaluation
+// that reduced a level leaves its working text. One evaluated on values leaves it in its trace,
+// and the text is written once, at the end.
+class AnalysisKeeper {
+ public:
+  AnalysisKeeper(EvalFunc& eval, std::string& anal) : eval_(eval), anal_(anal), deferred_(eval.AnalysisDeferred()) {
+    eval_.DeferAnalysis(true);
+  }
+  ~AnalysisKeeper() {
+    eval_.DeferAnalysis(deferred_);
+    if (pending_) pending_->WriteAnalysis(anal_);
+  }
+  AnalysisKeeper(const AnalysisKeeper&) = delete;
+  AnalysisKeeper& operator=(const AnalysisKeeper&) = delete;
+
+  // After an evaluation: when it reduced a level, on values its trace goes to `keep`; by text,
+  // it wrote the working text itself (and `copy` gets it when given). One that reduced nothing
+  // left no working text and has no levels to hand on.
+  void Evaluated(EvalFunc::Trace& keep, std::string* copy) {
+    if (!eval_.LastEvaluationReduced()) return;
+    eval_.TakeTrace(keep);
+    if (keep.valid) {
+      pending_ = &keep;
+    } else {
+      pending_ = nullptr;
+      if (copy) *copy = anal_;
+    }
+  }
+  // An answer took pass 1's result: its working text with it.
+  void Reused(const PassOneResult& memo) {
+    if (!memo.reduced) return;
+    if (memo.trace.valid) {
+      pending_ = &memo.trace;
+    } else {
+      pending_ = nullptr;
+      anal_ = memo.anal;
+    }
+  }
+  // An aborted evaluation that reduced a level wrote its working text last.
+  void Aborted() {
+    if (eval_.LastEvaluationReduced()) pending_ = nullptr;
+  }
+
+ private:
+  EvalFunc& eval_;
+  std::string& anal_;
+  bool deferred_;
+  const EvalFunc::Trace* pending_ = nullptr;
+};
+
+// Answers and EvalMessage as a recalculation found them.
+struct SolveInput {
+  std::array<std::string, Scheme::kAnswers> answers;
+  std::string message;
+  void Take(const Scheme& scheme, const EvalFunc& eval) {
+    for (int n = 1; n <= Scheme::kAnswers; ++n) answers[static_cast<size_t>(n - 1)] = scheme.AnswerText(n);
+    message = eval.EvalMessage();
+  }
+  bool Same(const Scheme& scheme, const EvalFunc& eval) const {
+    for (int n = 1; n <= Scheme::kAnswers; ++n) {
+      if (answers[static_cast<size_t>(n - 1)] != scheme.AnswerText(n)) return false;
+    }
+    return message == eval.EvalMessage();
+  }
+};
+
+bool SolveOnce(Scheme& scheme, EvalFunc& eval, bool* settled) {
+  thread_local SolveInput input;
+  if (settled) {
+    *settled = false;
+    if (!eval.Observer()) input.Take(scheme, eval);
+  }
+  bool same = true;  // every evaluation succeeded and pass 2 took pass 1's results
   AnalysisScope scope(eval, scheme);
   thread_local std::string result;
   thread_local std::array<PassOneResult, Scheme::kAnswers> passOne;
-  std::string& anal = scheme.Formulas().anal;
+  thread_local AngleUnits tracedUnits;
+  const AngleUnits units = eval.Angles();
+  if (units.degrees != tracedUnits.degrees || units.gradians != tracedUnits.gradians ||
+      units.radians != tracedUnits.radians) {
+    for (PassOneResult& memo : passOne) memo.trace.valid = false;
+    tracedUnits = units;
+  }
+  AnalysisKeeper analysis(eval, scheme.Formulas().anal);
   try {
     for (int n = 1; n <= Scheme::kAnswers; ++n) {
       PassOneResult& memo = passOne[static_cast<size_t>(n - 1)];
       memo.reusable = false;
       if (scheme.Formula(n).size() <= 2) continue;
-      EvaluateFormula(scheme, eval, n, result);
+      EvaluateFormula(scheme, eval, n, result, &memo.trace);
       memo.resolved = scheme.resolvedText;
       memo.result = result;
       memo.reduced = eval.LastEvaluationReduced();
-      if (memo.reduced) memo.anal = anal;
       memo.reusable = !eval.EvalError();
+      same = same && memo.reusable;
+      analysis.Evaluated(memo.trace, &memo.anal);
     }
     for (int n = 1; n <= Scheme::kAnswers; ++n) {
       if (scheme.Formula(n).size() <= 2) continue;
-      const PassOneResult& memo = passOne[static_cast<size_t>(n - 1)];
+      PassOneResult& memo = passOne[static_cast<size_t>(n - 1)];
       MindInto(scheme, scheme.Formula(n), scheme.resolvedText);
       if (memo.reusable && memo.resolved == scheme.resolvedText) {
-        if (memo.reduced) anal = memo.anal;
+        analysis.Reused(memo);
         scheme.SetAnswerText(n, memo.result);
         continue;
       }
-      eval.EvaluateInto(scheme.resolvedText, result);
+      same = false;
+      eval.EvaluateInto(scheme.resolvedText, result, &memo.trace);
       scheme.SetAnswerText(n, result);
+      analysis.Evaluated(memo.trace, nullptr);
     }
   } catch (const EvaluationAborted&) {
+    analysis.Aborted();
     return false;
   }
+  if (settled) *settled = same || (!eval.Observer() && input.Same(scheme, eval));
   return true;
 }
+
+}  // namespace
+
+bool Solve(Scheme& scheme, EvalFunc& eval) { return SolveOnce(scheme, eval, nullptr); }
+
+bool Solve(Scheme& scheme, EvalFunc& eval, bool& settled) { return SolveOnce(scheme, eval, &settled); }
 
 void RecalcAnswer(Scheme& scheme, EvalFunc& eval, int n) {
   if (!Scheme::ValidAnswer(n) || scheme.Formula(n).size() < 3) return;

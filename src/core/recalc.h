@@ -12,6 +12,14 @@ class EvalFunc;
 // keep their new texts. Returns false when it was aborted.
 // scheme.resolvedText holds the resolved text of the last formula evaluated.
 bool Solve(Scheme& scheme, EvalFunc& eval);
+// The same, telling whether the recalculation settled, so that the same recalculation again
+// would change nothing: either every formula evaluated without a failure and resolved in pass 2
+// to its text of pass 1, or (with no observer to report failures to) the answers and
+// EvalMessage came out as they went in. Solving a settled scheme again with no formula and no
+// value that a formula reads changed in between (the same angle units) changes no answer,
+// neither the equation box nor the working text, nor EvalMessage, and reports nothing to the
+// observer; a caller may skip it.
+bool Solve(Scheme& scheme, EvalFunc& eval, bool& settled);
 
 // From the answer menu: nothing when the formula is shorter than 3 characters.
 // Throws EvaluationAborted like Evaluate.

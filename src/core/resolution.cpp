@@ -116,23 +116,71 @@ Plan MakePlan(std::string_view f) {
   return plan;
 }
 
+// A formula as MindInto resolves it: by its plan, or (when it needs it) by the literal procedure.
+struct Resolution {
+  bool sequential = false;
+  Plan plan;
+};
+
 // Plans of the formulas resolved lately; a recalculation resolves the same twelve again and again.
+// The twelve recur in the same order, so the entry after the last one found is tried first: one
+// comparison of the formula's text instead of hashing it.
 class PlanCache {
  public:
-  const Plan& Get(std::string_view formula) {
-    auto it = plans_.find(formula);
-    if (it != plans_.end()) return it->second;
-    if (plans_.size() >= kMaxPlans) plans_.clear();
-    return plans_.emplace(std::string(formula), MakePlan(formula)).first->second;
+  const Resolution& Get(std::string_view formula) {
+    if (!recent_.empty()) {
+      const size_t next = last_ + 1 < recent_.size() ? last_ + 1 : 0;
+      if (recent_[next].first == formula) {
+        last_ = next;
+        return *recent_[next].second;
+      }
+    }
+    const Resolution& found = Lookup(formula);
+    Remember(formula, found);
+    return found;
   }
 
  private:
   static constexpr size_t kMaxPlans = 256;
+  static constexpr size_t kRecent = 16;
   struct Hash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
-  std::unordered_map<std::string, Plan, Hash, std::equal_to<>> plans_;
+
+  const Resolution& Lookup(std::string_view formula) {
+    auto it = plans_.find(formula);
+    if (it != plans_.end()) return it->second;
+    if (plans_.size() >= kMaxPlans) {
+      plans_.clear();
+      recent_.clear();
+    }
+    Resolution r;
+    r.sequential = NeedsSequential(formula);
+    if (!r.sequential) r.plan = MakePlan(formula);
+    return plans_.emplace(std::string(formula), std::move(r)).first->second;
+  }
+  // The recent entries in the order they were last found; a formula found again moves to the
+  // place after the one found before it.
+  void Remember(std::string_view formula, const Resolution& found) {
+    for (size_t k = 0; k < recent_.size(); ++k) {
+      if (recent_[k].second == &found) {
+        last_ = k;
+        return;
+      }
+    }
+    if (recent_.size() < kRecent) {
+      recent_.emplace_back(std::string(formula), &found);
+      last_ = recent_.size() - 1;
+    } else {
+      last_ = (last_ + 1) % kRecent;
+      recent_[last_] = {std::string(formula), &found};
+    }
+  }
+
+  std::unordered_map<std::string, Resolution, Hash, std::equal_to<>> plans_;  // nodes stay put
+  std::vector<std::pair<std::string, const Resolution*>> recent_;
+  size_t last_ = 0;
 };
 
 }  // namespace
@@ -141,13 +189,14 @@ void MindInto(const Scheme& scheme, std::string_view formula, std::string& out) 
   thread_local std::string scratch;
   thread_local PlanCache plans;
   out.clear();
-  if (NeedsSequential(formula)) {
+  const Resolution& resolution = plans.Get(formula);
+  if (resolution.sequential) {
     out.assign(formula);
     ResolveSequentially(scheme, out, scratch);
     ReplaceFunctionWords(out, scratch);
     return;
   }
-  const Plan& plan = plans.Get(formula);
+  const Plan& plan = resolution.plan;
   for (const Plan::Piece& piece : plan.pieces) {
     if (piece.box == 0) out.append(plan.literals, piece.begin, piece.length);
     else if (piece.box == 'I') out.append(scheme.InputValueText(piece.number));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "core/numeric_text.h"
@@ -26,16 +27,20 @@ struct LoadedFiles {
   std::array<double, Scheme::kPieSections> sections{};
 };
 
-Status ReadFiles(const SchemePaths& paths, LoadForm form, LoadedFiles& out) {
-  const std::filesystem::path schemePath = FindCompanion(paths.scheme);
-  auto schemeBytes = ReadWholeFile(schemePath);
+// Reads one of the set's files: `given` is the path as the caller named it; `located` becomes
+// the file read (named in messages).
+using FileReader = std::function<Result<std::string>(const std::filesystem::path& given, std::filesystem::path& located, size_t limit)>;
+
+Status ReadFiles(const SchemePaths& paths, LoadForm form, const FileReader& read, LoadedFiles& out) {
+  std::filesystem::path schemePath;
+  auto schemeBytes = read(paths.scheme, schemePath, size_t{1} << 20);
   if (!schemeBytes) return Status::Fail(schemeBytes.reason);
   auto values = ParseSchemeFile(*schemeBytes);
   if (!values) return Status::Fail(InFile(schemePath, values.reason));
   out.values = *values;
 
-  const std::filesystem::path recordPath = FindCompanion(paths.record);
-  auto recordBytes = ReadWholeFile(recordPath, 16u << 20);
+  std::filesystem::path recordPath;
+  auto recordBytes = read(paths.record, recordPath, 16u << 20);
   if (!recordBytes) return Status::Fail(recordBytes.reason);
   auto records = RecordFile::Parse(std::move(*recordBytes));
   if (!records) return Status::Fail(InFile(recordPath, records.reason));
@@ -70,8 +75,8 @@ Status ReadFiles(const SchemePaths& paths, LoadForm form, LoadedFiles& out) {
       if (Status s = check(first + 3, RecordField::Width, -kAny, kAny); !s) return s;
     }
     if (paths.percentage.empty()) return Status::Fail(std::string(texts::kCannotRead) + "no percentage file given");
-    const std::filesystem::path percentagePath = FindCompanion(paths.percentage);
-    auto percentageBytes = ReadWholeFile(percentagePath);
+    std::filesystem::path percentagePath;
+    auto percentageBytes = read(paths.percentage, percentagePath, size_t{1} << 20);
     if (!percentageBytes) return Status::Fail(percentageBytes.reason);
     auto sections = ParsePercentageFile(*percentageBytes);
     if (!sections) return Status::Fail(InFile(percentagePath, sections.reason));
@@ -96,35 +101,11 @@ Status UndoInterruptedSave(const SchemePaths& paths) {
   return UndoInterruptedWrite(FileSystem::Real(), targets);
 }
 
-}  // namespace
-
-Status WriteScheme(const Scheme& scheme, const SchemePaths& paths, FileSystem& fs) {
-  if (paths.scheme.empty() || paths.record.empty() || paths.percentage.empty()) {
-    return Status::Fail(std::string(texts::kNoFolder));
-  }
-  auto schemeBytes = SchemeFileBytes(scheme);
-  if (!schemeBytes) return Status::Fail(InFile(paths.scheme, schemeBytes.reason));
-  auto percentageBytes = PercentageFileBytes(scheme);
-  if (!percentageBytes) return Status::Fail(InFile(paths.percentage, percentageBytes.reason));
-  auto recordBytes = RecordFileBytes(scheme);
-  if (!recordBytes) return Status::Fail(InFile(paths.record, recordBytes.reason));
-
-  auto target = [&](const std::filesystem::path& path) { return paths.inDataFolders ? FindCompanion(path) : path; };
-  std::vector<PendingFile> files;
-  files.push_back({target(paths.scheme), {std::move(*schemeBytes)}});
-  files.push_back({target(paths.percentage), {std::move(*percentageBytes)}});
-  PendingFile record{target(paths.record), {}};
-  record.pieces.reserve(kRecordCount);
-  for (int k = 0; k < kRecordCount; ++k) record.pieces.push_back(recordBytes->substr(static_cast<size_t>(k) * kRecordLength, kRecordLength));
-  files.push_back(std::move(record));
-  if (!paths.graphMarker.empty()) files.push_back({target(paths.graphMarker), {}});
-  return WriteFilesAtomically(fs, files);
-}
-
-Result<Scheme> LoadScheme(const SchemePaths& paths, LoadForm form, EvalFunc& eval) {
-  if (Status s = UndoInterruptedSave(paths); !s) return Result<Scheme>::Fail(s.reason);
+// The load proper, after any interrupted save is undone: every file is read and checked, then
+// the scheme is built.
+Result<Scheme> LoadFrom(const SchemePaths& paths, LoadForm form, const FileReader& read, EvalFunc& eval) {
   LoadedFiles files;
-  if (Status s = ReadFiles(paths, form, files); !s) return Result<Scheme>::Fail(s.reason);
+  if (Status s = ReadFiles(paths, form, read, files); !s) return Result<Scheme>::Fail(s.reason);
   const SchemeFileValues& v = files.values;
   const RecordFile& r = *files.records;
   const bool full = form == LoadForm::Full;
@@ -219,10 +200,15 @@ Result<Scheme> LoadScheme(const SchemePaths& paths, LoadForm form, EvalFunc& eva
     });
   }
   // 11. Zero values emptied; each emptied input recalculates, as typing would.
+  // Emptying a zero input mostly leaves the value that formulas read at 0: once a recalculation
+  // has settled, the next one with no read value changed would change nothing and is skipped.
+  bool settled = false;
   for (int n = 1; n <= Scheme::kInputs; ++n) {
     if (EqualsZero(s.InputText(n))) {
+      const std::string read = s.InputValueText(n);
       s.SetInputText(n, "");
-      Solve(s, eval);
+      if (settled && s.InputValueText(n) == read) continue;
+      Solve(s, eval, settled);
     }
   }
   for (int n = 1; n <= Scheme::kAnswers; ++n) {
@@ -237,6 +223,58 @@ Result<Scheme> LoadScheme(const SchemePaths& paths, LoadForm form, EvalFunc& eva
   }
   return Result<Scheme>::Ok(std::move(s));
 }
+
+}  // namespace
+
+Status WriteScheme(const Scheme& scheme, const SchemePaths& paths, FileSystem& fs) {
+  if (paths.scheme.empty() || paths.record.empty() || paths.percentage.empty()) {
+    return Status::Fail(std::string(texts::kNoFolder));
+  }
+  auto schemeBytes = SchemeFileBytes(scheme);
+  if (!schemeBytes) return Status::Fail(InFile(paths.scheme, schemeBytes.reason));
+  auto percentageBytes = PercentageFileBytes(scheme);
+  if (!percentageBytes) return Status::Fail(InFile(paths.percentage, percentageBytes.reason));
+  auto recordBytes = RecordFileBytes(scheme);
+  if (!recordBytes) return Status::Fail(InFile(paths.record, recordBytes.reason));
+
+  auto target = [&](const std::filesystem::path& path) { return paths.inDataFolders ? FindCompanion(path) : path; };
+  std::vector<PendingFile> files;
+  files.push_back({target(paths.scheme), {std::move(*schemeBytes)}});
+  files.push_back({target(paths.percentage), {std::move(*percentageBytes)}});
+  PendingFile record{target(paths.record), {}};
+  record.pieces.reserve(kRecordCount);
+  for (int k = 0; k < kRecordCount; ++k) record.pieces.push_back(recordBytes->substr(static_cast<size_t>(k) * kRecordLength, kRecordLength));
+  files.push_back(std::move(record));
+  if (!paths.graphMarker.empty()) files.push_back({target(paths.graphMarker), {}});
+  return WriteFilesAtomically(fs, files);
+}
+
+Result<Scheme> LoadScheme(const SchemePaths& paths, LoadForm form, EvalFunc& eval) {
+  if (Status s = UndoInterruptedSave(paths); !s) return Result<Scheme>::Fail(s.reason);
+  const FileReader fromDisk = [](const std::filesystem::path& given, std::filesystem::path& located, size_t limit) {
+    located = FindCompanion(given);
+    return ReadWholeFile(located, limit);
+  };
+  return LoadFrom(paths, form, fromDisk, eval);
+}
+
+Result<Scheme> LoadSchemeFrom(const SchemePaths& paths, SchemeContents contents, LoadForm form, EvalFunc& eval) {
+  // Each file is read at most once, so its contents move on to the parser.
+  const FileReader fromMemory = [&](const std::filesystem::path& given, std::filesystem::path& located, size_t limit) {
+    located = given;
+    std::optional<std::string>* bytes = given == paths.scheme ? &contents.scheme
+                                        : given == paths.record ? &contents.record
+                                                                : &contents.percentage;
+    if (!*bytes) {
+      return Result<std::string>::Fail(PathText(given) + ": " + std::string(texts::kCannotRead) +
+                                       std::make_error_code(std::errc::no_such_file_or_directory).message());
+    }
+    if ((*bytes)->size() > limit) return Result<std::string>::Fail(PathText(given) + ": " + std::string(texts::kTooLarge));
+    return Result<std::string>::Ok(std::move(**bytes));
+  };
+  return LoadFrom(paths, form, fromMemory, eval);
+}
+
 
 void TintGroupedLabels(Scheme& scheme) {
   for (int g = 1; g <= Scheme::kGroupBoxes; ++g) {

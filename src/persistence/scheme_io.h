@@ -16,6 +16,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/evaluator.h"
@@ -48,6 +50,16 @@ enum class LoadForm {
 // The canvas takes the result with `scheme = *loaded` (which keeps its listener and notifies
 // nobody) and then shows every box afresh.
 Result<Scheme> LoadScheme(const SchemePaths& paths, LoadForm form, EvalFunc& eval);
+
+// The contents of a scheme's three files held in memory; an absent one is a missing file.
+struct SchemeContents {
+  std::optional<std::string> scheme, record, percentage;
+};
+
+// LoadScheme over contents in memory (the fuzzing of the load runs through here): the same
+// checks, the same scheme and the same reasons, naming the files by `paths` as given. No file
+// is touched, so there is no interrupted save to undo and no companion to find by letter case.
+Result<Scheme> LoadSchemeFrom(const SchemePaths& paths, SchemeContents contents, LoadForm form, EvalFunc& eval);
 
 // For every grouping box (shown or not) and every label (shown or not) whose top-left corner
 // lies inside the box: a label that is not "Graphical" green gets back colour RGB(255,255,128)

@@ -181,6 +181,56 @@ TEST(Evaluate, FastPathAgreesWithTheTextProcedure) {
   EXPECT_GT(agreedWithoutAbort, 30000);
 }
 
+// An evaluation given the trace of an earlier one whose text shares a beginning or an end with
+// its own gives what the text procedure gives: texts built of bracketed pieces, the later one
+// with a piece changed, added or removed somewhere.
+TEST(Evaluate, TheTraceOfASimilarTextChangesNoResult) {
+  EvalFunc fast = MakeEval(kGradians);
+  EvalFunc text = MakeEval(kGradians);
+  text.UseFastPath(false);
+  std::string fastAnal, textAnal;
+  fast.SetAnalysisSink(&fastAnal);
+  text.SetAnalysisSink(&textAnal);
+  std::mt19937 rng(7);
+  const std::vector<std::string> pieces = {"(1+2)", "(2.5*(3-1))", "(0)", "((1S)*2)", "(7/0)", "(4R)", "(-4R)",
+                                           "((3)Q)", "(1N)", "(12.5)", "((1)(2))", "(1+(2^3)-4)", "(1F)", "(37)"};
+  const std::vector<std::string> joins = {"+", "-", "*", "/", "--", "^"};
+  auto build = [&](std::vector<std::string>& parts) {
+    std::string s;
+    for (size_t k = 0; k < parts.size(); ++k) s += (k ? joins[(k + parts[k].size()) % joins.size()] : "") + parts[k];
+    return s;
+  };
+  int reused = 0;
+  for (int i = 0; i < 20000; ++i) {
+    std::vector<std::string> parts(1 + rng() % 8);
+    for (auto& p : parts) p = pieces[rng() % pieces.size()];
+    std::string before = build(parts);
+    const size_t at = rng() % parts.size();
+    switch (rng() % 3) {
+      case 0: parts[at] = pieces[rng() % pieces.size()]; break;
+      case 1: parts.insert(parts.begin() + static_cast<long>(at), pieces[rng() % pieces.size()]); break;
+      default: if (parts.size() > 1) parts.erase(parts.begin() + static_cast<long>(at)); break;
+    }
+    const std::string after = build(parts);
+    EvalFunc::Trace trace;
+    std::string a, b;
+    bool abortA = false, abortB = false;
+    // Both evaluators see the same texts, so the working text and EvalMessage carry over alike.
+    try { fast.EvaluateInto(before, a); } catch (const EvaluationAborted&) { abortA = true; }
+    try { text.EvaluateInto(before, b); } catch (const EvaluationAborted&) { abortB = true; }
+    if (abortA || abortB) continue;
+    fast.TakeTrace(trace);
+    try { fast.EvaluateInto(after, a, &trace); } catch (const EvaluationAborted&) { abortA = true; }
+    try { text.EvaluateInto(after, b); } catch (const EvaluationAborted&) { abortB = true; }
+    ASSERT_EQ(abortA, abortB) << before << " -> " << after;
+    ASSERT_EQ(a, b) << before << " -> " << after;
+    ASSERT_EQ(fast.EvalMessage(), text.EvalMessage()) << after;
+    ASSERT_EQ(fastAnal, textAnal) << before << " -> " << after;
+    if (trace.valid) ++reused;
+  }
+  EXPECT_GT(reused, 5000);
+}
+
 TEST(Evaluate, SurvivesArbitraryText) {
   EvalFunc eval = MakeEval();
   std::mt19937 rng(3);

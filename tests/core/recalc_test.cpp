@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "core/evaluator.h"
 #include "core/resolution.h"
 #include "core/scheme.h"
+#include "full_scheme.h"
 
 namespace tabulix {
 namespace {
@@ -130,27 +134,23 @@ TEST(Scheme, SelectAnswerColoursAndEmptiesInBuildMode) {
 namespace tabulix {
 namespace {
 
-// Solve against the plain procedure: two passes of Evaluate(Mind(V)) over answers 1..12, with
-// the same evaluator state carried along. Answers, working text, equation box and EvalMessage
-// must come out the same.
-TEST(SolveAgreesWithThePlainProcedure, OnSchemesWithLinksInEveryDirection) {
-  const char* formulas[][12] = {
-      {"I1 + A2", "I2 * 2", "A12 / I3", "(SIN(I1)) + A1", "I4 / 0", "A5 + 1", "(I1 + I2)R)", "A7 * 3",
-       "I5 + I6", "(A9 + A10) * 2", "A11 + 1", "A3 - 2"},
-      {"(I1 * I2) + (I3 / I4)", "A1 * A1", "A2 - A1", "((A3 + I1)SQ)", "I1 ^ I2", "A4 / A5",
-       "(ACOS(I7))", "A7 + A6", "I8 + )", "A9 + 1", "I1 + x", "A10 * 1"},
-  };
-  for (const auto& set : formulas) {
-    Scheme a;
-    for (int n = 1; n <= 12; ++n) a.SetFormula(n, set[n - 1]);
-    const char* values[] = {"2", "3.5", "-1.25", "4", "0.5", "12abc", "2", "7"};
-    for (int n = 1; n <= 8; ++n) a.SetInputText(n, values[n - 1]);
-    Scheme b = a;
-    EvalFunc evalA([] { return AngleUnits{}; });
-    EvalFunc evalB([] { return AngleUnits{}; });
-    evalB.SetAnalysisSink(&b.Formulas().anal);
-    for (int round = 0; round < 3; ++round) {
-      ASSERT_TRUE(Solve(a, evalA));
+// Solve against the plain procedure: two passes of Evaluate(Mind(V)) over answers 1..12 with
+// the text procedure alone, the same evaluator state carried along. Answers, working text,
+// equation box and EvalMessage must come out the same, over several recalculations.
+// With `switchUnits`, the angle units change between the recalculations.
+void ExpectSolveAgreesWithThePlainProcedure(Scheme a, AngleUnits units, int rounds, std::mt19937& rng,
+                                            bool switchUnits = false) {
+  Scheme b = a;
+  AngleUnits current = units;
+  EvalFunc evalA([&current] { return current; });
+  EvalFunc evalB([&current] { return current; });
+  evalB.UseFastPath(false);
+  evalB.SetAnalysisSink(&b.Formulas().anal);
+  const char* values[] = {"2", "3.5", "-1.25", "0", "0.5", "12abc", "90", "7", "-0", "1E3", "", "45"};
+  for (int round = 0; round < rounds; ++round) {
+    bool abortedB = false;
+    const bool solvedA = Solve(a, evalA);
+    try {
       for (int pass = 0; pass < 2; ++pass) {
         for (int n = 1; n <= 12; ++n) {
           if (b.Formula(n).size() <= 2) continue;
@@ -158,13 +158,141 @@ TEST(SolveAgreesWithThePlainProcedure, OnSchemesWithLinksInEveryDirection) {
           b.SetAnswerText(n, evalB.Evaluate(b.resolvedText));
         }
       }
-      for (int n = 1; n <= 12; ++n) EXPECT_EQ(a.AnswerText(n), b.AnswerText(n)) << set[n - 1];
-      EXPECT_EQ(a.Formulas().anal, b.Formulas().anal);
-      EXPECT_EQ(a.resolvedText, b.resolvedText);
-      EXPECT_EQ(evalA.EvalMessage(), evalB.EvalMessage());
-      a.SetInputText(1, std::to_string(round + 5));
-      b.SetInputText(1, std::to_string(round + 5));
+    } catch (const EvaluationAborted&) {
+      abortedB = true;
     }
+    ASSERT_EQ(solvedA, !abortedB) << "round " << round;
+    for (int n = 1; n <= 12; ++n) ASSERT_EQ(a.AnswerText(n), b.AnswerText(n)) << a.Formula(n) << " round " << round;
+    ASSERT_EQ(a.Formulas().anal, b.Formulas().anal) << "round " << round;
+    ASSERT_EQ(a.resolvedText, b.resolvedText);
+    ASSERT_EQ(evalA.EvalMessage(), evalB.EvalMessage());
+    // A keystroke: one input changes.
+    const int input = 1 + static_cast<int>(rng() % 12);
+    const char* value = values[rng() % std::size(values)];
+    a.SetInputText(input, value);
+    b.SetInputText(input, value);
+    if (switchUnits) current = AngleUnits{rng() % 2 == 0, rng() % 2 == 0, rng() % 2 == 0};
+  }
+}
+
+TEST(SolveAgreesWithThePlainProcedure, OnSchemesWithLinksInEveryDirection) {
+  const char* formulas[][12] = {
+      {"I1 + A2", "I2 * 2", "A12 / I3", "(SIN(I1)) + A1", "I4 / 0", "A5 + 1", "(I1 + I2)R)", "A7 * 3",
+       "I5 + I6", "(A9 + A10) * 2", "A11 + 1", "A3 - 2"},
+      {"(I1 * I2) + (I3 / I4)", "A1 * A1", "A2 - A1", "((A3 + I1)SQ)", "I1 ^ I2", "A4 / A5",
+       "(ACOS(I7))", "A7 + A6", "I8 + )", "A9 + 1", "I1 + x", "A10 * 1"},
+  };
+  std::mt19937 rng(11);
+  for (const auto& set : formulas) {
+    Scheme a;
+    for (int n = 1; n <= 12; ++n) a.SetFormula(n, set[n - 1]);
+    const char* values[] = {"2", "3.5", "-1.25", "4", "0.5", "12abc", "2", "7"};
+    for (int n = 1; n <= 8; ++n) a.SetInputText(n, values[n - 1]);
+    ExpectSolveAgreesWithThePlainProcedure(a, AngleUnits{}, 6, rng);
+  }
+}
+
+// The benchmark's full scheme in both forms; answer 1 naming answer 12 makes every answer's
+// resolved text change between the passes, with most of its bracket levels unchanged.
+TEST(SolveAgreesWithThePlainProcedure, OnTheFullSchemeEitherWay) {
+  std::mt19937 rng(12);
+  for (bool firstNamesLast : {false, true}) ExpectSolveAgreesWithThePlainProcedure(FullScheme(firstNamesLast), AngleUnits{}, 8, rng);
+}
+
+// Random formulas of bracketed pieces naming inputs and answers in every direction, with
+// functions, failures (division by zero, roots of negatives, bad signs, unbalanced brackets)
+// and numbers written against brackets.
+Scheme RandomScheme(std::mt19937& rng) {
+  const std::vector<std::string> atoms = {"I1", "I2", "I3", "I4", "I7", "I9", "I12", "A1", "A2", "A5", "A6", "A11",
+                                          "A12", "2.5", "0", "1", "37", "0.0001", "123456.789"};
+  const std::vector<std::string> ops = {" + ", " - ", " * ", " / ", " ^ ", "+-", "--"};
+  const std::vector<std::string> wraps = {"(%)", "(SIN(%))", "(COS(%))", "(TAN(%))", "(ATAN(%))", "(ASIN(%))",
+                                          "(ACOS(%))", "((%)SQ)", "(%R)", "%", "((%)", "2(%)"};
+  auto piece = [&](auto& self, int depth) -> std::string {
+    std::string s = atoms[rng() % atoms.size()];
+    const int terms = 1 + static_cast<int>(rng() % 3);
+    for (int t = 1; t < terms; ++t) {
+      s += ops[rng() % ops.size()];
+      s += depth > 0 && rng() % 2 ? self(self, depth - 1) : atoms[rng() % atoms.size()];
+    }
+    // Mostly well formed: the unbalanced and joined wraps are rare.
+    const std::string& wrap = wraps[rng() % 20 < 18 ? rng() % 10 : 10 + rng() % 2];
+    const size_t at = wrap.find('%');
+    return wrap.substr(0, at) + s + wrap.substr(at + 1);
+  };
+  Scheme a;
+  for (int n = 1; n <= 12; ++n) {
+    if (rng() % 6 == 0) continue;
+    std::string f = piece(piece, 2);
+    const int more = static_cast<int>(rng() % 5);
+    for (int k = 0; k < more; ++k) f += ops[rng() % 4] + piece(piece, 2);
+    a.SetFormula(n, f);
+  }
+  for (int n = 1; n <= 12; ++n) a.SetInputText(n, std::to_string(static_cast<int>(rng() % 200) - 50) + ".25");
+  return a;
+}
+
+TEST(SolveAgreesWithThePlainProcedure, OnRandomSchemesInEveryAngleUnit) {
+  std::mt19937 rng(13);
+  const AngleUnits units[] = {AngleUnits{}, AngleUnits{false, true, false}, AngleUnits{false, false, true},
+                              AngleUnits{true, true, true}};
+  for (int scheme = 0; scheme < 60; ++scheme) ExpectSolveAgreesWithThePlainProcedure(RandomScheme(rng), units[scheme % 4], 5, rng);
+  // The units changed between two recalculations of the same scheme.
+  for (int scheme = 0; scheme < 20; ++scheme) ExpectSolveAgreesWithThePlainProcedure(RandomScheme(rng), AngleUnits{}, 8, rng, true);
+  ExpectSolveAgreesWithThePlainProcedure(FullScheme(true), AngleUnits{}, 8, rng, true);
+}
+
+// A recalculation that reports itself settled, done again with nothing changed, changes
+// nothing: not an answer, the equation box, the working text or EvalMessage. One whose answers
+// change does not report itself settled, nor one with a failure that an observer hears of.
+TEST(Solve, ASettledSchemeSolvedAgainStaysAsItIs) {
+  std::mt19937 rng(21);
+  int settledSchemes = 0;
+  for (int i = 0; i < 200; ++i) {
+    // Three formulas: twelve random ones rarely all succeed.
+    Scheme s = RandomScheme(rng);
+    for (int n = 4; n <= 12; ++n) s.SetFormula(n, "");
+    EvalFunc eval([] { return AngleUnits{}; });
+    for (int round = 0; round < 6; ++round) {
+      bool settled = false;
+      ASSERT_TRUE(Solve(s, eval, settled));
+      if (!settled) continue;
+      ++settledSchemes;
+      const Scheme before = s;
+      const std::string messageBefore = eval.EvalMessage();
+      bool again = false;
+      ASSERT_TRUE(Solve(s, eval, again));
+      EXPECT_TRUE(again);
+      for (int n = 1; n <= 12; ++n) ASSERT_EQ(s.AnswerText(n), before.AnswerText(n)) << s.Formula(n);
+      ASSERT_EQ(s.resolvedText, before.resolvedText);
+      ASSERT_EQ(s.Formulas().anal, before.Formulas().anal);
+      ASSERT_EQ(eval.EvalMessage(), messageBefore);
+      break;
+    }
+  }
+  EXPECT_GT(settledSchemes, 20);
+  const char* unsettled[] = {"A1 + 1", "I1 / 0", "(I1 + I2", "A2 + 1"};
+  for (const char* formula : unsettled) {
+    Scheme s;
+    s.SetInputText(1, "2");
+    s.SetFormula(1, formula);
+    s.SetFormula(2, "I1 * 3");
+    EvalFunc eval([] { return AngleUnits{}; });
+    bool settled = true;
+    ASSERT_TRUE(Solve(s, eval, settled));
+    EXPECT_FALSE(settled) << formula;
+  }
+  // A failure settles once its answer shows it, unless an observer is told of each one.
+  Scheme s;
+  s.SetInputText(1, "2");
+  s.SetFormula(1, "I1 / 0");
+  EvalObserver observer;
+  for (EvalObserver* heard : {static_cast<EvalObserver*>(nullptr), &observer}) {
+    EvalFunc eval([] { return AngleUnits{}; }, heard);
+    bool settled = true;
+    ASSERT_TRUE(Solve(s, eval, settled));
+    ASSERT_TRUE(Solve(s, eval, settled));
+    EXPECT_EQ(settled, heard == nullptr);
   }
 }
 

@@ -227,6 +227,14 @@ TEST(LoadScheme, EveryFieldSurvivesARoundTrip) {
   EXPECT_EQ(r.nextGroupBox, 5);
 }
 
+// The scheme written to a fresh folder and loaded back in full.
+Result<Scheme> SavedAndLoaded(const Scheme& s) {
+  TempFolder dir;
+  if (Status written = WriteScheme(s, PathsIn(dir.path())); !written) return Result<Scheme>::Fail(written.reason);
+  EvalFunc eval;
+  return LoadScheme(PathsIn(dir.path()), LoadForm::Full, eval);
+}
+
 TEST(LoadScheme, CountersCountShownBoxesAndZeroValuesAreEmptied) {
   Scheme s;
   s.EditInput(1, [](InputBox& b) { b.text = "4"; b.inUse = true; });
@@ -234,10 +242,7 @@ TEST(LoadScheme, CountersCountShownBoxesAndZeroValuesAreEmptied) {
   s.EditInput(2, [](InputBox& b) { b.text = "0"; b.inUse = true; });  // in use, but 0
   s.EditAnswer(5, [](AnswerBox& b) { b.text = "8"; b.inUse = true; });
   s.SetFormula(5, "(I1 * I3)");
-  TempFolder dir;
-  ASSERT_TRUE(WriteScheme(s, PathsIn(dir.path())));
-  EvalFunc eval;
-  auto r = LoadScheme(PathsIn(dir.path()), LoadForm::Full, eval);
+  auto r = SavedAndLoaded(s);
   ASSERT_TRUE(r) << r.reason;
   EXPECT_EQ(r->nextInput, 3);
   EXPECT_EQ(r->nextAnswer, 2);
@@ -246,6 +251,23 @@ TEST(LoadScheme, CountersCountShownBoxesAndZeroValuesAreEmptied) {
   EXPECT_EQ(r->AnswerText(5), "8");
   EXPECT_EQ(r->AnswerText(1), "");
   EXPECT_EQ(r->Answer(1).text, "");
+}
+
+// Every emptied input recalculates: a formula that counts its own recalculations (never
+// settling) goes up by two passes for each of the 58 zero inputs, while the settled answer keeps
+// its value.
+TEST(LoadScheme, EveryEmptiedInputRecalculatesUntilTheAnswersSettle) {
+  Scheme s;
+  s.EditInput(1, [](InputBox& b) { b.text = "4"; b.inUse = true; });
+  s.EditInput(2, [](InputBox& b) { b.text = "3"; b.inUse = true; });
+  s.EditAnswer(1, [](AnswerBox& b) { b.text = "100"; b.inUse = true; });
+  s.EditAnswer(2, [](AnswerBox& b) { b.text = "12"; b.inUse = true; });
+  s.SetFormula(1, "(A1 + 1)");
+  s.SetFormula(2, "(I1 * I2)");
+  auto r = SavedAndLoaded(s);
+  ASSERT_TRUE(r) << r.reason;
+  EXPECT_EQ(r->AnswerText(1), std::to_string(100 + 2 * (Scheme::kInputs - 2)));
+  EXPECT_EQ(r->AnswerText(2), "12");
 }
 
 TEST(LoadScheme, HeadingOptionZeroOneOrOther) {
@@ -369,6 +391,29 @@ TEST(LoadScheme, BrokenFilesAreRefusedWithAReasonAndNothingIsCreated) {
     EXPECT_NE(r.reason.find((dir / c.file).string()), std::string::npos) << c.name << ": " << r.reason;
     EXPECT_NE(r.reason.find(c.reason), std::string::npos) << c.name << ": " << r.reason;
     EXPECT_EQ(Entries(dir.path()), before) << c.name;  // a missing record file is not created
+    // The same contents loaded from memory: the same refusal, word for word.
+    auto fromMemory = LoadSchemeFrom(PathsIn(dir.path()), SchemeContents{c.schemeBytes, c.recordBytes, c.percentageBytes},
+                                     LoadForm::Full, eval);
+    EXPECT_EQ(fromMemory.reason, r.reason) << c.name;
+  }
+}
+
+// Loading from memory and from disk give the same scheme, in both forms: written back, the
+// two give the same bytes.
+TEST(LoadScheme, FromMemoryLoadsTheFilesAsFromDisk) {
+  const SchemePaths paths = PathsIn(kPlanFixture);
+  const SchemeContents contents{ReadBytes(paths.scheme), ReadBytes(paths.record), ReadBytes(paths.percentage)};
+  for (LoadForm form : {LoadForm::Full, LoadForm::Sample}) {
+    EvalFunc eval;
+    auto fromDisk = LoadScheme(paths, form, eval);
+    auto fromMemory = LoadSchemeFrom(paths, contents, form, eval);
+    ASSERT_TRUE(fromDisk && fromMemory) << fromDisk.reason << fromMemory.reason;
+    EXPECT_EQ(*SchemeFileBytes(*fromMemory), *SchemeFileBytes(*fromDisk));
+    EXPECT_EQ(*RecordFileBytes(*fromMemory), *RecordFileBytes(*fromDisk));
+    EXPECT_EQ(*PercentageFileBytes(*fromMemory), *PercentageFileBytes(*fromDisk));
+    EXPECT_EQ(fromMemory->nextInput, fromDisk->nextInput);
+    EXPECT_EQ(fromMemory->nextGroupBox, fromDisk->nextGroupBox);
+    EXPECT_EQ(fromMemory->Label(2).back, fromDisk->Label(2).back);
   }
 }
 
