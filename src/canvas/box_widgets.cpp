@@ -42,6 +42,19 @@ void ValueBoxWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   mousePressEvent(event);
 }
 
+bool ValueBoxWidget::event(QEvent* event) {
+  // An answer box's F1 and F2 are its own (evaluate, show the formula): it claims them before
+  // the window's shortcuts (F1 opens the manual everywhere else).
+  if (event->type() == QEvent::ShortcutOverride && id_.kind == BoxKind::Answer) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_F1 || key->key() == Qt::Key_F2) && key->modifiers() == Qt::NoModifier) {
+      event->accept();
+      return true;
+    }
+  }
+  return QLineEdit::event(event);
+}
+
 void ValueBoxWidget::keyPressEvent(QKeyEvent* event) {
   if (events_ && events_->BoxKey(id_, event)) return;
   QLineEdit::keyPressEvent(event);

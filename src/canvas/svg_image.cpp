@@ -1,6 +1,7 @@
 #include "svg_image.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -16,6 +17,7 @@ SvgImage::SvgImage(const QString& objectName, const QString& resource, const QSt
   setCursor(Qt::PointingHandCursor);
   setMouseTracking(true);
   setAttribute(Qt::WA_TranslucentBackground);
+  TakeTabFocus(*this);
 }
 
 void SvgImage::SetFramed(bool framed) {
@@ -36,6 +38,8 @@ void SvgImage::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }
+  painter.end();
+  DrawFocusFrame(*this);
 }
 
 void SvgImage::AccessibleClick() {
@@ -57,6 +61,27 @@ void SvgImage::mouseReleaseEvent(QMouseEvent* event) {
 void SvgImage::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
   emit hovered();
+}
+
+void SvgImage::keyPressEvent(QKeyEvent* event) {
+  if (!IsPressKey(*event)) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  AccessibleClick();
+}
+
+void SvgImage::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+  ButtonFocusIn(*this, *event);
+}
+
+void SvgImage::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+  ButtonFocusOut(*event);
 }
 
 void SvgImage::changeEvent(QEvent* event) {

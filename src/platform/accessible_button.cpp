@@ -1,7 +1,11 @@
 #include "accessible_button.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QFocusEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 
 namespace tabulix {
 namespace {
@@ -43,6 +47,55 @@ void AccessibleButton::Register() {
     return true;
   }();
   (void)installed;
+}
+
+void AccessibleButton::TakeTabFocus(QWidget& widget) { widget.setFocusPolicy(Qt::TabFocus); }
+
+bool AccessibleButton::IsPressKey(const QKeyEvent& event) {
+  const int key = event.key();
+  return (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+         (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+void AccessibleButton::DrawFocusFrame(QWidget& widget) {
+  if (!widget.hasFocus()) return;
+  QPainter painter(&widget);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(QPen(widget.palette().color(QPalette::Highlight), 1, Qt::DotLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(widget.rect().adjusted(1, 1, -2, -2));
+}
+
+void AccessibleButton::ButtonFocusIn(QWidget& self, const QFocusEvent& event) {
+  const Qt::FocusReason reason = event.reason();
+  const bool automatic = reason == Qt::ActiveWindowFocusReason || reason == Qt::OtherFocusReason;
+  if (!automatic || chosenFocus_) {
+    chosenFocus_ = true;
+    return;
+  }
+  // The scope the toolkit chose in: the document window the button sits in, else its window.
+  QWidget* scope = self.window();
+  for (QWidget* w = self.parentWidget(); w && w != scope; w = w->parentWidget()) {
+    if (qobject_cast<QMdiSubWindow*>(w)) {
+      scope = w;
+      break;
+    }
+  }
+  for (QWidget* w = scope->nextInFocusChain(); w && w != scope; w = w->nextInFocusChain()) {
+    if (!scope->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled()) continue;
+    if (dynamic_cast<AccessibleButton*>(w)) continue;
+    w->setFocus(reason);
+    return;
+  }
+  if (scope != self.window())
+    scope->setFocus(reason);
+  else
+    self.clearFocus();
+}
+
+void AccessibleButton::ButtonFocusOut(const QFocusEvent& event) {
+  // Leaving the window keeps the choice: coming back restores the focus to the button.
+  if (event.reason() != Qt::ActiveWindowFocusReason) chosenFocus_ = false;
 }
 
 }  // namespace tabulix

@@ -5,6 +5,8 @@
 // screen reader can name and press them.
 #pragma once
 
+class QFocusEvent;
+class QKeyEvent;
 class QWidget;
 
 namespace tabulix {
@@ -18,6 +20,23 @@ class AccessibleButton {
   virtual ~AccessibleButton() = default;
   // The "Press" action: what a left click on the widget does.
   virtual void AccessibleClick() = 0;
+
+  // Keyboard use: such widgets take the focus by Tab, show a dotted frame while they have it,
+  // and Space, Enter or Return (no modifier) presses them like a click.
+  static void TakeTabFocus(QWidget& widget);
+  static bool IsPressKey(const QKeyEvent& event);
+  static void DrawFocusFrame(QWidget& widget);
+
+ protected:
+  // Called from the widget's focus events. The toolkit hands the focus to the first widget that
+  // takes it by Tab when a window or document window becomes active; a button never took it
+  // that way, so it passes such focus on to the first other widget that takes it (a text box),
+  // or drops it. Focus it got by Tab or by the user stays.
+  void ButtonFocusIn(QWidget& self, const QFocusEvent& event);
+  void ButtonFocusOut(const QFocusEvent& event);
+
+ private:
+  bool chosenFocus_ = false;
 };
 
 }  // namespace tabulix

@@ -1,6 +1,7 @@
 #include "chrome_button.h"
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <algorithm>
 #include <QMouseEvent>
@@ -35,6 +36,7 @@ ChromeButton::ChromeButton(const QString& text, QWidget* parent) : QLabel(text, 
   SetHandCursor(this);
   setAlignment(Qt::AlignCenter);
   setFrameStyle(QFrame::NoFrame);
+  TakeTabFocus(*this);
 }
 
 ChromeButton::ChromeButton(const QString& svgResource, QSize twipSize, QWidget* parent) : QLabel(parent) {
@@ -44,6 +46,7 @@ ChromeButton::ChromeButton(const QString& svgResource, QSize twipSize, QWidget* 
   const QSize pixels(Twips::ToPixels(twipSize.width()), Twips::ToPixels(twipSize.height()));
   resize(pixels);
   setPixmap(SvgPixmap(svgResource, pixels));
+  TakeTabFocus(*this);
 }
 
 void ChromeButton::AccessibleClick() {
@@ -73,6 +76,32 @@ void ChromeButton::mouseReleaseEvent(QMouseEvent* event) {
   pressed_ = false;
   event->accept();
   if (click && isEnabled()) emit clicked();
+}
+
+void ChromeButton::keyPressEvent(QKeyEvent* event) {
+  if (!IsPressKey(*event)) {
+    QLabel::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  AccessibleClick();
+}
+
+void ChromeButton::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  DrawFocusFrame(*this);
+}
+
+void ChromeButton::focusInEvent(QFocusEvent* event) {
+  QLabel::focusInEvent(event);
+  update();
+  ButtonFocusIn(*this, *event);
+}
+
+void ChromeButton::focusOutEvent(QFocusEvent* event) {
+  QLabel::focusOutEvent(event);
+  update();
+  ButtonFocusOut(*event);
 }
 
 }  // namespace tabulix

@@ -29,6 +29,7 @@
 #include "shell/t_option.h"
 #include "shell/shell_eval_observer.h"
 #include "shell/side_panel.h"
+#include "shell/keyboard_commands.h"
 #include "shell/task_bar.h"
 #include "shell/texts.h"
 #include "shell/top_bar.h"
@@ -113,6 +114,7 @@ MDIForm1::MDIForm1(ShellServices services, QWidget* parent)
     sharedMenu_->HideEntries();
   });
   connect(sharedMenu_, &SharedMenu::saveChosen, this, [this] { commands_->SaveShared(); });
+  new KeyboardCommands(*this);  // shortcuts and the Tab order
 
   // Initial size, centred on the screen.
   const QSize size(Twips::ToPixels(chrome::kInitialWidth), Twips::ToPixels(chrome::kInitialHeight));

@@ -1,0 +1,41 @@
+// The main window's keyboard: the shortcuts a desktop user expects (save, open, print, new,
+// quit, help) and a Tab order that follows the window's reading order. None of them takes a
+// key a box already gives a meaning: an answer box keeps F1 and F2 (it claims them first), the
+// equation box and the secondary windows keep Enter and Escape.
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+#include <vector>
+
+class MDIForm1;
+
+namespace tabulix {
+
+class KeyboardCommands : public QObject {
+  Q_OBJECT
+ public:
+  explicit KeyboardCommands(MDIForm1& window);
+
+  // The widgets Tab visits in the main window, in order: the top bar, the side panel, the active
+  // document window (its tools and tiles by place, then the inputs, answers and labels by
+  // number), the task bar. Only visible, enabled widgets that take the focus by Tab.
+  std::vector<QWidget*> TabChain() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Add(const QKeySequence& keys, void (KeyboardCommands::*command)());
+  void Save();
+  void Open();
+  void PrintDocument();
+  void New();
+  void Quit();
+  void Help();
+  bool MoveFocus(QWidget* from, bool forward);
+
+  MDIForm1& window_;
+};
+
+}  // namespace tabulix
