@@ -73,7 +73,7 @@ void FormulaDataDialog::Enter() {
   if (!Scheme::ValidAnswer(n_)) return;
   Trap(lcBuilders(), "Valid1::Enter", [this] {
     const QString text = field_->text();
-    EnterFormula(scheme_, eval_, n_, text.toStdString());
+    Recorded("Formula Data", [&] { EnterFormula(scheme_, eval_, n_, text.toStdString()); });
     emit formulaEntered(text);
     close();
   });
@@ -82,7 +82,7 @@ void FormulaDataDialog::Enter() {
 void FormulaDataDialog::ClearFormula() {
   if (!Scheme::ValidAnswer(n_)) return;
   Trap(lcBuilders(), "Valid1::Clear", [this] {
-    builders::ClearFormulaData(scheme_, n_);
+    Recorded("Clear Formula", [&] { builders::ClearFormulaData(scheme_, n_); });
     field_->clear();
     info_->setText(Q(texts::ClearedAnswerInfo(n_)));
   });
@@ -91,7 +91,7 @@ void FormulaDataDialog::ClearFormula() {
 void FormulaDataDialog::Reveal() {
   if (!Scheme::ValidAnswer(n_)) return;
   Trap(lcBuilders(), "Valid1::Reveal", [this] {
-    RevealFormula(scheme_, n_);
+    Recorded("Reveal Formula", [&] { RevealFormula(scheme_, n_); });
     close();
   });
 }

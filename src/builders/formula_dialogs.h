@@ -6,6 +6,10 @@
 //   ClickBuildHelp     data: how Click&Build is used
 #pragma once
 
+#include <string_view>
+
+#include "core/edit_history.h"
+
 #include <QLabel>
 #include <QLineEdit>
 
@@ -23,6 +27,8 @@ class FormulaDataDialog : public SecondaryWindow {
   Q_OBJECT
  public:
   FormulaDataDialog(Scheme& scheme, EvalFunc& eval, QWidget* parent);
+  // The open scheme's undo history: each command of the dialog becomes one step in it.
+  void SetHistory(EditHistory* history) { history_ = history; }
 
   // Opens the dialog for answer n: the field holds Vn, the heading names the answer and the
   // information line shows its display text.
@@ -44,6 +50,15 @@ class FormulaDataDialog : public SecondaryWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  template <class F>
+  void Recorded(std::string_view step, F&& edit) {
+    if (history_)
+      history_->Record(step, edit);
+    else
+      edit();
+  }
+
+  EditHistory* history_ = nullptr;
   Scheme& scheme_;
   EvalFunc& eval_;
   int n_ = 0;

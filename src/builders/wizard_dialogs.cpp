@@ -466,7 +466,13 @@ void StepDialog::Finish() {
     const QString formula = QString::fromStdString(model_.Finish(entry_->text().toStdString()));
     entry_->setText(formula);
     Scheme* scheme = services_.scheme ? services_.scheme() : nullptr;
-    if (k_ != 0 && scheme && services_.eval) EnterFormula(*scheme, *services_.eval, k_, formula.toStdString());
+    if (k_ != 0 && scheme && services_.eval) {
+      auto enter = [&] { EnterFormula(*scheme, *services_.eval, k_, formula.toStdString()); };
+      if (EditHistory* history = services_.history ? services_.history() : nullptr)
+        history->Record("Equation Wizard", enter);
+      else
+        enter();
+    }
     emit formulaDone(formula);
     step2_->close();
     close();

@@ -11,6 +11,8 @@
 // the text for the side panel's formula box.
 #pragma once
 
+#include "core/edit_history.h"
+
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -72,6 +74,8 @@ class StepDialog : public SecondaryWindow {
   struct Services {
     std::function<Scheme*()> scheme;
     EvalFunc* eval = nullptr;
+    // The open scheme's undo history (may give none): "Done" becomes one step in it.
+    std::function<EditHistory*()> history;
   };
 
   StepDialog(Services services, QWidget* parent);

@@ -11,7 +11,10 @@
 #include "platform/trap.h"
 
 namespace tabulix::canvas {
+
 namespace {
+constexpr std::string_view kBuildStep = "Build Equation";
+constexpr std::string_view kDropStep = "Drop on Operator";
 
 using builders::texts::Q;
 
@@ -67,6 +70,9 @@ BuilderRoutes::~BuilderRoutes() {
   delete help_;
 }
 
+// One run of Click&Build into one answer is one undo step.
+std::string BuilderRoutes::BuildKey() const { return "build A" + std::to_string(parts_.scheme.ActiveAnswer()); }
+
 void BuilderRoutes::BuildSwitched(bool on) {
   Trap(lcBuilders(), "frmCustom::Check3", [&] { build_.SetBuildMode(on); });
 }
@@ -88,20 +94,27 @@ void BuilderRoutes::TileClicked(Tile tile) {
   builders::BuildKey key;
   if (!KeyOf(tile, key)) return;
   // Failures inside the keypad and the wraps are ignored; the text keeps its last step.
-  Trap(lcBuilders(), "frmCustom::Tile", [&] { build_.Press(key); });
+  Trap(lcBuilders(), "frmCustom::Tile", [&] { parts_.history.Record(kBuildStep, [&] { build_.Press(key); }, BuildKey()); });
 }
 
 void BuilderRoutes::ReferenceClicked(BoxId box) {
   if (!parts_.scheme.BuildMode()) return;
   Trap(lcBuilders(), "frmCustom::ReferenceClick", [&] {
-    if (box.kind == BoxKind::Input) build_.ClickInput(box.n);
-    if (box.kind == BoxKind::Answer) build_.ClickAnswer(box.n);
+    parts_.history.Record(
+        kBuildStep,
+        [&] {
+          if (box.kind == BoxKind::Input) build_.ClickInput(box.n);
+          if (box.kind == BoxKind::Answer) build_.ClickAnswer(box.n);
+        },
+        BuildKey());
   });
 }
 
 void BuilderRoutes::Backspace() {
   Trap(lcBuilders(), "frmCustom::Backspace", [&] {
-    if (!build_.Press(builders::BuildKey::Backspace)) return;
+    bool pressed = false;
+    parts_.history.Record(kBuildStep, [&] { pressed = build_.Press(builders::BuildKey::Backspace); }, BuildKey());
+    if (!pressed) return;
     const int k = parts_.scheme.ActiveAnswer();
     if (!Scheme::ValidAnswer(k)) return;
     QLineEdit* box = parts_.pools->Answer(k);
@@ -113,7 +126,8 @@ void BuilderRoutes::Backspace() {
 void BuilderRoutes::Solve() {
   if (!parts_.services.eval) return;
   Trap(lcBuilders(), "frmCustom::Solve", [&] {
-    const builders::ClickBuild::SolveOutcome outcome = build_.Solve(*parts_.services.eval);
+    builders::ClickBuild::SolveOutcome outcome;
+    parts_.history.Record(kBuildStep, [&] { outcome = build_.Solve(*parts_.services.eval); }, BuildKey());
     if (outcome.answer == 0) return;
     emit parts_.canvas.formulaBoxText(QString::fromStdString(outcome.formula));
     parts_.ShowEquationText();
@@ -127,8 +141,10 @@ void BuilderRoutes::Dropped(BoxId box, Tile tile) {
   Trap(lcBuilders(), "frmCustom::OperatorDrop", [&] {
     const CanvasServices& services = parts_.services;
     const std::string tracker = services.trackerText ? services.trackerText().toStdString() : std::string();
-    const builders::DropOutcome outcome =
-        builders::DropOnTile(parts_.scheme, {box.kind == BoxKind::Answer, box.n}, drop, tracker);
+    builders::DropOutcome outcome;
+    parts_.history.Record(kDropStep, [&] {
+      outcome = builders::DropOnTile(parts_.scheme, {box.kind == BoxKind::Answer, box.n}, drop, tracker);
+    });
     if (outcome.failed) {
       if (services.messages) services.messages->Warning(Q(builders::texts::kMemoryOverflow));
       return;
@@ -143,6 +159,7 @@ void BuilderRoutes::OpenFormulaData(int n) {
   Trap(lcBuilders(), "mnuFormulaData", [&] {
     if (!formulaData_) {
       formulaData_ = new builders::FormulaDataDialog(parts_.scheme, *parts_.services.eval, &parts_.canvas);
+      formulaData_->SetHistory(&parts_.history);
       QObject::connect(formulaData_, &builders::FormulaDataDialog::formulaEntered, &parts_.canvas,
                        [this](const QString& text) {
                          emit parts_.canvas.formulaBoxText(text);

@@ -5,6 +5,8 @@
 // formula box and tracker through the canvas's services and signals).
 #pragma once
 
+#include <string>
+
 #include <QPointer>
 #include <memory>
 
@@ -37,6 +39,7 @@ class BuilderRoutes {
   builders::ClickBuildHelp* Help() const { return help_; }
 
  private:
+  std::string BuildKey() const;
   void Solve();
   void Backspace();
   void OpenHelp();

@@ -259,7 +259,9 @@ void frmCustom::GroupBoxChanged(int) {
 
 void frmCustom::PieChanged() { parts_->pie->FollowModel(); }
 
-void frmCustom::PlacePie(const tabulix::PiePlacement& placement) { parts_->pie->Place(placement); }
+void frmCustom::PlacePie(const tabulix::PiePlacement& placement) {
+  parts_->history.Record("Send to Scheme", [&] { parts_->pie->Place(placement); });
+}
 
 void frmCustom::FormulaChanged(int) {}
 

@@ -72,7 +72,8 @@ void FormulaCommands::AssignOffered() {
     frmCustom* canvas = services_.canvas ? services_.canvas() : nullptr;
     const int ab = panel->ActiveAnswer();
     if (canvas && Scheme::ValidAnswer(ab))
-      builders::AssignFormula(canvas->scheme(), ab, panel->FormulaText().toStdString());
+      canvas->History().Record("Assign Formula",
+                               [&] { builders::AssignFormula(canvas->scheme(), ab, panel->FormulaText().toStdString()); });
     else
       services_.messages->Tabulix(Q(builders::texts::kNoAnswersSelected));
     panel->ShowPrompt(SidePanel::Prompt::None);
@@ -88,7 +89,7 @@ void FormulaCommands::ClearActive() {
       services_.messages->Tabulix(Q(builders::texts::kSelectAnswerBox));
       return;
     }
-    builders::ClearFormula(canvas->scheme(), ab);
+    canvas->History().Record("Clear Formula", [&] { builders::ClearFormula(canvas->scheme(), ab); });
     panel->SetFormulaText(QString());  // the formula box shows the active answer's (now empty) formula
     panel->ShowCleared();
   });
@@ -117,6 +118,10 @@ void FormulaCommands::OpenWizard() {
         return open ? &open->scheme() : nullptr;
       };
       ws.eval = services_.eval;
+      ws.history = [this]() -> EditHistory* {
+        frmCustom* open = services_.canvas ? services_.canvas() : nullptr;
+        return open ? &open->History() : nullptr;
+      };
       wizard_ = new builders::StepDialog(std::move(ws), services_.dialogParent);
       connect(wizard_, &builders::StepDialog::formulaDone, this, [this](const QString& formula) {
         services_.panel->SetFormulaText(formula);
@@ -181,10 +186,12 @@ void FormulaCommands::EnterFormulaBox() {
   Scheme& scheme = canvas->scheme();
   const int ab = panel->ActiveAnswer();
   panel->SetFormulaBoxError(false);  // the bracket check paints it again on failure
-  if (services_.eval)
-    builders::EnterFormula(scheme, *services_.eval, ab, text);
-  else
-    builders::AssignFormula(scheme, ab, text);
+  canvas->History().Record("Assign Formula", [&] {
+    if (services_.eval)
+      builders::EnterFormula(scheme, *services_.eval, ab, text);
+    else
+      builders::AssignFormula(scheme, ab, text);
+  });
   if (services_.showEquationText) services_.showEquationText(QString::fromStdString(scheme.resolvedText));
   panel->ShowPrompt(SidePanel::Prompt::None);
 }

@@ -198,5 +198,46 @@ TEST_F(BuildersOnCanvas, FormulaDataDialogEntersClearsAndReveals) {
   EXPECT_EQ(dialog->Field()->text(), "");
 }
 
+// Each builder's edit is one undo step that gives back the scheme as it was before it.
+TEST_F(BuildersOnCanvas, BuilderEditsAreUndoStepsOfTheScheme) {
+  EditHistory& history = Canvas().History();
+  Build(true);  // switching the mode is no step of its own
+  const Scheme before = Model();
+  Tile("Picture9");
+  Reference("T", 2);
+  Tile("Picture1");
+  Reference("T", 1);
+  Tile("Picture10");
+  Tile("Picture8");  // Solve: (I2 * I1) = 42
+  ASSERT_EQ(Answer(1)->text(), "42");
+  EXPECT_EQ(history.UndoName(), "Build Equation");
+  // The clicks' steps undo to the answer as it was; the pointer's recolouring of the boxes
+  // stays outside the history by design, so compare what the builder wrote.
+  while (history.UndoName() == "Build Equation") ASSERT_TRUE(history.Undo());
+  EXPECT_EQ(Model().Formula(1), before.Formula(1));
+  EXPECT_EQ(Model().AnswerText(1), before.AnswerText(1));
+
+  Model().SetAnswerText(1, "0");
+  const Scheme zero = Model();
+  Drop(Box("T", 8), Find(QStringLiteral("Picture1")));
+  ASSERT_EQ(Answer(1)->text(), "4");
+  EXPECT_EQ(history.UndoName(), "Drop on Operator");
+  ASSERT_TRUE(history.Undo());
+  EXPECT_TRUE(Model() == zero);
+  EXPECT_EQ(Answer(1)->text(), "0");
+  ASSERT_TRUE(history.Redo());
+  EXPECT_EQ(Answer(1)->text(), "4");
+
+  const Scheme beforeData = Model();
+  Canvas().Parts().builders->OpenFormulaData(1);
+  builders::FormulaDataDialog* dialog = Canvas().Parts().builders->FormulaData();
+  dialog->Field()->setText(QStringLiteral("I2 + I1"));
+  Key(dialog->Field(), Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_EQ(Model().Formula(1), "I2 + I1");
+  EXPECT_EQ(history.UndoName(), "Formula Data");
+  ASSERT_TRUE(history.Undo());
+  EXPECT_TRUE(Model() == beforeData);
+}
+
 }  // namespace
 }  // namespace tabulix::canvas_test
