@@ -375,6 +375,8 @@ void user::SetToolbarVisible(bool visible) {
   date_->setVisible(visible);
 }
 
+bool user::ToolbarVisible() const { return strip_->isVisibleTo(this); }
+
 // ---- Hover ------------------------------------------------------------------------------------
 
 void user::HoverChart(QPoint at) {

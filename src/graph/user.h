@@ -86,6 +86,7 @@ class user : public QWidget {  // global name, as the program calls it
   // Hides or shows the toolbar strip with its pictures, the "Heading" check box and the date
   // line (printing shows the window without them).
   void SetToolbarVisible(bool visible);
+  bool ToolbarVisible() const;
 
   // The pointer at `at` (chart pixels) over the chart: a section's colour highlights its row.
   void HoverChart(QPoint at);

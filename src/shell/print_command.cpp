@@ -7,9 +7,30 @@
 
 #include "canvas/canvas_print.h"
 #include "canvas/frm_custom.h"
+#include "graph/user.h"
 #include "platform/printable_document.h"
 
 namespace tabulix {
+
+namespace {
+
+// The graph window goes on paper without its toolbar, which comes back as it was.
+class GraphPrint : public PrintableDocument {
+ public:
+  explicit GraphPrint(user& graph) : graph_(graph) {}
+  void PrepareForPrint() override {
+    toolbarWasVisible_ = graph_.ToolbarVisible();
+    graph_.SetToolbarVisible(false);
+  }
+  void RestoreAfterPrint() override { graph_.SetToolbarVisible(toolbarWasVisible_); }
+  QWidget* PrintedWidget() override { return &graph_; }
+
+ private:
+  user& graph_;
+  bool toolbarWasVisible_ = true;
+};
+
+}  // namespace
 
 bool PrintCurrentDocument(QMdiArea& area, const PrinterSetup& setup) {
   // The canvas takes part through its adapter; other document windows derive from the interface.
@@ -18,6 +39,10 @@ bool PrintCurrentDocument(QMdiArea& area, const PrinterSetup& setup) {
     if (!widget) return nullptr;
     if (auto* canvas = qobject_cast<frmCustom*>(widget)) {
       adapters.push_back(std::make_unique<canvas::CanvasPrint>(*canvas));
+      return adapters.back().get();
+    }
+    if (auto* graph = qobject_cast<user*>(widget)) {
+      adapters.push_back(std::make_unique<GraphPrint>(*graph));
       return adapters.back().get();
     }
     return dynamic_cast<PrintableDocument*>(widget);

@@ -12,6 +12,7 @@
 
 #include "canvas/canvas_parts.h"
 #include "canvas/formula_header.h"
+#include "graph/user.h"
 #include "platform/chrome_button.h"
 #include "platform/printable_document.h"
 #include "shell/top_bar.h"
@@ -189,6 +190,29 @@ TEST_F(Printing, AnotherDocumentWindowPlugsInThroughTheInterface) {
   EXPECT_EQ(document->calls, (std::vector<std::string>{"reload", "prepare", "restore"}));
   EXPECT_EQ(ReadPdf(pdf).count, 1);
   EXPECT_EQ(canvas.findChild<canvas::FormulaHeader*>(QStringLiteral("FormulaHeader")), nullptr);
+}
+
+TEST_F(Printing, GraphWindowPrintsWithoutItsToolbarWhichComesBack) {
+  Window().SetPrinterSetup([this](QPrinter& printer) { return setup_(printer); });
+  MDIForm1& w = Started();
+  w.ShowGraph();
+  QApplication::processEvents();
+  user* graph = w.graphWindow();
+  ASSERT_NE(graph, nullptr);
+  ASSERT_TRUE(graph->ToolbarVisible());
+  const QString pdf = out_.filePath(QStringLiteral("graph.pdf"));
+  bool toolbarShownWhilePrinting = true;
+  setup_ = [&](QPrinter& printer) {
+    toolbarShownWhilePrinting = graph->ToolbarVisible();
+    return PdfFileSetup(pdf, 1)(printer);
+  };
+  ClickPrint();
+  EXPECT_FALSE(toolbarShownWhilePrinting);
+  EXPECT_TRUE(graph->ToolbarVisible());
+  const PdfPages pages = ReadPdf(pdf);
+  EXPECT_EQ(pages.count, 1);
+  ASSERT_FALSE(pages.landscape.empty());
+  EXPECT_TRUE(pages.landscape.front());
 }
 
 }  // namespace
