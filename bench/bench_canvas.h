@@ -1,6 +1,5 @@
-// The printing benchmark's canvas: a full scheme (all 60 inputs in use in rows of twelve with
-// small whole numbers, all 12 answers in use in one row with the formulas `formula(n)`) and the
-// main that runs the benchmarks inside a QApplication (offscreen unless a platform is set).
+// The printing benchmark's canvas: a canvas with its own evaluator and a recording message sink;
+// qt_bench_support.h fills it and runs the benchmarks.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -14,6 +13,7 @@
 #include "core/evaluator.h"
 #include "core/scheme.h"
 #include "platform/messages.h"
+#include "qt_bench_support.h"
 
 namespace tabulix::bench {
 
@@ -30,34 +30,5 @@ struct BenchCanvas {
   RecordingMessageSink messages;
   std::unique_ptr<frmCustom> canvas;
 };
-
-inline void FillFullScheme(Scheme& s, const std::function<std::string(int)>& formula) {
-  for (int n = 1; n <= Scheme::kInputs; ++n) {
-    s.EditInput(n, [n](InputBox& b) {
-      b.inUse = true;
-      b.left = 360 + 1440.0 * ((n - 1) % 12);
-      b.top = 1320 + 600.0 * ((n - 1) / 12);
-    });
-    s.SetInputText(n, std::to_string(n * 7 % 97 + 1));
-  }
-  for (int n = 1; n <= Scheme::kAnswers; ++n) {
-    s.EditAnswer(n, [n](AnswerBox& b) {
-      b.inUse = true;
-      b.left = 360 + 1440.0 * ((n - 1) % 12);
-      b.top = 5520;
-    });
-    s.SetFormula(n, formula(n));
-  }
-}
-
-inline int RunWidgetBenchmarks(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
 
 }  // namespace tabulix::bench

@@ -68,4 +68,4 @@ BENCHMARK(BM_ClickAndBuildInFullScheme)->UseManualTime()->Unit(benchmark::kMicro
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench_support::RunWindowBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return bench_support::RunQtBenchmarks(argc, argv); }

@@ -16,6 +16,7 @@
 #include "core/evaluator.h"
 #include "core/numeric_text.h"
 #include "platform/messages.h"
+#include "qt_bench_support.h"
 
 namespace bench_support {
 
@@ -40,22 +41,7 @@ struct FullScheme {
     canvas = std::make_unique<frmCustom>(services);
     canvas->resize(1600, 1000);
     tabulix::Scheme& s = canvas->scheme();
-    for (int n = 1; n <= tabulix::Scheme::kInputs; ++n) {
-      s.EditInput(n, [n](tabulix::InputBox& b) {
-        b.inUse = true;
-        b.left = 360 + 1440.0 * ((n - 1) % 12);
-        b.top = 1320 + 600.0 * ((n - 1) / 12);
-      });
-      s.SetInputText(n, std::to_string(n * 7 % 97 + 1));
-    }
-    for (int n = 1; n <= tabulix::Scheme::kAnswers; ++n) {
-      s.EditAnswer(n, [n](tabulix::AnswerBox& b) {
-        b.inUse = true;
-        b.left = 360 + 1440.0 * ((n - 1) % 12);
-        b.top = 5520;
-      });
-      s.SetFormula(n, LongFormula(n));
-    }
+    tabulix::bench::FillEveryBox(s, LongFormula);
     s.SelectAnswer(1);
     canvas->show();
     QApplication::setActiveWindow(canvas.get());
@@ -78,22 +64,8 @@ struct FullScheme {
   QLineEdit* box = nullptr;
 };
 
-inline double Percentile(std::vector<double> samples, double p) {
-  if (samples.empty()) return 0;
-  std::sort(samples.begin(), samples.end());
-  const size_t at = std::min(samples.size() - 1, static_cast<size_t>(p * (samples.size() - 1) + 0.5));
-  return samples[at];
-}
-
+using tabulix::bench::Percentile;
 // The main of a window benchmark: one QApplication (offscreen unless a platform is chosen).
-inline int RunWindowBenchmarks(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+using tabulix::bench::RunQtBenchmarks;
 
 }  // namespace bench_support

@@ -22,7 +22,7 @@ namespace {
 struct FullScheme : tabulix::bench::BenchCanvas {
   FullScheme() {
     tabulix::Scheme& s = canvas->scheme();
-    tabulix::bench::FillFullScheme(s, [](int n) {
+    tabulix::bench::FillEveryBox(s, [](int n) {
       return "((I" + std::to_string(n) + " + I" + std::to_string(n + 12) + ") * (SIN(I" + std::to_string(n + 24) +
              "))) / 2";
     });
@@ -63,4 +63,4 @@ BENCHMARK(BM_PrintFullSchemeToPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
-int main(int argc, char** argv) { return tabulix::bench::RunWidgetBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return tabulix::bench::RunQtBenchmarks(argc, argv); }

@@ -53,4 +53,4 @@ BENCHMARK(BM_KeystrokeInFullScheme)->UseManualTime()->Unit(benchmark::kMicroseco
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench_support::RunWindowBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return bench_support::RunQtBenchmarks(argc, argv); }
