@@ -10,6 +10,7 @@
 #include "core/texts.h"
 #include "platform/trap.h"
 #include "platform/twips.h"
+#include "platform/widget_look.h"
 
 namespace tabulix::builders {
 namespace {
@@ -20,11 +21,8 @@ QLabel* AddText(QWidget* body, const QString& text, const QString& name, double 
                 double height, double points = 8.25, bool bold = false) {
   auto* label = new QLabel(text, body);
   label->setObjectName(name);
-  QFont font(QStringLiteral("Arial"));
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  label->setFont(font);
-  label->setGeometry(Twips::ToPixels(left, top, width, height));
+  label->setFont(look::Font(QStringLiteral("Arial"), points, bold));
+  look::Place(label, left, top, width, height);
   return label;
 }
 

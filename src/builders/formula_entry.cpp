@@ -6,6 +6,7 @@
 #include "core/resolution.h"
 #include "core/scheme.h"
 #include "core/texts.h"
+#include "platform/trap.h"
 
 namespace tabulix::builders {
 
@@ -101,6 +102,7 @@ Analysis AnalyzeFormula(Scheme& scheme, EvalFunc& eval, int n) {
     }
   } catch (const EvaluationAborted&) {
     // Too large for one bracket level: nothing was reduced; the analysis shows the formula.
+    LogTrapped(lcBuilders(), "cmdAnalyze::Click");
   }
   eval.SetAnalysisSink(saved);
 

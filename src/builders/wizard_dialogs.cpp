@@ -8,22 +8,16 @@
 #include "core/scheme.h"
 #include "platform/trap.h"
 #include "platform/twips.h"
+#include "platform/widget_look.h"
 
 namespace tabulix::builders {
 namespace {
 
 using texts::Q;
 
-QFont Arial(double points, bool bold = false) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
-}
+QFont Arial(double points, bool bold = false) { return look::Font(QStringLiteral("Arial"), points, bold); }
 
-void Place(QWidget* w, double left, double top, double width, double height) {
-  w->setGeometry(Twips::ToPixels(left, top, width, height));
-}
+using look::Place;
 
 void SetTextColour(QWidget* w, const QColor& colour) {
   QPalette palette = w->palette();

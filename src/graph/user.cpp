@@ -16,6 +16,7 @@
 #include "platform/settings_store.h"
 #include "platform/trap.h"
 #include "platform/twips.h"
+#include "platform/widget_look.h"
 #include "persistence/data_folders.h"
 
 // Resources of a static library are registered by hand.
@@ -59,24 +60,9 @@ constexpr double kLegendLeft = 4440;
 constexpr double kLegendWidth = 6600;
 constexpr double kLineHeight = 240;
 
-void Place(QWidget* w, double left, double top, double width, double height) {
-  w->setGeometry(Twips::ToPixels(left, top, width, height));
-}
-
-void Paint(QWidget* w, const QColor& back, const QColor& text = Qt::black) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, back);
-  p.setColor(QPalette::WindowText, text);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
-QFont Font(const QString& family, double points, bool bold = false) {
-  QFont f(family);
-  f.setPointSizeF(points);
-  f.setBold(bold);
-  return f;
-}
+using look::Font;
+using look::Paint;
+using look::Place;
 
 QLabel* Text(const QString& text, QWidget* parent, const QString& name) {
   auto* label = new QLabel(text, parent);

@@ -72,11 +72,7 @@ void FirstRunSetup(const std::filesystem::path& base, const SeedBitmapWriter& wr
     CreateEmptyFile(folders.DataFile(kDataMarker));
     if (writeSeed) {
       for (const std::string_view bitmap : {kGraphBitmap, kPlacedPieBitmap}) {
-        try {
-          writeSeed(folders.DataFile(bitmap));
-        } catch (...) {
-          // A seed bitmap that cannot be written is left out; start-up goes on.
-        }
+        writeSeed(folders.DataFile(bitmap));
       }
     }
   }

@@ -51,7 +51,8 @@ class DataFolders {
 };
 
 // Writes the seed picture of one pie bitmap to the given path (called for image1964.bmp and
-// for image196401.bmp). Its failures are ignored.
+// for image196401.bmp). It reports its own failures and does not throw: a seed bitmap that
+// cannot be written is left out and start-up goes on.
 using SeedBitmapWriter = std::function<void(const std::filesystem::path& bitmap)>;
 
 // First-run set-up, run at every start before the start page shows. All errors are ignored:

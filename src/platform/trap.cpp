@@ -1,6 +1,7 @@
 #include "trap.h"
 
 #include <exception>
+#include <string>
 
 Q_LOGGING_CATEGORY(lcPlatform, "tabulix.platform")
 Q_LOGGING_CATEGORY(lcCanvas, "tabulix.canvas")
@@ -10,15 +11,25 @@ Q_LOGGING_CATEGORY(lcShell, "tabulix.shell")
 
 namespace tabulix {
 
-void LogTrapped(const QLoggingCategory& category, const char* handler) {
-  const char* what = "unknown failure";
+namespace {
+
+// The failure being handled, in words: what() of a standard exception, else a fixed text.
+std::string CurrentFailure() {
+  const std::exception_ptr current = std::current_exception();
+  if (!current) return "no failure in flight";
   try {
-    if (std::exception_ptr current = std::current_exception()) std::rethrow_exception(current);
+    std::rethrow_exception(current);
   } catch (const std::exception& e) {
-    what = e.what();
+    return e.what();
   } catch (...) {
+    return "unknown failure";
   }
-  if (category.isWarningEnabled()) QMessageLogger().warning(category, "%s: %s", handler, what);
+}
+
+}  // namespace
+
+void LogTrapped(const QLoggingCategory& category, const char* handler) {
+  if (category.isWarningEnabled()) QMessageLogger().warning(category, "%s: %s", handler, CurrentFailure().c_str());
 }
 
 }  // namespace tabulix

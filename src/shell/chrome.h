@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "platform/chrome_button.h"
+#include "platform/widget_look.h"
 
 namespace tabulix::chrome {
 
@@ -25,11 +26,12 @@ inline constexpr double kTopBarHeight = 735;
 inline constexpr double kSidePanelWidth = 2200;
 inline constexpr double kTaskBarHeight = 375;
 
-QFont Font(const QString& family, double points, bool bold = false);
-// Gives `widget` a plain background of `colour`.
-void Paint(QWidget* widget, const QColor& background, const QColor& text = kBarText);
-// Places `widget` at a rectangle given in twips.
-void Place(QWidget* widget, double left, double top, double width, double height);
+using look::Font;
+using look::Place;
+// The chrome's plain background; its text is the bars' light text unless told otherwise.
+inline void Paint(QWidget* widget, const QColor& background, const QColor& text = kBarText) {
+  look::Paint(widget, background, text);
+}
 using tabulix::SvgPixmap;
 
 }  // namespace tabulix::chrome

@@ -4,12 +4,14 @@
 #include <QPainter>
 #include <QString>
 #include <QSvgRenderer>
+#include <stdexcept>
 
 #include "core/scheme.h"
 #include "persistence/data_folders.h"
 #include "persistence/scheme_files.h"
 #include "persistence/scheme_io.h"
 #include "platform/special_folder.h"
+#include "platform/trap.h"
 
 namespace tabulix {
 
@@ -18,6 +20,7 @@ std::filesystem::path BaseFolder() {
   try {
     return SpecialFolderPath();
   } catch (...) {
+    LogTrapped(lcShell(), "UserDataFolders");
     return {};  // no per-user folder: every step then fails quietly
   }
 }
@@ -45,7 +48,11 @@ bool WriteSeedBitmap(const std::filesystem::path& path) {
 void SetUpDataFolders() {
   const std::filesystem::path base = BaseFolder();
   if (base.empty()) return;
-  persistence::FirstRunSetup(base, [](const std::filesystem::path& bitmap) { WriteSeedBitmap(bitmap); });
+  persistence::FirstRunSetup(base, [](const std::filesystem::path& bitmap) {
+    Trap(lcShell(), "MDIForm1::Load seed bitmap", [&] {
+      if (!WriteSeedBitmap(bitmap)) throw std::runtime_error("cannot write " + bitmap.string());
+    });
+  });
 }
 
 void AutosaveLastScheme(const Scheme& scheme, bool graphPending) {

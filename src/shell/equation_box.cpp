@@ -22,6 +22,7 @@ void EquationBox::Calculate() {
     setText(QString::fromStdString(result));
   } catch (...) {
     // Any failure of the evaluation, the aborted oversize level included.
+    LogTrapped(lcShell(), "Text1::Enter");
     try {
       messages_.Tabulix(shell_texts::kInvalidEntry + entry);
     } catch (...) {

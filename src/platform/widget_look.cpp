@@ -1,10 +1,10 @@
-#include "chrome.h"
+#include "widget_look.h"
 
 #include <QWidget>
 
 #include "platform/twips.h"
 
-namespace tabulix::chrome {
+namespace tabulix::look {
 
 QFont Font(const QString& family, double points, bool bold) {
   QFont font(family);
@@ -25,4 +25,4 @@ void Place(QWidget* widget, double left, double top, double width, double height
   widget->setGeometry(Twips::ToPixels(left, top, width, height));
 }
 
-}  // namespace tabulix::chrome
+}  // namespace tabulix::look
