@@ -1,6 +1,8 @@
 // The full scheme that the window benchmarks measure in: 60 inputs and 12 answers in use, each
 // answer with a long formula (five inputs per bracket group, an answer before it, a function),
-// so the twelve formulas together name every input; the real canvas widgets, offscreen.
+// so the twelve formulas together name every input; the real canvas widgets, offscreen or as a
+// real window on an X server (QT_QPA_PLATFORM=xcb), where a keystroke also waits for the repaint
+// to reach the server.
 #pragma once
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include "core/evaluator.h"
 #include "core/numeric_text.h"
 #include "platform/messages.h"
+#include "display_sync.h"
 #include "qt_bench_support.h"
 
 namespace bench_support {
@@ -44,6 +47,7 @@ struct FullScheme {
     tabulix::bench::FillEveryBox(s, LongFormula);
     s.SelectAnswer(1);
     canvas->show();
+    exposed = tabulix::bench::WaitExposed(canvas.get());
     QApplication::setActiveWindow(canvas.get());
     box = canvas->findChild<QLineEdit*>(QStringLiteral("T1"));
     box->setFocus();
@@ -56,12 +60,14 @@ struct FullScheme {
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QApplication::sendEvent(box, &release);
     QApplication::processEvents();  // the answers and the canvas repaint
+    tabulix::bench::SyncWithDisplay();  // and the repaint has reached the X server
   }
 
   tabulix::EvalFunc eval;
   tabulix::RecordingMessageSink messages;
   std::unique_ptr<frmCustom> canvas;
   QLineEdit* box = nullptr;
+  bool exposed = false;  // the canvas reached the screen before the first keystroke
 };
 
 using tabulix::bench::Percentile;

@@ -6,6 +6,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "canvas/box_panel_cache.h"
+
 namespace tabulix::canvas {
 
 ValueBoxWidget::ValueBoxWidget(BoxId id, BoxEvents* events, QWidget* parent)
@@ -17,6 +19,7 @@ ValueBoxWidget::ValueBoxWidget(BoxId id, BoxEvents* events, QWidget* parent)
   setCursor(Qt::CrossCursor);
   setMouseTracking(true);
   setDragEnabled(false);
+  setStyle(BoxPanelCache::Instance());
   connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (events_) events_->BoxEdited(id_, text);
   });
