@@ -3,7 +3,8 @@
 # "New Scheme", two inputs and an answer placed with the tool strip, the answer's formula typed
 # into the Formula Data dialog (the answer's right-button menu), values typed into the inputs,
 # "Save Scheme" under a name, the scheme closed, opened again from the start page's list, the
-# answer read back from the screen (OCR of the answer box) and from the files (tabulix-cli), quit.
+# answer read back from the screen (the box as it looked before the save, and OCR of its number)
+# and from the files (tabulix-cli), quit.
 #
 #   save_reopen.sh TABULIX TABULIX_CLI WORKDIR
 #
