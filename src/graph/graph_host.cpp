@@ -36,9 +36,10 @@ void GraphHost::Show() {
     connect(window, &user::clearDataRequested, this, &GraphHost::Reopen);
     connect(window, &user::closeGraphRequested, this, &GraphHost::Close);
     connect(window, &user::sendToSchemeRequested, this, &GraphHost::sendToScheme);
-    // However the window goes, "Switch to Graph" follows.
+    // However the window goes, "Switch to Graph" follows. The window is no longer a `user`
+    // while it is destroyed: the pointer is only tested, never turned into one.
     connect(window, &QObject::destroyed, this, [this] {
-      if (!window_) emit openChanged(false);
+      if (window_.isNull()) emit openChanged(false);
     });
     if (addDocument_) {
       addDocument_(window);

@@ -73,6 +73,18 @@ void AccessibleButton::ButtonFocusIn(QWidget& self, const QFocusEvent& event) {
     chosenFocus_ = true;
     return;
   }
+  // A document window given the focus hands it back to the child that had it last - this
+  // button - so passing it on may come straight back here: then the focus is dropped instead
+  // of going round for ever.
+  static bool passing = false;
+  if (passing) {
+    self.clearFocus();
+    return;
+  }
+  passing = true;
+  struct Done {
+    ~Done() { passing = false; }
+  } done;
   // The scope the toolkit chose in: the document window the button sits in, else its window.
   QWidget* scope = self.window();
   for (QWidget* w = self.parentWidget(); w && w != scope; w = w->parentWidget()) {

@@ -118,21 +118,22 @@ void SecondaryWindow::ResetHoverFrames() {
 
 bool SecondaryWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == strip_) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
+    // Only the mouse events below are QMouseEvents; the strip sees every other kind too.
+    const auto mouse = [event] { return static_cast<QMouseEvent*>(event); };
     switch (event->type()) {
       case QEvent::MouseButtonPress:
-        if (mouse->button() == Qt::LeftButton) {
+        if (mouse()->button() == Qt::LeftButton) {
           dragging_ = true;
-          pressGlobal_ = mouse->globalPosition().toPoint();
+          pressGlobal_ = mouse()->globalPosition().toPoint();
           pressWindow_ = pos();
         }
         return true;
       case QEvent::MouseMove:
-        if (dragging_ && (mouse->buttons() & Qt::LeftButton))
-          move(pressWindow_ + (mouse->globalPosition().toPoint() - pressGlobal_));
+        if (dragging_ && (mouse()->buttons() & Qt::LeftButton))
+          move(pressWindow_ + (mouse()->globalPosition().toPoint() - pressGlobal_));
         return true;
       case QEvent::MouseButtonRelease:
-        if (mouse->button() == Qt::LeftButton) dragging_ = false;
+        if (mouse()->button() == Qt::LeftButton) dragging_ = false;
         return true;
       default:
         break;

@@ -2,6 +2,7 @@
 // focused tool or caption, and the Tab order.
 #include <QFile>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPrinter>
 
 #include "canvas/box_widgets.h"
@@ -181,6 +182,25 @@ TEST_F(Keyboard, TabRunsInReadingOrderAndBoxesInNumberOrder) {
   chain.front()->setFocus(Qt::TabFocusReason);
   Press(Qt::Key_Tab, Qt::ShiftModifier);
   EXPECT_EQ(QApplication::focusWidget(), chain.back());
+}
+
+// A document window holding only buttons, given the focus by the toolkit (its focused box was
+// hidden): the button passes it on to the document window, which hands it back to the button
+// it last had; the focus is dropped instead of going round until the stack overflows.
+TEST(ButtonFocus, AutomaticFocusInADocumentWindowOfOnlyButtonsIsDroppedNotPassedRound) {
+  QMdiArea area;
+  auto* document = new QWidget;
+  auto* button = new ChromeButton(QStringLiteral("Enter Data"), document);
+  AccessibleButton::TakeTabFocus(*button);
+  QMdiSubWindow* sub = area.addSubWindow(document);
+  area.resize(400, 300);
+  area.show();
+  sub->show();
+  button->setFocus(Qt::TabFocusReason);  // chosen once, so the document window remembers it
+  button->clearFocus();
+  button->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  EXPECT_FALSE(button->hasFocus());
 }
 
 }  // namespace
