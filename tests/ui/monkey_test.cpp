@@ -27,12 +27,14 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "canvas/frm_custom.h"
 #include "core/scheme.h"
 #include "shell/file_texts.h"
+#include "shell/formula_commands.h"
 #include "shell/mdi_form1.h"
 #include "platform/document_printer.h"
 #include "shell/scheme_commands.h"
@@ -147,6 +149,7 @@ class Monkey : public ShellTest {
     std::vector<QWidget*> widgets;
     for (QWidget* top : QApplication::topLevelWidgets()) {
       if (!top->isVisible()) continue;
+      windowsSeen_.insert(QString::fromLatin1(top->metaObject()->className()));
       widgets.push_back(top);
       for (QWidget* child : top->findChildren<QWidget*>()) {
         if (child->isVisible() && !child->isWindow() && child->width() > 0 && child->height() > 0) widgets.push_back(child);
@@ -278,7 +281,7 @@ class Monkey : public ShellTest {
   void RandomCommand() {
     MDIForm1& w = Main();
     SchemeCommands& commands = w.schemeCommands();
-    switch (Below(20)) {
+    switch (Below(23)) {
       case 0: case 1: case 2: w.NewScheme(); break;
       case 3: w.ShowStartPage(); break;
       case 4: w.ShowGraph(); break;
@@ -296,6 +299,9 @@ class Monkey : public ShellTest {
       case 16: commands.BuildTemplate(Below(6)); break;
       case 17: commands.OpenSample(file_texts::kSamples[Below(4)].file); break;
       case 18: commands.OpenListed(Chance(50) ? QStringLiteral("LastSession.tbx") : QStringLiteral("shared.tbx")); break;
+      case 19: w.formulaCommands()->OpenWizard(); break;
+      case 20: w.formulaCommands()->Analyze(); break;
+      case 21: commands.ShowDeleteDialog(Chance(50) ? QStringLiteral("LastSession.tbx") : QStringLiteral("shared.tbx")); break;
       default: w.resize(900 + Below(700), 600 + Below(400)); break;
     }
     ++commands_;
@@ -319,6 +325,7 @@ class Monkey : public ShellTest {
   int menuChoices_ = 0;
   int commands_ = 0;
   int nestedMenus_ = 0;
+  std::set<QString> windowsSeen_;  // the kinds of window the monkey has clicked in
   bool delivering_ = false;
   QTimer nested_;
 };
@@ -361,6 +368,8 @@ TEST_F(Monkey, RandomUserInputLeavesNoCrashNoBrokenModelAndNoUnexplainedLogLine)
   std::printf("monkey: seed %u, %d events in %.1f s, %d windows, %d menu choices, %d commands, %d nested menus closed, %d message boxes, %lld log lines\n",
               seed_, events, seconds, windowsStarted_, menuChoices_, commands_, nestedMenus_, static_cast<int>(messages_.messages.size()),
               static_cast<long long>(log_.size()));
+  QStringList kinds(windowsSeen_.begin(), windowsSeen_.end());
+  std::printf("monkey: windows clicked in: %s\n", qPrintable(kinds.join(QStringLiteral(", "))));
   EXPECT_TRUE(unexplained.isEmpty()) << "seed " << seed_ << ", unexplained log lines:\n"
                                      << unexplained.join(QLatin1Char('\n')).toStdString();
 }
