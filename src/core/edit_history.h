@@ -50,13 +50,7 @@ class EditHistory {
       return;
     }
     if (depth_ > 0) {
-      const Scheme before = scheme_;
-      try {
-        edit();
-      } catch (...) {
-        RollBack(before);
-        throw;
-      }
+      Unrecorded(edit);  // the outer Record makes the step; this one takes back its own part
       return;
     }
     std::shared_ptr<const Scheme> before = Current();

@@ -190,25 +190,6 @@ TEST(EditHistory, ANestedFailureTrappedInsideTakesBackOnlyItsOwnPart) {
   EXPECT_EQ(scheme, start);
 }
 
-TEST(EditHistory, ATypingRunGoesOnAfterAFailedKeystroke) {
-  Scheme scheme = Filled();
-  EditHistory history(scheme);
-  const Scheme start = scheme;
-  auto type = [&](const std::string& text, bool fail) {
-    history.Record("Typing", [&] {
-      scheme.SetInputText(1, text);
-      if (fail) throw std::runtime_error("key");
-    }, "T1");
-  };
-  type("4", false);
-  EXPECT_THROW(type("4x", true), std::runtime_error);
-  EXPECT_EQ(scheme.InputText(1), "4");
-  type("42", false);
-  EXPECT_EQ(history.Steps(), 1u);
-  history.Undo();
-  EXPECT_EQ(scheme, start);
-}
-
 TEST(EditHistory, TypingMergesPerBoxRun) {
   Scheme scheme = Filled();
   EditHistory history(scheme);
@@ -218,6 +199,12 @@ TEST(EditHistory, TypingMergesPerBoxRun) {
   };
   type(1, "");
   type(1, "4");
+  // A keystroke that fails is taken back; the run goes on.
+  EXPECT_THROW(history.Record("Typing", [&] {
+    scheme.SetInputText(1, "4x");
+    throw std::runtime_error("key");
+  }, "T1"), std::runtime_error);
+  EXPECT_EQ(scheme.InputText(1), "4");
   type(1, "42");
   EXPECT_EQ(history.Steps(), 1u);
   type(2, "9");  // another box: another step
