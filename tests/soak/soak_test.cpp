@@ -708,8 +708,14 @@ class Soak {
     return s;
   }
 
-  static bool PlainAscii(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+  // A text a record field keeps as it is: plain ASCII within the field's width. Record fields are
+  // padded with blanks, so blanks around a text do not come back.
+  static bool Fits(const std::string& text, size_t width) {
+    return text.size() <= width && std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+  }
+  static std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
   }
 
   // Checks the save of `saved` to `paths` by loading it back, and returns what came back. A
@@ -746,18 +752,31 @@ class Soak {
     }
     for (int n = 1; n <= Scheme::kAnswers; ++n) {
       const std::string& formula = saved.Formula(n);
-      // Record fields are padded with blanks: blanks around a text do not come back.
-      const size_t first = formula.find_first_not_of(' ');
-      const std::string kept = first == std::string::npos ? "" : formula.substr(first, formula.find_last_not_of(' ') - first + 1);
-      if (PlainAscii(formula) && formula.size() <= formulaWidth)
-        Expect(back.Formula(n) == kept, op_ + ": formula " + std::to_string(n) + " \"" + formula + "\" came back as \"" + back.Formula(n) + "\"");
+      if (Fits(formula, formulaWidth))
+        Expect(back.Formula(n) == Trimmed(formula), op_ + ": formula " + std::to_string(n) + " \"" + formula + "\" came back as \"" + back.Formula(n) + "\"");
     }
-    for (int n = 1; n <= Scheme::kLabels; ++n)
-      Expect(back.Label(n).inUse == saved.Label(n).inUse, op_ + ": label " + std::to_string(n) + " changed its visibility");
+    const size_t textWidth = ps::LayoutOf(ps::RecordField::Text).width;
+    for (int n = 1; n <= Scheme::kLabels; ++n) {
+      const LabelBox& a = saved.Label(n);
+      const LabelBox& b = back.Label(n);
+      Expect(b.inUse == a.inUse && b.left == a.left && b.top == a.top && b.width == a.width && b.height == a.height &&
+                 b.border == a.border && b.bold == a.bold && b.align == a.align,
+             op_ + ": label " + std::to_string(n) + " came back with another place or format");
+      if (Fits(a.text, textWidth))
+        Expect(b.text == Trimmed(a.text), op_ + ": label " + std::to_string(n) + " \"" + a.text + "\" came back as \"" + b.text + "\"");
+    }
     for (int g = 1; g <= Scheme::kGroupBoxes; ++g)
-      Expect(back.Group(g).shown == saved.Group(g).shown, op_ + ": grouping box " + std::to_string(g) + " changed");
+      Expect(back.Group(g) == saved.Group(g), op_ + ": grouping box " + std::to_string(g) + " changed");
     Expect(back.Heading().shown == saved.Heading().shown && back.Pie().shown == saved.Pie().shown,
            op_ + ": the heading or the pie changed");
+    // A hidden heading keeps no text: the load leaves the default one.
+    if (saved.Heading().shown && Fits(saved.Heading().text, ps::LayoutOf(ps::RecordField::Heading).width))
+      Expect(back.Heading().text == Trimmed(saved.Heading().text), op_ + ": the heading \"" + saved.Heading().text + "\" came back as \"" + back.Heading().text + "\"");
+    for (size_t k = 0; k < kPieRows; ++k) {
+      const std::string& name = saved.Pie().legendNames[k];
+      if (Fits(name, ps::LayoutOf(ps::RecordField::GraphText).width))
+        Expect(back.Pie().legendNames[k] == Trimmed(name), op_ + ": a legend name changed");
+    }
 
     // Saved and loaded once more, nothing changes but what is recalculated.
     const ps::SchemePaths again = *ps::SharedPaths(folder_ / "shared" / "again.tbx");
