@@ -197,6 +197,7 @@ class Soak {
       const Scheme after = scheme_;
       Expect(history_.Undo() && scheme_ == before, "undoing " + op_ + " gave another scheme than before it:" + Difference(scheme_, before));
       Expect(history_.Redo() && scheme_ == after, "redoing " + op_ + " gave another scheme than after it:" + Difference(scheme_, after));
+      ++undoChecks_;
     }
     if (Pick(0, 499) == 0) WholeHistory();
   }
@@ -206,6 +207,12 @@ class Soak {
   long Recalculations() const { return view_.recalculations; }
   long Saves() const { return saves_; }
   long RefusedSaves() const { return refusedSaves_; }
+  // Other counts for the summary: pool-limit warnings, edits taken back after an evaluation too
+  // large, steps checked against undo and redo.
+  std::string Counts() const {
+    return std::to_string(limitWarnings_) + " limit warnings, " + std::to_string(takenBack_) + " failed edits taken back, " +
+           std::to_string(undoChecks_) + " steps undone and redone";
+  }
   const std::string& FirstRefusal() const { return firstRefusal_; }
 
  private:
@@ -307,6 +314,7 @@ class Soak {
       history_.Record(name, edit, mergeKey);
     } catch (const EvaluationAborted&) {
       Expect(scheme_ == before, op_ + ": an aborted evaluation left the scheme changed");
+      ++takenBack_;
     }
   }
 
@@ -321,9 +329,14 @@ class Soak {
 
   // ---- operations ------------------------------------------------------------------------------
 
+  // Now and then a run of clicks on one tool, to the pool's end and past it.
   void PlaceBox() {
-    static const char* names[] = {"Add Input Box", "Add Labels", "Add Answer Box"};
     const int kind = Pick(0, 2);
+    for (int k = Chance(8) ? Pick(10, 70) : 1; k > 0; --k) PlaceOneBox(kind);
+  }
+
+  void PlaceOneBox(int kind) {
+    static const char* names[] = {"Add Input Box", "Add Labels", "Add Answer Box"};
     Begin(names[kind]);
     const PoolKind pool = kind == 0 ? PoolKind::Input : kind == 1 ? PoolKind::Label : PoolKind::Answer;
     const int counter = kind == 0 ? scheme_.nextInput : kind == 1 ? scheme_.nextLabel : scheme_.nextAnswer;
@@ -340,6 +353,7 @@ class Soak {
       Scheme expected = before;
       (kind == 0 ? expected.nextInput : kind == 1 ? expected.nextLabel : expected.nextAnswer) = counter + 1;
       Expect(scheme_ == expected, op_ + " past the pool's end changed the scheme");
+      ++limitWarnings_;
       return;
     }
     Expect(placed.n == counter && placed.limitMessage.empty(), op_ + " did not take box " + std::to_string(counter));
@@ -941,6 +955,7 @@ class Soak {
   bool recorded_ = false;
   long saves_ = 0;
   long refusedSaves_ = 0;
+  long limitWarnings_ = 0, takenBack_ = 0, undoChecks_ = 0;
   std::string firstRefusal_;
 };
 
@@ -982,7 +997,7 @@ TEST(Soak, ARandomUserSessionKeepsTheModelWhole) {
     std::cout << "soak: seed " << options.seed << ", " << step << " steps in " << seconds << " s ("
               << soak.Recalculations() << " recalculations, " << soak.Saves() << " saves and loads, "
               << soak.RefusedSaves() << " saves refused, " << logLines
-              << " trapped failures logged)" << std::endl;
+              << " trapped failures logged; " << soak.Counts() << ")" << std::endl;
     if (soak.RefusedSaves() > 0) std::cout << "soak: the first save refused: " << soak.FirstRefusal() << std::endl;
   }
   qInstallMessageHandler(previous);
