@@ -110,6 +110,7 @@ void AnswerKeys::EvaluateStored(int n) {
     EvaluateAnswer(parts_.scheme, *parts_.services.eval, n);
     parts_.ShowEquationText();
   } catch (...) {
+    LogTrapped(lcCanvas(), "AnswerKeys::F1");
     parts_.Message(tabulix::texts::kInvalidDataEntry);
   }
 }
@@ -118,6 +119,7 @@ void AnswerKeys::ShowStored(int n) {
   try {
     parts_.scheme.SetAnswerText(n, parts_.scheme.Formula(n));
   } catch (...) {
+    LogTrapped(lcCanvas(), "AnswerKeys::F2");
     parts_.Message(tabulix::texts::kInvalidDataEntry);
   }
 }
@@ -135,6 +137,7 @@ bool AnswerKeys::TypeCharacter(int n, const QString& text) {
     box->insert(text.toUpper());
     parts_.scheme.SetAnswerText(n, box->text().toStdString());
   } catch (...) {
+    LogTrapped(lcCanvas(), "AnswerKeys::TypeCharacter");
     const std::string shown = parts_.scheme.AnswerText(n);
     parts_.Message(std::string(tabulix::texts::kInvalidEntry) + shown);
     parts_.scheme.SetAnswerText(n, "");
@@ -165,6 +168,7 @@ void AnswerKeys::EvaluateInPlace(int n) {
     parts_.scheme.SetAnswerText(n, result);
     parts_.ShowEquationText();
   } catch (...) {
+    LogTrapped(lcCanvas(), "AnswerKeys::Enter");
     parts_.Message(std::string(tabulix::texts::kInvalidEntry) + shown);
     parts_.scheme.SetAnswerText(n, "");
   }

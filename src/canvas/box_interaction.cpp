@@ -49,6 +49,7 @@ bool BoxInteraction::BoxPressed(BoxId box, QWidget* widget, QMouseEvent* event) 
       parts_.answerKeys->OpenMenu(box.n, widget->mapToGlobal(event->position().toPoint()));
     }
   } catch (...) {
+    LogTrapped(lcCanvas(), "BoxInteraction::BoxPressed");
     drag_.Cancel();
   }
   return true;
@@ -87,6 +88,7 @@ bool BoxInteraction::BoxReleased(BoxId box, QWidget* widget, QMouseEvent* event)
       return true;
     }
   } catch (...) {
+    LogTrapped(lcCanvas(), "BoxInteraction::BoxReleased");
     drag_.Cancel();
   }
   return true;
@@ -116,7 +118,7 @@ void BoxInteraction::HoverAnswer(int n) {
     return;
   }
   parts_.hoverFormula = formula;
-  HighlightReferences(parts_.scheme, formula);
+  parts_.history.Unrecorded([&] { HighlightReferences(parts_.scheme, formula); });
   parts_.pools->ShowAnswerTip(
       n, QStringLiteral("A%1").arg(n) + QString::fromLatin1(texts::kHoverFormulaJoin) + QString::fromStdString(formula));
 }

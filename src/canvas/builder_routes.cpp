@@ -74,7 +74,7 @@ BuilderRoutes::~BuilderRoutes() {
 std::string BuilderRoutes::BuildKey() const { return "build A" + std::to_string(parts_.scheme.ActiveAnswer()); }
 
 void BuilderRoutes::BuildSwitched(bool on) {
-  Trap(lcBuilders(), "frmCustom::Check3", [&] { build_.SetBuildMode(on); });
+  Trap(lcBuilders(), "frmCustom::Check3", [&] { parts_.history.Unrecorded([&] { build_.SetBuildMode(on); }); });
 }
 
 void BuilderRoutes::TileClicked(Tile tile) {
@@ -131,7 +131,11 @@ void BuilderRoutes::Solve() {
     if (outcome.answer == 0) return;
     emit parts_.canvas.formulaBoxText(QString::fromStdString(outcome.formula));
     parts_.ShowEquationText();
-    if (outcome.failed) parts_.Message(builders::texts::kInvalidOrLarge);
+    if (outcome.failed) {
+      // Click&Build traps the failure of evaluating the new formula; the message tells the user.
+      qCWarning(lcBuilders) << "frmCustom::Solve: the formula of answer" << outcome.answer << "could not be evaluated";
+      parts_.Message(builders::texts::kInvalidOrLarge);
+    }
   });
 }
 

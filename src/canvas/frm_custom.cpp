@@ -100,9 +100,9 @@ frmCustom::frmCustom(tabulix::CanvasServices services, QWidget* parent) : QWidge
   connect(tools, &ToolStrip::buildSwitched, this, [this](bool on) {
     parts_->builders->BuildSwitched(on);  // a new formula starts in the active answer's box
   });
-  connect(tools, &ToolStrip::optionChosen, this, [this](int n) {
+  connect(tools, &ToolStrip::optionChosen, this, [this, &history](int n) {
     try {
-      parts_->scheme.SelectAnswer(n);
+      history.Unrecorded([&] { parts_->scheme.SelectAnswer(n); });
     } catch (...) {
       LogTrapped(lcCanvas(), "frmCustom::OptionClicked");
     }

@@ -55,12 +55,7 @@ void PlacedPieView::Draw(const std::vector<PieSection>& sections) {
 
 void PlacedPieView::Place(const PiePlacement& placement) {
   Draw(placement.sections);
-  parts_.scheme.Formulas().sections = placement.sectionValues;
-  parts_.scheme.EditPie([&](PlacedPie& pie) {
-    pie.legendNames = placement.legendNames;
-    pie.legendValues = placement.legendValues;
-    pie.shown = true;
-  });
+  PutPieOnScheme(parts_.scheme, placement);
 }
 
 void PlacedPieView::ShowFromModel() {

@@ -1,7 +1,7 @@
 #include "placement.h"
 
 #include "canvas/canvas_parts.h"
-#include "core/texts.h"
+#include "core/box_placement.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
 
@@ -19,49 +19,20 @@ void Placement::MoveCrosshairFor(TwipPoint press) {
 }
 
 void Placement::PlaceComponent(ComponentKind kind) {
-  Scheme& scheme = parts_.scheme;
-  const double left = crosshair_.x + kPlaceOffset.x;
-  const double top = crosshair_.y + kPlaceOffset.y;
-  auto warn = [this](std::string_view text) {
+  const PoolKind pool = kind == ComponentKind::Input ? PoolKind::Input
+                        : kind == ComponentKind::Label ? PoolKind::Label
+                                                       : PoolKind::Answer;
+  const PlaceOutcome placed =
+      PlaceNextBox(parts_.scheme, pool, crosshair_.x + kPlaceOffset.x, crosshair_.y + kPlaceOffset.y);
+  if (!placed.limitMessage.empty()) {
+    const std::string_view text = placed.limitMessage;
     if (MessageSink* sink = parts_.Messages()) sink->Warning(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
-  };
-  auto place = [left, top](auto& box) {
-    box.left = left;
-    box.top = top;
-    box.inUse = true;
-  };
-
-  switch (kind) {
-    case ComponentKind::Input: {
-      const int n = scheme.nextInput;
-      scheme.nextInput = n + 1;
-      if (n > Scheme::kInputs) return warn(tabulix::texts::kNoMoreInputs);
-      if (!Scheme::ValidInput(n)) return;
-      scheme.EditInput(n, place);
-      parts_.pools->Input(n)->setFocus(Qt::OtherFocusReason);
-      return;
-    }
-    case ComponentKind::Label: {
-      const int n = scheme.nextLabel;
-      scheme.nextLabel = n + 1;
-      if (n > Scheme::kLabels) return warn(tabulix::texts::kNoMoreLabels);
-      if (!Scheme::ValidLabel(n)) return;
-      scheme.EditLabel(n, place);
-      parts_.pools->Label(n)->setFocus(Qt::OtherFocusReason);
-      return;
-    }
-    case ComponentKind::Answer: {
-      const int n = scheme.nextAnswer;
-      scheme.nextAnswer = n + 1;
-      if (n > Scheme::kAnswers) return warn(tabulix::texts::kNoMoreAnswers);
-      if (!Scheme::ValidAnswer(n)) return;
-      scheme.EditAnswer(n, place);
-      parts_.pools->Answer(n)->setFocus(Qt::OtherFocusReason);
-      // The option button shows with its answer and is switched on: SelectAnswer(n).
-      scheme.SelectAnswer(n);
-      return;
-    }
   }
+  if (placed.n == 0) return;
+  QWidget* box = kind == ComponentKind::Input   ? static_cast<QWidget*>(parts_.pools->Input(placed.n))
+                 : kind == ComponentKind::Label ? static_cast<QWidget*>(parts_.pools->Label(placed.n))
+                                                : static_cast<QWidget*>(parts_.pools->Answer(placed.n));
+  box->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace tabulix::canvas

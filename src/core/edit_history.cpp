@@ -32,6 +32,17 @@ void EditHistory::Finish(std::string_view name, std::shared_ptr<const Scheme> be
 
 void EditHistory::PutBack(const Scheme& state) {
   mergeOpen_ = false;
+  Put(state);
+}
+
+void EditHistory::RollBack(const Scheme& before) {
+  if (!(before == scheme_)) Put(before);
+  // Unlike an undo, a failed edit gives back the working state it changed as well.
+  scheme_.keysSinceFocus = before.keysSinceFocus;
+  scheme_.SetBuildMode(before.BuildMode());
+}
+
+void EditHistory::Put(const Scheme& state) {
   restoring_ = true;
   try {
     scheme_.Restore(state);

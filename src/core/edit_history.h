@@ -12,7 +12,13 @@
 //
 // Record nests: inside a recorded edit a further Record only runs its edit, so a handler can be
 // wrapped at any level without thinking of its callers. An edit that changes nothing leaves no
-// step. An edit that throws still leaves the step of what it changed, then the throw goes on.
+// step.
+//
+// Record is all or nothing: an edit that throws halfway is taken back whole. The scheme is put
+// back as it stood when that Record began - through Scheme::Restore, as an undo does, so the
+// views are told - no step is left, and the throw goes on to the handler that traps it. A
+// nested Record takes back its own part the same way, so a handler that traps an inner
+// failure and goes on still sees the scheme whole.
 //
 // Typing merges: edits recorded with the same merge key (e.g. the box typed in) one after the
 // other form one step, until EndMerge (the box lost the focus), another step, an undo or a change
@@ -39,8 +45,12 @@ class EditHistory {
 
   template <class F>
   void Record(std::string_view name, F&& edit, std::string_view mergeKey = {}) {
-    if (depth_ > 0 || restoring_) {
+    if (restoring_) {
       edit();
+      return;
+    }
+    if (depth_ > 0) {
+      Unrecorded(edit);  // the outer Record makes the step; this one takes back its own part
       return;
     }
     std::shared_ptr<const Scheme> before = Current();
@@ -49,7 +59,7 @@ class EditHistory {
       edit();
     } catch (...) {
       --depth_;
-      Finish(name, std::move(before), mergeKey);
+      RollBack(*before);
       throw;
     }
     --depth_;
@@ -59,7 +69,8 @@ class EditHistory {
   // Runs an edit that belongs to the step just done (a label losing its design tint when it
   // loses the focus): its change joins that step. With no such step it stays outside the history
   // and becomes part of the next step's "before". While an undo or a redo puts a state back it
-  // is not made at all: that state is whole as stored (a box hidden by it loses the focus).
+  // is not made at all: that state is whole as stored (a box hidden by it loses the focus). A
+  // throw takes the edit back whole, as in Record.
   template <class F>
   void Amend(F&& edit) {
     if (restoring_) return;
@@ -68,8 +79,26 @@ class EditHistory {
       return;
     }
     const bool joins = index_ > 0 && index_ == steps_.size() && *steps_[index_ - 1].after == scheme_;
-    edit();
+    Unrecorded(edit);
     if (joins && !(*steps_[index_ - 1].after == scheme_)) steps_[index_ - 1].after = std::make_shared<const Scheme>(scheme_);
+  }
+
+  // Runs an edit that is no step of its own and joins none (choosing the active answer, the
+  // colours of a pointer passing over): it becomes part of the next step's "before". All or
+  // nothing like Record: when it throws, the scheme is put back as it stood and the throw goes on.
+  template <class F>
+  void Unrecorded(F&& edit) {
+    if (restoring_) {
+      edit();
+      return;
+    }
+    const Scheme before = scheme_;
+    try {
+      edit();
+    } catch (...) {
+      RollBack(before);
+      throw;
+    }
   }
 
   // Ends the current run of merged edits.
@@ -107,6 +136,11 @@ class EditHistory {
   std::shared_ptr<const Scheme> Current() const;
   void Finish(std::string_view name, std::shared_ptr<const Scheme> before, std::string_view mergeKey);
   void PutBack(const Scheme& state);
+  // Puts the scheme back as it stood before a failed edit, its working state too (nothing when
+  // the edit changed nothing); a run of typing stays open, as the scheme is again where the run
+  // left it.
+  void RollBack(const Scheme& before);
+  void Put(const Scheme& state);
 
   Scheme& scheme_;
   std::shared_ptr<const Scheme> origin_;  // the scheme when the history started

@@ -72,4 +72,13 @@ PiePlacement PlacementOf(const PieRows& rows, const std::array<std::string, kPie
   return placement;
 }
 
+void PutPieOnScheme(Scheme& scheme, const PiePlacement& placement) {
+  scheme.Formulas().sections = placement.sectionValues;
+  scheme.EditPie([&](PlacedPie& pie) {
+    pie.legendNames = placement.legendNames;
+    pie.legendValues = placement.legendValues;
+    pie.shown = true;
+  });
+}
+
 }  // namespace tabulix

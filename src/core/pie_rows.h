@@ -67,4 +67,8 @@ struct PiePlacement {
 
 PiePlacement PlacementOf(const PieRows& rows, const std::array<std::string, kPieRows>& names);
 
+// "Send to Scheme" on the model: the section values go into the formula store and the legend
+// into the placed pie, which shows. Drawing its picture is the canvas's part.
+void PutPieOnScheme(Scheme& scheme, const PiePlacement& placement);
+
 }  // namespace tabulix

@@ -8,14 +8,23 @@ Scheme::Scheme(const Scheme& other) { *this = other; }
 
 Scheme& Scheme::operator=(const Scheme& other) {
   if (this == &other) return *this;
-  SchemeListener* keep = listener_;
-  inputs_ = other.inputs_;
-  answers_ = other.answers_;
-  labels_ = other.labels_;
+  // Every copy that can fail (out of memory) is made before anything here changes; the moves
+  // that follow cannot fail. A failed assignment leaves this scheme as it was, which an undo,
+  // a redo and the taking back of a failed edit rely on.
+  auto inputs = other.inputs_;
+  auto answers = other.answers_;
+  auto labels = other.labels_;
+  auto heading = other.heading_;
+  auto pie = other.pie_;
+  auto vortex = other.vortex_;
+  auto resolved = other.resolvedText;
+  inputs_ = std::move(inputs);
+  answers_ = std::move(answers);
+  labels_ = std::move(labels);
   groups_ = other.groups_;
-  heading_ = other.heading_;
-  pie_ = other.pie_;
-  vortex_ = other.vortex_;
+  heading_ = std::move(heading);
+  pie_ = std::move(pie);
+  vortex_ = std::move(vortex);
   gridShown_ = other.gridShown_;
   buildMode_ = other.buildMode_;
   activeAnswer_ = other.activeAnswer_;
@@ -26,8 +35,7 @@ Scheme& Scheme::operator=(const Scheme& other) {
   rep = other.rep;
   trigPending = other.trigPending;
   keysSinceFocus = other.keysSinceFocus;
-  resolvedText = other.resolvedText;
-  listener_ = keep;
+  resolvedText = std::move(resolved);
   return *this;
 }
 

@@ -59,7 +59,10 @@ void AutosaveLastScheme(const Scheme& scheme, bool graphPending) {
   if (!persistence::AutosaveDue(scheme)) return;
   const persistence::DataFolders folders = UserDataFolders();
   if (!folders.Valid()) return;
-  (void)persistence::WriteLastSession(scheme, folders, graphPending);
+  // The autosave has no message of its own; a refused one (a value the files cannot hold, a
+  // full disk) leaves the previous LastSession files whole and a line in the log.
+  const persistence::Status written = persistence::WriteLastSession(scheme, folders, graphPending);
+  if (!written) qCWarning(lcShell) << "frmCustom::CloseScheme autosave:" << QString::fromStdString(written.reason);
 }
 
 }  // namespace tabulix

@@ -86,9 +86,13 @@ void SchemeCommands::OpenSample(const QString& fileName) {
 
 void SchemeCommands::BuildTemplate(int index) {
   Trap(lcShell(), "enters::Template", [&] {
+    // Laid out whole before the canvas takes it in one go, as an opened scheme is: a failure
+    // never leaves half a template, and the canvas's history starts from the template.
+    Scheme laid;
+    persistence::ApplyTemplate(laid, index);
     window_.CloseCanvas();
     frmCustom* canvas = window_.OpenCanvas();
-    persistence::ApplyTemplate(canvas->scheme(), index);
+    canvas->TakeScheme(laid);
     window_.CloseStartPage();
   });
 }

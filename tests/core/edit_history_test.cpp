@@ -1,5 +1,5 @@
 // The undo history of a scheme: steps kept as whole states, undone and redone exactly, typing
-// merged per box, nesting, failures, the 500-step bound and a long random run.
+// merged per box, nesting, failed edits taken back whole, the 500-step bound and a long random run.
 #include "core/edit_history.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +109,7 @@ TEST(EditHistory, StepsAreUndoneAndRedoneExactlyAndTheViewHearsOnce) {
   EXPECT_EQ(history.Steps(), 2u);
 }
 
-TEST(EditHistory, NoChangeNoStepNestedRecordsMakeOneStepAndAFailureKeepsItsChange) {
+TEST(EditHistory, NoChangeNoStepAndNestedRecordsMakeOneStep) {
   Scheme scheme = Filled();
   EditHistory history(scheme);
   history.Record("Nothing", [] {});
@@ -122,15 +122,72 @@ TEST(EditHistory, NoChangeNoStepNestedRecordsMakeOneStepAndAFailureKeepsItsChang
   });
   EXPECT_EQ(history.Steps(), 1u);
   EXPECT_EQ(history.UndoName(), "Outer");
+}
 
-  const Scheme beforeFailure = scheme;
+// Throws on the change notification number `failAt` (counting from 1); hears Restored like a view.
+struct FailingListener : CountingListener {
+  int failAt = 0;
+  int changes = 0;
+  void Change() {
+    if (++changes == failAt) throw std::runtime_error("view failed");
+  }
+  void InputChanged(int n) override { CountingListener::InputChanged(n); Change(); }
+  void AnswerChanged(int) override { Change(); }
+  void GroupBoxChanged(int) override { Change(); }
+  void LabelChanged(int) override { Change(); }
+};
+
+TEST(EditHistory, AnEditThatThrowsHalfwayIsTakenBackWholeAndLeavesNoStep) {
+  Scheme scheme = Filled();
+  FailingListener views;
+  scheme.SetListener(&views);
+  EditHistory history(scheme);
+  history.Record("Typing", [&] { scheme.SetInputText(1, "8"); });
+  history.Undo();  // something to redo, which a failed edit leaves alone
+  const Scheme before = scheme;
+  views = FailingListener{};
+
+  // A thrown edit of the model itself, and a view that fails after the first of several edits.
   EXPECT_THROW(history.Record("Fails", [&] {
     scheme.SetInputText(3, "7");
+    scheme.SetGridShown(true);
     throw std::runtime_error("overflow");
   }), std::runtime_error);
-  EXPECT_EQ(history.UndoName(), "Fails");
+  EXPECT_EQ(scheme, before);
+  views.failAt = views.changes + 2;
+  EXPECT_THROW(history.Record("Clear All Inputs", [&] {
+    for (int n = 1; n <= Scheme::kInputs; ++n) scheme.SetInputText(n, "0");
+  }), std::runtime_error);
+  EXPECT_EQ(scheme, before);
+  EXPECT_EQ(views.restored, 2);  // the views were told, as for an undo
+  EXPECT_EQ(history.Steps(), 1u);
+  EXPECT_EQ(history.Done(), 0u);
+  EXPECT_EQ(history.RedoName(), "Typing");
+
+  // A failure that changed nothing tells nobody.
+  EXPECT_THROW(history.Record("Nothing yet", [] { throw std::runtime_error("early"); }), std::runtime_error);
+  EXPECT_EQ(views.restored, 2);
+}
+
+TEST(EditHistory, ANestedFailureTrappedInsideTakesBackOnlyItsOwnPart) {
+  Scheme scheme = Filled();
+  EditHistory history(scheme);
+  const Scheme start = scheme;
+  history.Record("Grouping Box", [&] {
+    PlaceGroupBox(scheme, {0, 0, 9000, 9000});
+    try {
+      history.Record("Inner", [&] {
+        scheme.SetInputText(2, "9");
+        throw std::runtime_error("inner");
+      });
+    } catch (const std::runtime_error&) {
+    }
+  });
+  EXPECT_EQ(scheme.InputText(2), "2");
+  EXPECT_TRUE(scheme.Group(1).shown);
+  EXPECT_EQ(history.Steps(), 1u);
   history.Undo();
-  EXPECT_EQ(scheme, beforeFailure);
+  EXPECT_EQ(scheme, start);
 }
 
 TEST(EditHistory, TypingMergesPerBoxRun) {
@@ -142,6 +199,12 @@ TEST(EditHistory, TypingMergesPerBoxRun) {
   };
   type(1, "");
   type(1, "4");
+  // A keystroke that fails is taken back; the run goes on.
+  EXPECT_THROW(history.Record("Typing", [&] {
+    scheme.SetInputText(1, "4x");
+    throw std::runtime_error("key");
+  }, "T1"), std::runtime_error);
+  EXPECT_EQ(scheme.InputText(1), "4");
   type(1, "42");
   EXPECT_EQ(history.Steps(), 1u);
   type(2, "9");  // another box: another step

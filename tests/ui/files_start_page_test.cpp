@@ -198,6 +198,12 @@ TEST_F(StartPageTest, TemplatesBuildTheirLayouts) {
     EXPECT_TRUE(Child(canvas, QStringLiteral("Option%1").arg(row.answers).toLatin1().constData())->isVisible());
     EXPECT_FALSE(Child(canvas, QStringLiteral("Option%1").arg(row.answers + 1).toLatin1().constData())->isVisible());
     EXPECT_FALSE(window_->taskBar()->SwitchToScheme()->isEnabled());
+    // The history starts from the template: undoing the first edit gives the template back.
+    const Scheme laid = s;
+    EXPECT_FALSE(canvas->History().CanUndo());
+    canvas->History().Record("Grid Lines", [&] { canvas->scheme().SetGridShown(true); });
+    ASSERT_TRUE(canvas->History().Undo());
+    EXPECT_EQ(canvas->scheme(), laid);
   }
 }
 
