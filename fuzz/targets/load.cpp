@@ -107,8 +107,10 @@ struct Fresh {
 // corpus; bounded by the input's length): a quarantine of 2 MB keeps every block an input frees
 // poisoned until the input ends, and a few inputs longer. A larger one only cycles the record
 // files of 42 KB through memory that has left the caches (or was given back to the system):
-// 16 MB cost a fifth of the time, the default 256 MB more.
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=2"; }
+// 16 MB cost a fifth of the time, the default 256 MB more. Reports show the innermost 10 frames
+// of where a block was allocated and freed (the default 30 reach far into libFuzzer, and every
+// allocation pays for recording them).
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=2:malloc_context_size=10"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Fresh fresh;
