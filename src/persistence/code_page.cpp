@@ -107,9 +107,14 @@ std::string EncodeTextField(std::string_view utf8) {
   if (PlainAscii(utf8, '\n')) return std::string(utf8);
   std::string lines;
   lines.reserve(utf8.size());
-  for (size_t i = 0; i < utf8.size(); ++i) {
-    if (utf8[i] == '\n' && (i == 0 || utf8[i - 1] != '\r')) lines.push_back('\r');
-    lines.push_back(utf8[i]);
+  for (const char c : utf8) {
+    if (c == '\n') {
+      // The CRs right before it are part of the line break (an existing CR LF, or stray ones
+      // that a load would keep but one, a save after it one fewer, and so on).
+      while (!lines.empty() && lines.back() == '\r') lines.pop_back();
+      lines.push_back('\r');
+    }
+    lines.push_back(c);
   }
   return Utf8ToCp1252(lines);
 }

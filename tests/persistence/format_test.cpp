@@ -258,6 +258,13 @@ TEST(CodePage, ConvertsBetweenUtf8AndWindows1252) {
   // Line breaks are CR LF on disk.
   EXPECT_EQ(EncodeTextField("a\nb\r\nc"), "a\r\nb\r\nc");
   EXPECT_EQ(DecodeTextField("a\r\nb"), "a\nb");
+  // Stray CRs right before a line break belong to it: one save reaches what every later load
+  // and save keeps (before, each save dropped one of them). A CR elsewhere stays.
+  EXPECT_EQ(EncodeTextField("a\r\r\r\nb\rc"), "a\r\nb\rc");
+  for (const char* stored : {"x\r\r\r\r\ny", "\r\r\n", "p\rq\r\n\r"}) {
+    const std::string saved = EncodeTextField(DecodeTextField(stored));
+    EXPECT_EQ(EncodeTextField(DecodeTextField(saved)), saved) << stored;
+  }
 }
 
 }  // namespace
