@@ -14,9 +14,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "core/evaluator.h"
+#include "core/recalc.h"
 #include "core/scheme.h"
 #include "fuzz_support.h"
 #include "persistence/file_names.h"
@@ -64,16 +66,17 @@ struct Encoded {
 
 // The scheme file with the values of answers that have a formula blanked: recalculation
 // derives them anew on every load, and a formula that refers to its own answer changes it.
-std::string WithoutRecalculatedAnswers(const std::string& schemeFile, const Scheme& s) {
-  size_t item = 0, start = 0;
+std::string WithoutRecalculatedAnswers(std::string_view schemeFile, const Scheme& s) {
   std::string out;
-  for (size_t i = 0; i <= schemeFile.size(); ++i) {
-    if (i < schemeFile.size() && schemeFile[i] != ',') continue;
+  out.reserve(schemeFile.size() + 1);
+  size_t start = 0;
+  for (size_t item = 0; start <= schemeFile.size(); ++item) {
+    size_t comma = schemeFile.find(',', start);
+    if (comma == std::string_view::npos) comma = schemeFile.size();
     const bool derived = item >= 180 && item < 216 && (item - 180) % 3 == 0 && s.Formula(static_cast<int>((item - 180) / 3) + 1).size() > 2;
-    out += derived ? std::string("*") : schemeFile.substr(start, i - start);
+    out += derived ? std::string_view("*") : schemeFile.substr(start, comma - start);
     out += ',';
-    start = i + 1;
-    ++item;
+    start = comma + 1;
   }
   return out;
 }
@@ -89,15 +92,29 @@ Encoded Encode(const Scheme& s) {
   return {std::move(*scheme), std::move(*percentage), std::move(*record)};
 }
 
+// Every input starts afresh: a fresh evaluator, and what recalculation keeps between Solves is
+// freed when the input ends. So an input gives the same run whatever ran before it (a finding
+// replays alone), and an input leaves no memory behind: memory kept from one input to the next
+// makes libFuzzer run the input a second time to look for a leak.
+struct Fresh {
+  EvalFunc eval;
+  ~Fresh() { ReleaseRecalcMemory(); }
+};
+
 }  // namespace
 
-// Every input allocates well under a megabyte and frees it before the next: a quarantine of
-// 16 MB still keeps every freed block of an input poisoned until the input ends, without the
-// page faults of cycling through the default 256 MB with record files of 42 KB.
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
+// Every input frees all it allocates before the next, at most about 280 KB (measured over the
+// corpus; bounded by the input's length): a quarantine of 2 MB keeps every block an input frees
+// poisoned until the input ends, and a few inputs longer. A larger one only cycles the record
+// files of 42 KB through memory that has left the caches (or was given back to the system):
+// 16 MB cost a fifth of the time, the default 256 MB more. Reports show the innermost 10 frames
+// of where a block was allocated and freed (the default 30 reach far into libFuzzer, and every
+// allocation pays for recording them).
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=2:malloc_context_size=10"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static EvalFunc eval;
+  Fresh fresh;
+  EvalFunc& eval = fresh.eval;
   fuzz::Cursor in(data, size);
   const uint8_t flags = in.Byte();
   const size_t schemeLength = in.Word();
@@ -110,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     while (!in.Empty()) {
       const size_t at = in.Word() % kRecordFileSize;
       const std::string_view patch = in.Take(in.Byte());
-      recordBytes.replace(at, std::min(patch.size(), kRecordFileSize - at), patch.substr(0, kRecordFileSize - at));
+      std::memcpy(recordBytes.data() + at, patch.data(), std::min(patch.size(), kRecordFileSize - at));
     }
   } else {
     recordBytes = std::string(in.Rest());
@@ -118,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The files live in memory: the load reads them through the same checks as from disk
   // (tests/persistence/load_test.cpp holds the two ways to the same results).
-  const SchemePaths paths = *SharedPaths("/fuzz/load.tbx");
+  static const SchemePaths paths = *SharedPaths("/fuzz/load.tbx");
   SchemeContents contents;
   contents.scheme = std::string(schemeBytes);
   if (!(flags & 4)) contents.percentage = std::string(percentageBytes);

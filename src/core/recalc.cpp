@@ -1,6 +1,7 @@
 #include "recalc.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "evaluator.h"
@@ -116,17 +117,31 @@ struct SolveInput {
   }
 };
 
+// What recalculation keeps on this thread from one Solve to the next.
+struct SolveMemory {
+  SolveInput input;
+  std::string result;
+  std::array<PassOneResult, Scheme::kAnswers> passOne;
+  AngleUnits tracedUnits;
+};
+
+SolveMemory& Memory() {
+  thread_local SolveMemory memory;
+  return memory;
+}
+
 bool SolveOnce(Scheme& scheme, EvalFunc& eval, bool* settled) {
-  thread_local SolveInput input;
+  SolveMemory& memory = Memory();
+  SolveInput& input = memory.input;
   if (settled) {
     *settled = false;
     if (!eval.Observer()) input.Take(scheme, eval);
   }
   bool same = true;  // every evaluation succeeded and pass 2 took pass 1's results
   AnalysisScope scope(eval, scheme);
-  thread_local std::string result;
-  thread_local std::array<PassOneResult, Scheme::kAnswers> passOne;
-  thread_local AngleUnits tracedUnits;
+  std::string& result = memory.result;
+  std::array<PassOneResult, Scheme::kAnswers>& passOne = memory.passOne;
+  AngleUnits& tracedUnits = memory.tracedUnits;
   const AngleUnits units = eval.Angles();
   if (units.degrees != tracedUnits.degrees || units.gradians != tracedUnits.gradians ||
       units.radians != tracedUnits.radians) {
@@ -174,6 +189,13 @@ bool SolveOnce(Scheme& scheme, EvalFunc& eval, bool* settled) {
 bool Solve(Scheme& scheme, EvalFunc& eval) { return SolveOnce(scheme, eval, nullptr); }
 
 bool Solve(Scheme& scheme, EvalFunc& eval, bool& settled) { return SolveOnce(scheme, eval, &settled); }
+
+void ReleaseRecalcMemory() {
+  SolveMemory& memory = Memory();
+  std::destroy_at(&memory);
+  std::construct_at(&memory);
+  ReleaseMindMemory();
+}
 
 void RecalcAnswer(Scheme& scheme, EvalFunc& eval, int n) {
   if (!Scheme::ValidAnswer(n) || scheme.Formula(n).size() < 3) return;

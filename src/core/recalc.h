@@ -21,6 +21,12 @@ bool Solve(Scheme& scheme, EvalFunc& eval);
 // observer; a caller may skip it.
 bool Solve(Scheme& scheme, EvalFunc& eval, bool& settled);
 
+// Frees what recalculation keeps on this thread from one Solve to the next (each answer's
+// trace of its last evaluation, the plans of the formulas resolved lately): the next Solve
+// starts afresh and gives the same results. For callers that must leave nothing behind between
+// runs, such as a fuzz target whose inputs are each checked for leaks.
+void ReleaseRecalcMemory();
+
 // From the answer menu: nothing when the formula is shorter than 3 characters.
 // Throws EvaluationAborted like Evaluate.
 void RecalcAnswer(Scheme& scheme, EvalFunc& eval, int n);

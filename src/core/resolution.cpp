@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -183,11 +184,22 @@ class PlanCache {
   size_t last_ = 0;
 };
 
+// What resolution keeps on this thread from one formula to the next.
+struct MindMemory {
+  std::string scratch;
+  PlanCache plans;
+};
+
+MindMemory& Memory() {
+  thread_local MindMemory memory;
+  return memory;
+}
+
 }  // namespace
 
 void MindInto(const Scheme& scheme, std::string_view formula, std::string& out) {
-  thread_local std::string scratch;
-  thread_local PlanCache plans;
+  std::string& scratch = Memory().scratch;
+  PlanCache& plans = Memory().plans;
   out.clear();
   const Resolution& resolution = plans.Get(formula);
   if (resolution.sequential) {
@@ -202,6 +214,12 @@ void MindInto(const Scheme& scheme, std::string_view formula, std::string& out) 
     else if (piece.box == 'I') out.append(scheme.InputValueText(piece.number));
     else out.append(scheme.AnswerValueText(piece.number));
   }
+}
+
+void ReleaseMindMemory() {
+  MindMemory& memory = Memory();
+  std::destroy_at(&memory);
+  std::construct_at(&memory);
 }
 
 std::string Mind(const Scheme& scheme, std::string_view formula) {

@@ -14,6 +14,9 @@ class Scheme;
 // TAN by 1N, 1P, 1F, 1C, 1S, 1G and SQ by Q.
 std::string Mind(const Scheme& scheme, std::string_view formula);
 void MindInto(const Scheme& scheme, std::string_view formula, std::string& out);
+// Frees what resolution keeps on this thread between calls (the plans of the formulas resolved
+// lately); later calls give the same results.
+void ReleaseMindMemory();
 
 // Click&Build repairs of the display text of the answer whose selector is on.
 void Bracket(Scheme& scheme);  // appends "))", TrigPending off

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace tabulix::persistence {
 namespace {
@@ -64,6 +65,21 @@ int64_t NextCodePoint(std::string_view s, size_t& i) {
   return cp;
 }
 
+// True when every byte is below 0x80 and none is `avoid`: such a text is the same in UTF-8
+// and in the code page. Most texts are; they are looked at 8 bytes at a time.
+bool PlainAscii(std::string_view s, char avoid) {
+  size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, s.data() + i, sizeof word);
+    if (word & 0x8080808080808080ull) return false;
+  }
+  for (; i < s.size(); ++i) {
+    if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
+  }
+  return std::memchr(s.data(), avoid, s.size()) == nullptr;
+}
+
 }  // namespace
 
 std::string Utf8ToCp1252(std::string_view utf8) {
@@ -88,16 +104,23 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 }
 
 std::string EncodeTextField(std::string_view utf8) {
+  if (PlainAscii(utf8, '\n')) return std::string(utf8);
   std::string lines;
   lines.reserve(utf8.size());
-  for (size_t i = 0; i < utf8.size(); ++i) {
-    if (utf8[i] == '\n' && (i == 0 || utf8[i - 1] != '\r')) lines.push_back('\r');
-    lines.push_back(utf8[i]);
+  for (const char c : utf8) {
+    if (c == '\n') {
+      // The CRs right before it are part of the line break (an existing CR LF, or stray ones
+      // that a load would keep but one, a save after it one fewer, and so on).
+      while (!lines.empty() && lines.back() == '\r') lines.pop_back();
+      lines.push_back('\r');
+    }
+    lines.push_back(c);
   }
   return Utf8ToCp1252(lines);
 }
 
 std::string DecodeTextField(std::string_view bytes) {
+  if (PlainAscii(bytes, '\r')) return std::string(bytes);
   const std::string text = Cp1252ToUtf8(bytes);
   std::string out;
   out.reserve(text.size());

@@ -14,7 +14,7 @@ std::string Utf8ToCp1252(std::string_view utf8);
 std::string Cp1252ToUtf8(std::string_view bytes);
 
 // A text field as stored: line breaks become CR LF (the program's "\n" and an existing
-// "\r\n" alike), then the code page.
+// "\r\n" alike, with any further CRs right before it), then the code page.
 std::string EncodeTextField(std::string_view utf8);
 // Back: code page to UTF-8, CR LF to "\n".
 std::string DecodeTextField(std::string_view bytes);

@@ -1,7 +1,9 @@
 #include "persistence/scheme_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <tuple>
 
@@ -28,12 +30,31 @@ std::string_view TrimBlanks(std::string_view s) {
   return s;
 }
 
-// Blanks and zero bytes (the padding of foreign files) around a record field.
+// A byte of field padding, a blank or a zero byte: no bit but 0x20 set.
+bool IsPad(char c) { return (static_cast<unsigned char>(c) & ~0x20u) == 0; }
+// N words of padding at once.
+template <size_t N>
+bool IsPadWords(const char* at) {
+  uint64_t words[N];
+  std::memcpy(words, at, sizeof words);
+  uint64_t any = 0;
+  for (uint64_t w : words) any |= w;
+  return (any & 0xDFDFDFDFDFDFDFDFull) == 0;
+}
+
+// Blanks and zero bytes (the padding of foreign files) around a record field. Most of a field
+// is padding (a label's 200-byte text field holds a few words or a grouping box's height), so
+// it is skipped 32 bytes, then 8 bytes at a time.
 std::string_view TrimField(std::string_view s) {
-  auto pad = [](char c) { return c == ' ' || c == '\0'; };
-  while (!s.empty() && pad(s.front())) s.remove_prefix(1);
-  while (!s.empty() && pad(s.back())) s.remove_suffix(1);
-  return s;
+  size_t begin = 0;
+  size_t end = s.size();
+  while (end - begin >= 32 && IsPadWords<4>(s.data() + begin)) begin += 32;
+  while (end - begin >= 8 && IsPadWords<1>(s.data() + begin)) begin += 8;
+  while (begin < end && IsPad(s[begin])) ++begin;
+  while (end - begin >= 32 && IsPadWords<4>(s.data() + end - 32)) end -= 32;
+  while (end - begin >= 8 && IsPadWords<1>(s.data() + end - 8)) end -= 8;
+  while (begin < end && IsPad(s[end - 1])) --end;
+  return s.substr(begin, end - begin);
 }
 
 // A short, printable quotation of a bad value for a message.
@@ -87,23 +108,28 @@ class RecordWriter {
     // was written and a second save writes the same bytes.
     text = text.substr(0, layout.width);
     while (!text.empty() && (text.back() == '\0' || text.back() == ' ')) text.remove_suffix(1);
-    for (size_t i = 0; i < layout.width; ++i) at[i] = i < text.size() ? text[i] : ' ';
+    std::memcpy(at, text.data(), text.size());
+    std::memset(at + text.size(), ' ', layout.width - text.size());
   }
   void SetText(int record, RecordField field, std::string_view utf8) { Set(record, field, EncodeTextField(utf8)); }
   void SetFlag(int record, RecordField field, bool on) { Set(record, field, on ? kTrue : kFalse); }
-  Status SetNumber(int record, RecordField field, double value, std::string_view what) {
+  // False when the value does not fit its field (OutOfRange gives the reason).
+  bool SetNumber(int record, RecordField field, double value) {
     const auto text = FitNumberText(value, LayoutOf(field).width);
-    if (!text) {
-      return Status::Fail(std::string(what) + " (" + NumberText(value) + ") " + std::string(texts::kOutOfRange));
-    }
-    Set(record, field, *text);
-    return Status::Ok();
+    if (text) Set(record, field, *text);
+    return text.has_value();
   }
   std::string Take() { return std::move(bytes_); }
 
  private:
   std::string bytes_;
 };
+
+// Why a number was not written: "left of label 3 (1E+20) is out of range".
+std::string OutOfRange(std::string_view what, std::string_view owner, int n, double value) {
+  return std::string(what) + " of " + std::string(owner) + " " + std::to_string(n) + " (" + NumberText(value) + ") " +
+         std::string(texts::kOutOfRange);
+}
 
 }  // namespace
 
@@ -112,48 +138,33 @@ std::string_view FieldName(RecordField field) { return kFieldNames[static_cast<s
 
 std::optional<double> ParseNumber(std::string_view text) {
   text = TrimBlanks(text);
-  size_t i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  std::string normal = negative ? "-" : "";
-  size_t digits = 0;
-  bool nonZeroBeforeExponent = false;
-  while (i < text.size() && IsDigit(text[i])) {
-    nonZeroBeforeExponent |= text[i] != '0';
-    normal.push_back(text[i++]);
-    ++digits;
-  }
-  if (i < text.size() && text[i] == '.') {
-    normal.push_back(text[i++]);
-    while (i < text.size() && IsDigit(text[i])) {
-      nonZeroBeforeExponent |= text[i] != '0';
-      normal.push_back(text[i++]);
-      ++digits;
-    }
-  }
-  if (digits == 0) return std::nullopt;
-  bool negativeExponent = false;
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
-    normal.push_back('e');
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-      negativeExponent = text[i] == '-';
-      normal.push_back(text[i++]);
-    }
-    size_t expDigits = 0;
-    while (i < text.size() && IsDigit(text[i])) {
-      normal.push_back(text[i++]);
-      ++expDigits;
-    }
-    if (expDigits == 0) return std::nullopt;
-  }
-  if (i != text.size()) return std::nullopt;
+  if (text.empty()) return std::nullopt;
+  // from_chars reads the rest of the form (digits with at most one ".", an exponent "E" with
+  // sign and digits) and stops where the text leaves it. It reads a "-" but no "+", and "inf"
+  // and "nan", which the first character rules out; an exponent "D" it stops at, and reads
+  // again as an "e".
+  const bool negative = text.front() == '-';
+  std::string_view number = text.front() == '+' ? text.substr(1) : text;
+  const size_t first = negative ? 1 : 0;
+  if (number.size() <= first || !(IsDigit(number[first]) || number[first] == '.')) return std::nullopt;
   double value = 0;
-  const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
-  if (end != normal.data() + normal.size()) return std::nullopt;
+  std::from_chars_result read = std::from_chars(number.data(), number.data() + number.size(), value);
+  std::string withE;
+  if (read.ptr != number.data() + number.size() && (*read.ptr == 'D' || *read.ptr == 'd')) {
+    withE.assign(number);
+    withE[static_cast<size_t>(read.ptr - number.data())] = 'e';
+    number = withE;
+    read = std::from_chars(number.data(), number.data() + number.size(), value);
+  }
+  if (read.ptr != number.data() + number.size()) return std::nullopt;
+  const std::errc ec = read.ec;
   if (ec == std::errc::result_out_of_range) {
-    // Too small to hold reads as zero; too large is refused.
-    if (negativeExponent || !nonZeroBeforeExponent) return negative ? -0.0 : 0.0;
+    // Too small to hold reads as zero (a negative exponent, or no digit but zeros before the
+    // exponent); too large is refused.
+    const size_t e = number.find_first_of("eE");
+    const std::string_view digits = number.substr(0, e);
+    const bool negativeExponent = e != std::string_view::npos && e + 1 < number.size() && number[e + 1] == '-';
+    if (negativeExponent || digits.find_first_not_of("-0.") == std::string_view::npos) return negative ? -0.0 : 0.0;
     return std::nullopt;
   }
   if (ec != std::errc() || !std::isfinite(value)) return std::nullopt;
@@ -177,7 +188,10 @@ std::optional<int16_t> ToInteger(double value) {
 std::optional<std::string> FitNumberText(double value, size_t width) {
   if (!std::isfinite(value)) return std::nullopt;
   // Near the largest double the 15-digit text rounds past it and would not read back.
-  auto fits = [&](const std::string& text) { return text.size() <= width && ParseNumber(text).has_value(); };
+  // Every text of a value below 1E+308 reads back: only nearer the limit is it read to see.
+  auto fits = [&](const std::string& text) {
+    return text.size() <= width && (std::fabs(value) < 1e308 || ParseNumber(text).has_value());
+  };
   std::string text = NumberText(value);
   if (fits(text)) return text;
   for (int decimals = 14; decimals >= 0; --decimals) {
@@ -188,6 +202,16 @@ std::optional<std::string> FitNumberText(double value, size_t width) {
     if (fits(text)) return text;
   }
   return std::nullopt;
+}
+
+bool NumberFits(double value, size_t width) {
+  // A value that rounds to a whole number of fewer than `width` digits (and no more than 14)
+  // fits at the latest as that whole number; most values of a record file are such.
+  static constexpr std::array<double, 15> kBelow = {0, 9, 99, 999, 9999, 99999, 999999, 9999999, 99999999, 999999999,
+                                                    9999999999.0, 99999999999.0, 999999999999.0, 9999999999999.0,
+                                                    99999999999999.0};
+  if (width > 0 && std::fabs(value) < kBelow[std::min(width, kBelow.size()) - 1]) return true;
+  return FitNumberText(value, width).has_value();
 }
 
 bool ValueRoundTrips(double value) {
@@ -233,17 +257,24 @@ Result<std::string> SchemeFileBytes(const Scheme& scheme) {
   using R = Result<std::string>;
   std::string line;
   line.reserve(4096);
+  auto appendWhole = [&](int32_t value) {
+    char digits[16];
+    line.push_back(',');
+    line.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  };
   auto addBox = [&](std::string_view kind, int n, std::string_view text, double left, double top) -> Status {
     const double value = ValueOf(text);
-    const std::string box = std::string(kind) + " " + std::to_string(n);
-    if (!ValueRoundTrips(value)) return Status::Fail("value of " + box + " " + std::string(texts::kOutOfRange));
     const auto l = ToLong(left);
     const auto t = ToLong(top);
-    if (!l) return Status::Fail("left of " + box + " " + std::string(texts::kOutOfRange));
-    if (!t) return Status::Fail("top of " + box + " " + std::string(texts::kOutOfRange));
-    AppendValue(line, NumberText(value));
-    AppendValue(line, std::to_string(*l));
-    AppendValue(line, std::to_string(*t));
+    const char* bad = !ValueRoundTrips(value) ? "value" : !l ? "left" : !t ? "top" : nullptr;
+    if (bad) {
+      return Status::Fail(std::string(bad) + " of " + std::string(kind) + " " + std::to_string(n) + " " +
+                          std::string(texts::kOutOfRange));
+    }
+    if (!line.empty()) line.push_back(',');
+    AppendNumberText(line, value);
+    appendWhole(*l);
+    appendWhole(*t);
     return Status::Ok();
   };
   for (int n = 1; n <= Scheme::kInputs; ++n) {
@@ -338,13 +369,12 @@ Result<std::string> RecordFileBytes(const Scheme& scheme) {
   RecordWriter w;
   for (int n = 1; n <= Scheme::kLabels; ++n) {
     const LabelBox& label = scheme.Label(n);
-    const std::string name = "label " + std::to_string(n);
     w.SetText(n, RecordField::Text, label.text);
     for (auto [field, value, what] : {std::tuple{RecordField::Left, label.left, "left"},
                                       std::tuple{RecordField::Top, label.top, "top"},
                                       std::tuple{RecordField::Width, label.width, "width"},
                                       std::tuple{RecordField::Height, label.height, "height"}}) {
-      if (Status s = w.SetNumber(n, field, value, std::string(what) + " of " + name); !s) return R::Fail(s.reason);
+      if (!w.SetNumber(n, field, value)) return R::Fail(OutOfRange(what, "label", n, value));
     }
     w.SetFlag(n, RecordField::Visible, label.inUse);
     w.Set(n, RecordField::Border, label.border ? "1" : "0");
@@ -362,12 +392,11 @@ Result<std::string> RecordFileBytes(const Scheme& scheme) {
   for (int g = 1; g <= Scheme::kGroupBoxes; ++g) {
     const GroupBox& box = scheme.Group(g);
     const int first = GroupFirstRecord(g);
-    const std::string name = "grouping box " + std::to_string(g);
     for (auto [record, field, value, what] : {std::tuple{first, RecordField::Text, box.height, "height"},
                                               std::tuple{first + 1, RecordField::Left, box.left, "left"},
                                               std::tuple{first + 2, RecordField::Top, box.top, "top"},
                                               std::tuple{first + 3, RecordField::Width, box.width, "width"}}) {
-      if (Status s = w.SetNumber(record, field, value, std::string(what) + " of " + name); !s) return R::Fail(s.reason);
+      if (!w.SetNumber(record, field, value)) return R::Fail(OutOfRange(what, "grouping box", g, value));
     }
     w.SetFlag(first + 4, RecordField::Visible, box.shown);
   }

@@ -80,6 +80,9 @@ std::optional<int16_t> ToInteger(double value);
 // too wide, or when its text would not read back (the 15-digit text of a value next to the
 // largest double rounds beyond it).
 std::optional<std::string> FitNumberText(double value, size_t width);
+// Whether FitNumberText gives a text for the value (width at least 1), without making it when
+// that is plain.
+bool NumberFits(double value, size_t width);
 // True when a box or section value survives being loaded and saved again: the loader shows
 // SignText(value), a save writes NumberText of that text's value, and ParseNumber must read
 // it back. Readers refuse, and writers do not write, values for which this is false (only

@@ -20,10 +20,20 @@ std::string InFile(const std::filesystem::path& file, const std::string& what) {
 // such as "*ERR-DIV" does not.
 bool EqualsZero(std::string_view text) { return IsNumericText(text) && ValueOf(text) == 0; }
 
+// The number fields of a label and of a grouping box that the load uses.
+struct LabelNumbers {
+  double left = 0, top = 0, width = 0, height = 0, border = 0, align = 0;
+};
+struct GroupNumbers {
+  double height = 0, left = 0, top = 0, width = 0;
+};
+
 // Everything a load reads, checked before the new scheme is built.
 struct LoadedFiles {
   SchemeFileValues values;
   std::optional<RecordFile> records;
+  std::array<LabelNumbers, Scheme::kLabels> labels{};
+  std::array<GroupNumbers, Scheme::kGroupBoxes> groups{};  // read for the full form only
   std::array<double, Scheme::kPieSections> sections{};
 };
 
@@ -48,31 +58,36 @@ Status ReadFiles(const SchemePaths& paths, LoadForm form, const FileReader& read
 
   // The number fields the load uses must all be numbers, in range.
   const RecordFile& r = *out.records;
-  auto check = [&](int record, RecordField field, double low, double high) -> Status {
+  // Each is read once, here, into `out`.
+  auto check = [&](int record, RecordField field, double& into, double low, double high) -> Status {
     auto number = r.Number(record, field);
     if (!number) return Status::Fail(InFile(recordPath, number.reason));
     // In range, and a later save can write the value back into its field.
-    if (*number < low || *number > high || !FitNumberText(*number, LayoutOf(field).width)) {
+    if (*number < low || *number > high || !NumberFits(*number, LayoutOf(field).width)) {
       return Status::Fail(InFile(recordPath, "record " + std::to_string(record) + ": " + std::string(FieldName(field)) +
                                                  " " + std::string(texts::kOutOfRange)));
     }
+    into = *number;
     return Status::Ok();
   };
   constexpr double kAny = std::numeric_limits<double>::max();
   for (int n = 1; n <= Scheme::kLabels; ++n) {
-    for (RecordField f : {RecordField::Left, RecordField::Top, RecordField::Width, RecordField::Height}) {
-      if (Status s = check(n, f, -kAny, kAny); !s) return s;
+    LabelNumbers& label = out.labels[static_cast<size_t>(n - 1)];
+    for (auto [field, into] : {std::pair{RecordField::Left, &label.left}, std::pair{RecordField::Top, &label.top},
+                               std::pair{RecordField::Width, &label.width}, std::pair{RecordField::Height, &label.height}}) {
+      if (Status s = check(n, field, *into, -kAny, kAny); !s) return s;
     }
-    if (Status s = check(n, RecordField::Border, -0.5, 1.5); !s) return s;
-    if (Status s = check(n, RecordField::Align, -0.5, 2.5); !s) return s;
+    if (Status s = check(n, RecordField::Border, label.border, -0.5, 1.5); !s) return s;
+    if (Status s = check(n, RecordField::Align, label.align, -0.5, 2.5); !s) return s;
   }
   if (form == LoadForm::Full) {
     for (int g = 1; g <= Scheme::kGroupBoxes; ++g) {
       const int first = GroupFirstRecord(g);
-      if (Status s = check(first, RecordField::Text, -kAny, kAny); !s) return s;
-      if (Status s = check(first + 1, RecordField::Left, -kAny, kAny); !s) return s;
-      if (Status s = check(first + 2, RecordField::Top, -kAny, kAny); !s) return s;
-      if (Status s = check(first + 3, RecordField::Width, -kAny, kAny); !s) return s;
+      GroupNumbers& box = out.groups[static_cast<size_t>(g - 1)];
+      if (Status s = check(first, RecordField::Text, box.height, -kAny, kAny); !s) return s;
+      if (Status s = check(first + 1, RecordField::Left, box.left, -kAny, kAny); !s) return s;
+      if (Status s = check(first + 2, RecordField::Top, box.top, -kAny, kAny); !s) return s;
+      if (Status s = check(first + 3, RecordField::Width, box.width, -kAny, kAny); !s) return s;
     }
     if (paths.percentage.empty()) return Status::Fail(std::string(texts::kCannotRead) + "no percentage file given");
     std::filesystem::path percentagePath;
@@ -84,8 +99,6 @@ Status ReadFiles(const SchemePaths& paths, LoadForm form, const FileReader& read
   }
   return Status::Ok();
 }
-
-double Num(const RecordFile& r, int record, RecordField field) { return *r.Number(record, field); }
 
 // A save of these files that was interrupted is undone before they are read. The files of the
 // set, found as the loader finds them: scheme file first (the journal lies beside it), the
@@ -142,15 +155,16 @@ Result<Scheme> LoadFrom(const SchemePaths& paths, LoadForm form, const FileReade
   // 6. Labels.
   for (int n = 1; n <= Scheme::kLabels; ++n) {
     const bool visible = r.Flag(n, RecordField::Visible);
+    const LabelNumbers& numbers = files.labels[static_cast<size_t>(n - 1)];
     s.EditLabel(n, [&](LabelBox& label) {
       label.text = r.Text(n, RecordField::Text);
-      label.left = Num(r, n, RecordField::Left);
-      label.top = Num(r, n, RecordField::Top);
-      label.width = Num(r, n, RecordField::Width);
-      label.height = Num(r, n, RecordField::Height);
-      label.border = std::nearbyint(Num(r, n, RecordField::Border)) == 1;
+      label.left = numbers.left;
+      label.top = numbers.top;
+      label.width = numbers.width;
+      label.height = numbers.height;
+      label.border = std::nearbyint(numbers.border) == 1;
       if (r.Flag(n, RecordField::Bold)) label.bold = true;
-      label.align = static_cast<Align>(static_cast<int>(std::nearbyint(Num(r, n, RecordField::Align))));
+      label.align = static_cast<Align>(static_cast<int>(std::nearbyint(numbers.align)));
       if (visible) {
         label.inUse = true;
         const auto colour = r.Number(n, RecordField::BackColor);
@@ -163,13 +177,13 @@ Result<Scheme> LoadFrom(const SchemePaths& paths, LoadForm form, const FileReade
   // 7. Grouping boxes.
   if (full) {
     for (int g = 1; g <= Scheme::kGroupBoxes; ++g) {
-      const int first = GroupFirstRecord(g);
-      const bool shown = r.Flag(first + 4, RecordField::Visible);
+      const bool shown = r.Flag(GroupFirstRecord(g) + 4, RecordField::Visible);
+      const GroupNumbers& numbers = files.groups[static_cast<size_t>(g - 1)];
       s.EditGroup(g, [&](GroupBox& box) {
-        box.height = Num(r, first, RecordField::Text);
-        box.left = Num(r, first + 1, RecordField::Left);
-        box.top = Num(r, first + 2, RecordField::Top);
-        box.width = Num(r, first + 3, RecordField::Width);
+        box.height = numbers.height;
+        box.left = numbers.left;
+        box.top = numbers.top;
+        box.width = numbers.width;
         box.shown = shown;
       });
       if (shown) {

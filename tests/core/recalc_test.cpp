@@ -242,6 +242,28 @@ TEST(SolveAgreesWithThePlainProcedure, OnRandomSchemesInEveryAngleUnit) {
   ExpectSolveAgreesWithThePlainProcedure(FullScheme(true), AngleUnits{}, 8, rng, true);
 }
 
+// Freeing what recalculation keeps between Solves (traces, plans) changes no result: the same
+// keystrokes on the full scheme give the same answers, working text and message either way.
+TEST(Solve, ReleasingItsMemoryBetweenSolvesChangesNoResult) {
+  auto run = [](bool release) {
+    Scheme s = FullScheme(true);
+    EvalFunc eval([] { return AngleUnits{}; });
+    std::vector<std::string> seen;
+    for (int round = 0; round < 6; ++round) {
+      if (release) ReleaseRecalcMemory();
+      s.SetInputText(1 + round * 7, std::to_string(round * 3) + ".25");
+      Solve(s, eval);
+      for (int n = 1; n <= 12; ++n) seen.push_back(s.AnswerText(n));
+      seen.push_back(s.Formulas().anal);
+      seen.push_back(eval.EvalMessage());
+    }
+    return seen;
+  };
+  const std::vector<std::string> kept = run(false);
+  EXPECT_EQ(run(true), kept);
+  EXPECT_EQ(run(false), kept);
+}
+
 // A recalculation that reports itself settled, done again with nothing changed, changes
 // nothing: not an answer, the equation box, the working text or EvalMessage. One whose answers
 // change does not report itself settled, nor one with a failure that an observer hears of.

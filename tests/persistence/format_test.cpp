@@ -123,6 +123,12 @@ TEST(SchemeFormat, NumbersTooWideForAFieldLoseDecimalsFirst) {
   EXPECT_EQ(FitNumberText(99999, 5), "99999");
   EXPECT_EQ(FitNumberText(100000, 5), std::nullopt);
   EXPECT_EQ(FitNumberText(NAN, 15), std::nullopt);
+  // NumberFits answers as FitNumberText does, on both sides of its plain whole numbers.
+  const double values[] = {0.0, -0.4, 0.6, 1.5, -9.4, 9.6, 99.5, -999.7, 9998.9, 99999.0, 123456.789, -1e13,
+                           99999999999999.4, 1e15, 1.5e100, -1e300, 1.7976931348623157e308, NAN};
+  for (size_t width : {1, 2, 5, 7, 15, 30, 200}) {
+    for (double v : values) EXPECT_EQ(NumberFits(v, width), FitNumberText(v, width).has_value()) << v << " in " << width;
+  }
 }
 
 TEST(SchemeFormat, ParseNumberAcceptsTheFileForms) {
@@ -135,6 +141,12 @@ TEST(SchemeFormat, ParseNumberAcceptsTheFileForms) {
       {"", std::nullopt}, {" ", std::nullopt}, {"abc", std::nullopt}, {"12abc", std::nullopt},
       {"1E", std::nullopt}, {".", std::nullopt}, {"1,5", std::nullopt}, {"1E999", std::nullopt},
       {"&H10", std::nullopt}, {"- 5", std::nullopt},
+      // Forms a general number reader takes and the files do not have.
+      {"+-5", std::nullopt}, {"-+5", std::nullopt}, {"inf", std::nullopt}, {"-nan", std::nullopt},
+      {"0x10", std::nullopt}, {"1.2.3", std::nullopt}, {"1e+", std::nullopt}, {"2D", std::nullopt},
+      {"1d5D", std::nullopt}, {"1.5e-3d", std::nullopt}, {"-", std::nullopt}, {"+", std::nullopt},
+      // The exponent letter in either case; out of range below and above.
+      {"1.d2", 100}, {"-2e1", -20}, {"+.5E1", 5}, {"-1D-400", -0.0}, {"0E999", 0}, {"-0.0e99999", -0.0},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseNumber(c.text), c.value) << '"' << c.text << '"';
 }
@@ -246,6 +258,13 @@ TEST(CodePage, ConvertsBetweenUtf8AndWindows1252) {
   // Line breaks are CR LF on disk.
   EXPECT_EQ(EncodeTextField("a\nb\r\nc"), "a\r\nb\r\nc");
   EXPECT_EQ(DecodeTextField("a\r\nb"), "a\nb");
+  // Stray CRs right before a line break belong to it: one save reaches what every later load
+  // and save keeps (before, each save dropped one of them). A CR elsewhere stays.
+  EXPECT_EQ(EncodeTextField("a\r\r\r\nb\rc"), "a\r\nb\rc");
+  for (const char* stored : {"x\r\r\r\r\ny", "\r\r\n", "p\rq\r\n\r"}) {
+    const std::string saved = EncodeTextField(DecodeTextField(stored));
+    EXPECT_EQ(EncodeTextField(DecodeTextField(saved)), saved) << stored;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,148 @@
+// Opening and saving a scheme without the desktop: the work of the file formats themselves.
+//
+//   BM_EncodeFiles     the bytes of the scheme, percentage and record file of a full scheme
+//                      (a save without the disk)
+//   BM_LoadFromMemory  LoadSchemeFrom of those three files, checks and recalculation included
+//                      (an open without the disk)
+//   BM_LoadFromDisk    LoadScheme of the same files in a temporary folder
+//   BM_WriteToDisk     WriteScheme into the temporary folder: written, synced, renamed
+//
+// The scheme: the engine benchmark's 60 inputs and 12 long formulas, 20 labels, 6 grouping boxes
+// and a legend of nine sections.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/evaluator.h"
+#include "core/recalc.h"
+#include "core/scheme.h"
+#include "persistence/file_names.h"
+#include "persistence/scheme_format.h"
+#include "persistence/scheme_io.h"
+#include "../tests/core/full_scheme.h"
+
+namespace {
+
+using namespace tabulix;
+using namespace tabulix::persistence;
+
+double Fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+EvalFunc& Evaluator() {
+  static EvalFunc eval([] { return AngleUnits{}; });
+  return eval;
+}
+
+const Scheme& Saved() {
+  static const Scheme s = [] {
+    Scheme s = FullScheme(false);
+    Solve(s, Evaluator());
+    for (int n = 1; n <= Scheme::kLabels; ++n) {
+      s.EditLabel(n, [n](LabelBox& l) {
+        l.inUse = true;
+        l.text = "Label " + std::to_string(n);
+        l.left = 360 + 1440.0 * ((n - 1) % 10);
+        l.top = 6300 + 500.0 * ((n - 1) / 10);
+      });
+    }
+    for (int g = 1; g <= 6; ++g) {
+      s.EditGroup(g, [g](GroupBox& box) { box = GroupBox{200.0 + 2000 * g, 5000, 1800, 1200, true}; });
+    }
+    s.EditHeading([](HeadingBox& h) {
+      h.shown = true;
+      h.text = "Monthly plan";
+    });
+    s.EditPie([](PlacedPie& p) {
+      p.shown = true;
+      for (size_t k = 0; k < p.legendNames.size(); ++k) {
+        p.legendNames[k] = "Item " + std::to_string(k + 1);
+        p.legendValues[k] = std::to_string(10 * (k + 1));
+      }
+    });
+    return s;
+  }();
+  return s;
+}
+
+const SchemePaths& Paths() {
+  static const SchemePaths paths = *SharedPaths("/bench/Plan.tbx");
+  return paths;
+}
+
+void BM_EncodeFiles(benchmark::State& state) {
+  const Scheme& s = Saved();
+  size_t bytes = 0;
+  for (auto _ : state) {
+    auto scheme = SchemeFileBytes(s);
+    auto percentage = PercentageFileBytes(s);
+    auto record = RecordFileBytes(s);
+    bytes = scheme->size() + percentage->size() + record->size();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.SetLabel(std::to_string(bytes) + " bytes");
+}
+BENCHMARK(BM_EncodeFiles)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+
+void BM_LoadFromMemory(benchmark::State& state) {
+  const Scheme& s = Saved();
+  const SchemeContents files{*SchemeFileBytes(s), *RecordFileBytes(s), *PercentageFileBytes(s)};
+  for (auto _ : state) {
+    auto loaded = LoadSchemeFrom(Paths(), files, LoadForm::Full, Evaluator());
+    if (!loaded) {
+      state.SkipWithError(loaded.reason.c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(loaded->nextLabel);
+  }
+}
+BENCHMARK(BM_LoadFromMemory)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+
+// A temporary folder for the disk benchmarks, removed when the benchmark ends.
+struct Folder {
+  Folder() : path(std::filesystem::temp_directory_path() / ("tabulix-bench-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(path);
+  }
+  ~Folder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::filesystem::path path;
+};
+
+void BM_LoadFromDisk(benchmark::State& state) {
+  Folder folder;
+  const SchemePaths paths = *SharedPaths(folder.path / "Plan.tbx");
+  if (!WriteScheme(Saved(), paths)) {
+    state.SkipWithError("cannot write the scheme");
+    return;
+  }
+  for (auto _ : state) {
+    auto loaded = LoadScheme(paths, LoadForm::Full, Evaluator());
+    if (!loaded) {
+      state.SkipWithError(loaded.reason.c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(loaded->nextLabel);
+  }
+}
+BENCHMARK(BM_LoadFromDisk)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+
+void BM_WriteToDisk(benchmark::State& state) {
+  Folder folder;
+  const SchemePaths paths = *SharedPaths(folder.path / "Plan.tbx");
+  for (auto _ : state) {
+    if (Status s = WriteScheme(Saved(), paths); !s) {
+      state.SkipWithError(s.reason.c_str());
+      break;
+    }
+  }
+}
+BENCHMARK(BM_WriteToDisk)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+
+}  // namespace
+
+BENCHMARK_MAIN();
