@@ -54,7 +54,11 @@ bool Explained(const QString& line) {
   for (const QString& prefix : kExplained) {
     if (line.startsWith(prefix)) return true;
   }
-  return false;
+  // The monkey types numbers at the edge of the double range ("1e308" and more digits after
+  // it read as infinity); the files cannot hold such a value, so the autosave of a scheme that
+  // holds one is refused with the box named, and the previous LastSession stays.
+  return line.startsWith(QStringLiteral("tabulix.shell frmCustom::CloseScheme autosave:")) &&
+         line.contains(QStringLiteral(" is out of range"));
 }
 
 // Log lines of the program's categories, kept while the monkey runs.
