@@ -172,6 +172,22 @@ double ValueOf(std::string_view text) {
     while (i < len && IsSkipped(text[i])) ++i;
   };
   skip();
+  // A plain whole number of up to 15 digits to the end of the text (the texts of inputs and
+  // answers mostly are: " 12", "-3") is exact in a double and read here as the general path
+  // below reads it.
+  {
+    const size_t first = i < len && (text[i] == '+' || text[i] == '-') ? i + 1 : i;
+    if (first < len && len - first <= 15) {
+      uint64_t whole = 0;
+      size_t k = first;
+      for (; k < len; ++k) {
+        const unsigned digit = static_cast<unsigned char>(text[k]) - unsigned{'0'};
+        if (digit > 9) break;
+        whole = whole * 10 + digit;
+      }
+      if (k == len) return text[i] == '-' ? -static_cast<double>(whole) : static_cast<double>(whole);
+    }
+  }
   if (i < len && text[i] == '&') {
     ++i;
     skip();

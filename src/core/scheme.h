@@ -151,6 +151,11 @@ class Scheme {
   Scheme() = default;
   Scheme(const Scheme& other);             // copies the content, not the listener
   Scheme& operator=(const Scheme& other);  // likewise; notifies nobody
+  // Moves take the content and the value memos (still true of the texts they came with), not
+  // the listener; they notify nobody. A scheme that is handed on (a load's result) is not
+  // copied whole.
+  Scheme(Scheme&& other) noexcept;
+  Scheme& operator=(Scheme&& other) noexcept;
   // Equal content. The canvas's working state - the build mode and the keystrokes since a box
   // took the focus - is not content, nor are the listener and the value memos.
   friend bool operator==(const Scheme& a, const Scheme& b);

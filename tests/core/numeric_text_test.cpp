@@ -42,6 +42,20 @@ TEST(ValueOf, AgreesWithExactParsingOnRandomDecimals) {
   }
 }
 
+TEST(ValueOf, ReadsWholeNumbersBitForBitAroundFifteenDigits) {
+  // Whole numbers take a shorter way; it must give the exact value and the sign of a zero.
+  for (const char* text : {"0", "-0", "+0", " -0", "007", "-123", "999999999999999", "-999999999999999",
+                           "9999999999999999", "12345678901234567", "-9007199254740993", "18446744073709551617"}) {
+    std::string plain = text;
+    plain.erase(0, plain.find_first_not_of(' '));
+    if (plain[0] == '+') plain.erase(0, 1);
+    double expected = 0;
+    std::from_chars(plain.data(), plain.data() + plain.size(), expected);
+    const double value = ValueOf(text);
+    EXPECT_TRUE(value == expected && std::signbit(value) == std::signbit(expected)) << '"' << text << "\" " << value;
+  }
+}
+
 TEST(NumberTexts, WriteFifteenDigitsInEachForm) {
   const struct {
     double value;

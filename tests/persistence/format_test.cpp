@@ -1,6 +1,7 @@
 // The bytes of the scheme, record and percentage files, and the readers' rules.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 
 #include "core/scheme.h"
@@ -149,6 +150,18 @@ TEST(SchemeFormat, ParseNumberAcceptsTheFileForms) {
       {"1.d2", 100}, {"-2e1", -20}, {"+.5E1", 5}, {"-1D-400", -0.0}, {"0E999", 0}, {"-0.0e99999", -0.0},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(SchemeFormat, ParseNumberReadsWholeNumbersBitForBitAroundFifteenDigits) {
+  for (const char* text : {"0", "-0", "+0", "007", "-123", "999999999999999", "-999999999999999",
+                           "9999999999999999", "-9007199254740993", "18446744073709551617", "123456789012345678901"}) {
+    const std::string_view plain = text[0] == '+' ? text + 1 : text;
+    double expected = 0;
+    std::from_chars(plain.data(), plain.data() + plain.size(), expected);
+    const auto value = ParseNumber(text);
+    ASSERT_TRUE(value.has_value()) << text;
+    EXPECT_TRUE(*value == expected && std::signbit(*value) == std::signbit(expected)) << '"' << text << "\" " << *value;
+  }
 }
 
 TEST(SchemeFormat, WholeNumberTypesRoundHalvesToEvenWithinRange) {
