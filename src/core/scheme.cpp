@@ -41,7 +41,29 @@ Scheme& Scheme::operator=(const Scheme& other) {
   return *this;
 }
 
-Scheme::Scheme(Scheme&& other) noexcept { *this = std::move(other); }
+Scheme::Scheme(Scheme&& other) noexcept
+    : nextInput(other.nextInput),
+      nextAnswer(other.nextAnswer),
+      nextLabel(other.nextLabel),
+      nextGroupBox(other.nextGroupBox),
+      rep(other.rep),
+      trigPending(other.trigPending),
+      keysSinceFocus(other.keysSinceFocus),
+      resolvedText(std::move(other.resolvedText)),
+      inputs_(std::move(other.inputs_)),
+      answers_(std::move(other.answers_)),
+      labels_(std::move(other.labels_)),
+      groups_(other.groups_),
+      heading_(std::move(other.heading_)),
+      pie_(std::move(other.pie_)),
+      vortex_(std::move(other.vortex_)),
+      gridShown_(other.gridShown_),
+      buildMode_(other.buildMode_),
+      activeAnswer_(other.activeAnswer_),
+      valueTexts_(std::move(other.valueTexts_)) {
+  // The moved-from memos no longer hold their texts; they must not vouch for them.
+  for (ValueTextMemo& memo : other.valueTexts_) memo.valid = false;
+}
 
 Scheme& Scheme::operator=(Scheme&& other) noexcept {
   if (this == &other) return *this;

@@ -72,6 +72,34 @@ TEST(EditHistory, SchemeEqualityCoversTheWholeContentButNotTheWorkingState) {
   EXPECT_EQ(copy, base);
 }
 
+TEST(EditHistory, AMoveTakesTheContentButNotTheListenerAndLeavesNoStaleValueTexts) {
+  CountingListener heard;
+  Scheme source = Filled();
+  source.SetListener(&heard);
+  EXPECT_EQ(source.InputValueText(2), "2");  // remembered, as is the value text of an empty box
+  EXPECT_EQ(source.InputValueText(60), "0");
+  const Scheme expected = source;
+
+  Scheme moved = std::move(source);
+  EXPECT_EQ(moved, expected);
+  EXPECT_EQ(moved.Listener(), nullptr);
+  EXPECT_EQ(moved.InputValueText(2), "2");
+  Scheme assigned;
+  CountingListener own;
+  assigned.SetListener(&own);
+  assigned = std::move(moved);
+  EXPECT_EQ(assigned, expected);
+  EXPECT_EQ(assigned.Listener(), &own);
+  EXPECT_EQ(heard.inputs + own.inputs + own.restored, 0);
+
+  // A moved-from scheme given content again reads its value texts from that content.
+  source = expected;
+  moved = expected;
+  EXPECT_EQ(source.InputValueText(2), "2");
+  EXPECT_EQ(moved.InputValueText(2), "2");
+  EXPECT_EQ(source.InputValueText(60), "0");
+}
+
 TEST(EditHistory, StepsAreUndoneAndRedoneExactlyAndTheViewHearsOnce) {
   Scheme scheme = Filled();
   CountingListener views;
