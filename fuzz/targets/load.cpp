@@ -11,6 +11,8 @@
 // files load again, and writing that scheme gives the same bytes (one load and write-back is
 // enough to reach the files' fixed point), but for the answer values that recalculation
 // derives.
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -64,21 +66,24 @@ struct Encoded {
   std::string scheme, percentage, record;
 };
 
-// The scheme file with the values of answers that have a formula blanked: recalculation
-// derives them anew on every load, and a formula that refers to its own answer changes it.
-std::string WithoutRecalculatedAnswers(std::string_view schemeFile, const Scheme& s) {
-  std::string out;
-  out.reserve(schemeFile.size() + 1);
-  size_t start = 0;
-  for (size_t item = 0; start <= schemeFile.size(); ++item) {
-    size_t comma = schemeFile.find(',', start);
-    if (comma == std::string_view::npos) comma = schemeFile.size();
-    const bool derived = item >= 180 && item < 216 && (item - 180) % 3 == 0 && s.Formula(static_cast<int>((item - 180) / 3) + 1).size() > 2;
-    out += derived ? std::string_view("*") : schemeFile.substr(start, comma - start);
-    out += ',';
-    start = comma + 1;
+// Two scheme files the same item by item, but for the values of answers that recalculation
+// derives: those with a formula (3 characters or more) in either scheme. A formula that refers
+// to its own answer changes it on every load; and a save can shorten a formula to no formula
+// (stray CRs before a line break are saved as the one line break), so that the first load
+// derives the answer and the second reads it as saved.
+bool SameButDerivedAnswers(std::string_view a, std::string_view b, const Scheme& sa, const Scheme& sb) {
+  std::array<bool, Scheme::kAnswers> derived{};
+  for (int k = 1; k <= Scheme::kAnswers; ++k) derived[static_cast<size_t>(k - 1)] = sa.Formula(k).size() > 2 || sb.Formula(k).size() > 2;
+  size_t atA = 0, atB = 0;
+  for (size_t item = 0;; ++item) {
+    const size_t endA = std::min(a.find(',', atA), a.size());
+    const size_t endB = std::min(b.find(',', atB), b.size());
+    const bool answerValue = item >= 180 && item < 216 && (item - 180) % 3 == 0;
+    if (!(answerValue && derived[(item - 180) / 3]) && a.substr(atA, endA - atA) != b.substr(atB, endB - atB)) return false;
+    if (endA == a.size() || endB == b.size()) return endA == a.size() && endB == b.size();
+    atA = endA + 1;
+    atB = endB + 1;
   }
-  return out;
 }
 
 Encoded Encode(const Scheme& s) {
@@ -157,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Require(reloaded.ok(), "a written-back scheme loads");
   const Encoded second = Encode(*reloaded);
   fuzz::Require(second.record == first.record && second.percentage == first.percentage &&
-                    WithoutRecalculatedAnswers(second.scheme, *reloaded) == WithoutRecalculatedAnswers(first.scheme, *loaded),
+                    SameButDerivedAnswers(first.scheme, second.scheme, *loaded, *reloaded),
                 "a written-back scheme writes back to the same bytes");
   return 0;
 }

@@ -163,31 +163,13 @@ int HexDigit(char c) {
   return -1;
 }
 
-}  // namespace
-
-double ValueOf(std::string_view text) {
-  size_t i = 0;
+// The general reader, from position i past the leading blanks. Its digit buffers take 1.6 KB of
+// stack, which the whole numbers read by ValueOf itself do not set up.
+[[gnu::noinline]] double GeneralValueOf(std::string_view text, size_t i) {
   const size_t len = text.size();
   auto skip = [&] {
     while (i < len && IsSkipped(text[i])) ++i;
   };
-  skip();
-  // A plain whole number of up to 15 digits to the end of the text (the texts of inputs and
-  // answers mostly are: " 12", "-3") is exact in a double and read here as the general path
-  // below reads it.
-  {
-    const size_t first = i < len && (text[i] == '+' || text[i] == '-') ? i + 1 : i;
-    if (first < len && len - first <= 15) {
-      uint64_t whole = 0;
-      size_t k = first;
-      for (; k < len; ++k) {
-        const unsigned digit = static_cast<unsigned char>(text[k]) - unsigned{'0'};
-        if (digit > 9) break;
-        whole = whole * 10 + digit;
-      }
-      if (k == len) return text[i] == '-' ? -static_cast<double>(whole) : static_cast<double>(whole);
-    }
-  }
   if (i < len && text[i] == '&') {
     ++i;
     skip();
@@ -288,6 +270,34 @@ double ValueOf(std::string_view text) {
     v = scale > 0 ? std::numeric_limits<double>::infinity() : 0.0;
   }
   return neg ? -v : v;
+}
+
+}  // namespace
+
+double ValueOf(std::string_view text) {
+  size_t i = 0;
+  const size_t len = text.size();
+  auto skip = [&] {
+    while (i < len && IsSkipped(text[i])) ++i;
+  };
+  skip();
+  // A plain whole number of up to 15 digits to the end of the text (the texts of inputs and
+  // answers mostly are: " 12", "-3") is exact in a double and read here as the general path
+  // below reads it.
+  {
+    const size_t first = i < len && (text[i] == '+' || text[i] == '-') ? i + 1 : i;
+    if (first < len && len - first <= 15) {
+      uint64_t whole = 0;
+      size_t k = first;
+      for (; k < len; ++k) {
+        const unsigned digit = static_cast<unsigned char>(text[k]) - unsigned{'0'};
+        if (digit > 9) break;
+        whole = whole * 10 + digit;
+      }
+      if (k == len) return text[i] == '-' ? -static_cast<double>(whole) : static_cast<double>(whole);
+    }
+  }
+  return GeneralValueOf(text, i);
 }
 
 void AppendNumberText(std::string& out, double value) { AppendDigits(out, value, true); }

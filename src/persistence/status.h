@@ -24,7 +24,8 @@ struct Result {
   std::optional<T> value;  // set exactly when the operation succeeded
   std::string reason;      // the failure otherwise
 
-  static Result Ok(T v) { return Result{std::move(v), {}}; }
+  static Result Ok(T&& v) { return Result{std::move(v), {}}; }
+  static Result Ok(const T& v) { return Result{v, {}}; }
   static Result Fail(std::string why) { return Result{std::nullopt, std::move(why)}; }
   bool ok() const { return value.has_value(); }
   explicit operator bool() const { return ok(); }
