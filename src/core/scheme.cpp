@@ -1,93 +1,57 @@
 #include "scheme.h"
 
+#include <type_traits>
 #include <utility>
 
 #include "numeric_text.h"
 
 namespace tabulix {
 
-Scheme::Scheme(const Scheme& other) { *this = other; }
+// The content of `other`, part by part: copied from an lvalue, moved from an rvalue; the value
+// memos only moved (a copy's texts are remembered anew). The listener stays as it is.
+template <class Source>
+void Scheme::TakeContent(Source&& other) {
+  inputs_ = std::forward<Source>(other).inputs_;
+  answers_ = std::forward<Source>(other).answers_;
+  labels_ = std::forward<Source>(other).labels_;
+  groups_ = other.groups_;
+  heading_ = std::forward<Source>(other).heading_;
+  pie_ = std::forward<Source>(other).pie_;
+  vortex_ = std::forward<Source>(other).vortex_;
+  gridShown_ = other.gridShown_;
+  buildMode_ = other.buildMode_;
+  activeAnswer_ = other.activeAnswer_;
+  nextInput = other.nextInput;
+  nextAnswer = other.nextAnswer;
+  nextLabel = other.nextLabel;
+  nextGroupBox = other.nextGroupBox;
+  rep = other.rep;
+  trigPending = other.trigPending;
+  keysSinceFocus = other.keysSinceFocus;
+  resolvedText = std::forward<Source>(other).resolvedText;
+  if constexpr (!std::is_lvalue_reference_v<Source>) {
+    valueTexts_ = std::move(other.valueTexts_);
+    // The moved-from memos no longer hold their texts; they must not vouch for them.
+    for (ValueTextMemo& memo : other.valueTexts_) memo.valid = false;
+  }
+}
+
+Scheme::Scheme(const Scheme& other) { TakeContent(other); }
 
 Scheme& Scheme::operator=(const Scheme& other) {
   if (this == &other) return *this;
   // Every copy that can fail (out of memory) is made before anything here changes; the moves
   // that follow cannot fail. A failed assignment leaves this scheme as it was, which an undo,
   // a redo and the taking back of a failed edit rely on.
-  auto inputs = other.inputs_;
-  auto answers = other.answers_;
-  auto labels = other.labels_;
-  auto heading = other.heading_;
-  auto pie = other.pie_;
-  auto vortex = other.vortex_;
-  auto resolved = other.resolvedText;
-  inputs_ = std::move(inputs);
-  answers_ = std::move(answers);
-  labels_ = std::move(labels);
-  groups_ = other.groups_;
-  heading_ = std::move(heading);
-  pie_ = std::move(pie);
-  vortex_ = std::move(vortex);
-  gridShown_ = other.gridShown_;
-  buildMode_ = other.buildMode_;
-  activeAnswer_ = other.activeAnswer_;
-  nextInput = other.nextInput;
-  nextAnswer = other.nextAnswer;
-  nextLabel = other.nextLabel;
-  nextGroupBox = other.nextGroupBox;
-  rep = other.rep;
-  trigPending = other.trigPending;
-  keysSinceFocus = other.keysSinceFocus;
-  resolvedText = std::move(resolved);
+  Scheme copy(other);
+  TakeContent(std::move(copy));
   return *this;
 }
 
-Scheme::Scheme(Scheme&& other) noexcept
-    : nextInput(other.nextInput),
-      nextAnswer(other.nextAnswer),
-      nextLabel(other.nextLabel),
-      nextGroupBox(other.nextGroupBox),
-      rep(other.rep),
-      trigPending(other.trigPending),
-      keysSinceFocus(other.keysSinceFocus),
-      resolvedText(std::move(other.resolvedText)),
-      inputs_(std::move(other.inputs_)),
-      answers_(std::move(other.answers_)),
-      labels_(std::move(other.labels_)),
-      groups_(other.groups_),
-      heading_(std::move(other.heading_)),
-      pie_(std::move(other.pie_)),
-      vortex_(std::move(other.vortex_)),
-      gridShown_(other.gridShown_),
-      buildMode_(other.buildMode_),
-      activeAnswer_(other.activeAnswer_),
-      valueTexts_(std::move(other.valueTexts_)) {
-  // The moved-from memos no longer hold their texts; they must not vouch for them.
-  for (ValueTextMemo& memo : other.valueTexts_) memo.valid = false;
-}
+Scheme::Scheme(Scheme&& other) noexcept { TakeContent(std::move(other)); }
 
 Scheme& Scheme::operator=(Scheme&& other) noexcept {
-  if (this == &other) return *this;
-  inputs_ = std::move(other.inputs_);
-  answers_ = std::move(other.answers_);
-  labels_ = std::move(other.labels_);
-  groups_ = other.groups_;
-  heading_ = std::move(other.heading_);
-  pie_ = std::move(other.pie_);
-  vortex_ = std::move(other.vortex_);
-  gridShown_ = other.gridShown_;
-  buildMode_ = other.buildMode_;
-  activeAnswer_ = other.activeAnswer_;
-  nextInput = other.nextInput;
-  nextAnswer = other.nextAnswer;
-  nextLabel = other.nextLabel;
-  nextGroupBox = other.nextGroupBox;
-  rep = other.rep;
-  trigPending = other.trigPending;
-  keysSinceFocus = other.keysSinceFocus;
-  resolvedText = std::move(other.resolvedText);
-  valueTexts_ = std::move(other.valueTexts_);
-  // The moved-from memos no longer hold their texts; they must not vouch for them.
-  for (ValueTextMemo& memo : other.valueTexts_) memo.valid = false;
+  if (this != &other) TakeContent(std::move(other));
   return *this;
 }
 

@@ -241,6 +241,8 @@ class Scheme {
     bool valid = false;
   };
   const std::string& ValueText(const std::string& source, size_t slot) const;
+  template <class Source>
+  void TakeContent(Source&& other);
   void Notify(void (SchemeListener::*fn)(int), int n) {
     if (listener_) (listener_->*fn)(n);
   }
