@@ -1,5 +1,6 @@
 #include "resolution.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,18 +35,45 @@ std::string ReferenceText(char letter, int n) {
   return std::string(1, letter) + std::to_string(n);
 }
 
+// The references "I<n>" and "A<n>" a text holds, as a search for each would find them: the
+// letter followed by the number's one or two digits (a longer run of digits holds the shorter
+// numbers too: "I605" holds I6 and I60).
+struct ReferencesIn {
+  std::array<bool, Scheme::kInputs + 1> inputs{};
+  std::array<bool, Scheme::kAnswers + 1> answers{};
+
+  explicit ReferencesIn(std::string_view s) {
+    for (size_t i = 0; i + 1 < s.size(); ++i) {
+      if (s[i] != 'I' && s[i] != 'A') continue;
+      const unsigned first = static_cast<unsigned char>(s[i + 1]) - unsigned{'0'};
+      if (first == 0 || first > 9) continue;
+      const bool input = s[i] == 'I';
+      Mark(input, first);
+      const unsigned second = i + 2 < s.size() ? static_cast<unsigned char>(s[i + 2]) - unsigned{'0'} : 10;
+      if (second <= 9) Mark(input, first * 10 + second);
+    }
+  }
+  void Mark(bool input, unsigned n) {
+    if (input && n <= static_cast<unsigned>(Scheme::kInputs)) inputs[n] = true;
+    if (!input && n <= static_cast<unsigned>(Scheme::kAnswers)) answers[n] = true;
+  }
+};
+
 // The literal procedure: I60..I1, then A12..A1, each a replace-all over the text so far. A value
-// written next to a lone I or A can form a new reference that a later, lower number takes.
+// written next to a lone I or A can form a new reference that a later, lower number takes, so
+// the text is looked at again after every replacement (one pass over it instead of a search for
+// each of the 72 references).
 void ResolveSequentially(const Scheme& scheme, std::string& s, std::string& scratch) {
+  ReferencesIn present(s);
   for (int n = Scheme::kInputs; n >= 1; --n) {
-    const std::string ref = ReferenceText('I', n);
-    if (s.find(ref) == std::string::npos) continue;
-    ReplaceAll(s, ref, scheme.InputValueText(n), scratch);
+    if (!present.inputs[static_cast<size_t>(n)]) continue;
+    ReplaceAll(s, ReferenceText('I', n), scheme.InputValueText(n), scratch);
+    present = ReferencesIn(s);
   }
   for (int n = Scheme::kAnswers; n >= 1; --n) {
-    const std::string ref = ReferenceText('A', n);
-    if (s.find(ref) == std::string::npos) continue;
-    ReplaceAll(s, ref, scheme.AnswerValueText(n), scratch);
+    if (!present.answers[static_cast<size_t>(n)]) continue;
+    ReplaceAll(s, ReferenceText('A', n), scheme.AnswerValueText(n), scratch);
+    present = ReferencesIn(s);
   }
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
 #include "core/scheme.h"
 
 namespace tabulix {
@@ -50,6 +54,33 @@ TEST(Mind, LoneLettersBeforeReferencesFollowTheReplacementOrder) {
   EXPECT_EQ(Mind(s, "AI5"), "8");
   // A value never forms a reference with a higher number than the one replaced.
   EXPECT_EQ(Mind(s, "II3"), "I7");
+}
+
+// The procedure as its words say it: for I60..I1, then A12..A1, replace every occurrence in the
+// text so far.
+std::string ReplacedOneByOne(const Scheme& scheme, std::string s) {
+  auto replaceAll = [&s](const std::string& from, const std::string& to) {
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+  };
+  for (int n = Scheme::kInputs; n >= 1; --n) replaceAll("I" + std::to_string(n), scheme.InputValueText(n));
+  for (int n = Scheme::kAnswers; n >= 1; --n) replaceAll("A" + std::to_string(n), scheme.AnswerValueText(n));
+  return s;
+}
+
+TEST(Mind, LettersNextToReferencesAgreeWithReplacingOneByOneOnRandomTexts) {
+  // Texts dense in I, A and digits, and values that are digits, signs and exponents, so that
+  // replacements form new references again and again.
+  std::mt19937 rng(11);
+  const std::string alphabet = "IIIIAAA0123456789 +(";
+  const std::vector<std::string> values = {"", "0", "1", "2", "12", "60", "105", "-3", "2.5", "1E+20", "7A", "abc", "6"};
+  for (int round = 0; round < 3000; ++round) {
+    Scheme s;
+    for (int n = 1; n <= Scheme::kInputs; ++n) s.SetInputText(n, values[rng() % values.size()]);
+    for (int n = 1; n <= Scheme::kAnswers; ++n) s.SetAnswerText(n, values[rng() % values.size()]);
+    std::string formula = "II";  // two letters together: the literal procedure applies
+    for (int k = static_cast<int>(rng() % 40); k > 0; --k) formula += alphabet[rng() % alphabet.size()];
+    ASSERT_EQ(Mind(s, formula), ReplacedOneByOne(s, formula)) << formula;
+  }
 }
 
 TEST(Mind, ValuesNeedingTheExponentFormBringAnE) {
