@@ -276,28 +276,22 @@ int HexDigit(char c) {
 
 double ValueOf(std::string_view text) {
   size_t i = 0;
-  const size_t len = text.size();
-  auto skip = [&] {
-    while (i < len && IsSkipped(text[i])) ++i;
-  };
-  skip();
-  // A plain whole number of up to 15 digits to the end of the text (the texts of inputs and
-  // answers mostly are: " 12", "-3") is exact in a double and read here as the general path
-  // below reads it.
-  {
-    const size_t first = i < len && (text[i] == '+' || text[i] == '-') ? i + 1 : i;
-    if (first < len && len - first <= 15) {
-      uint64_t whole = 0;
-      size_t k = first;
-      for (; k < len; ++k) {
-        const unsigned digit = static_cast<unsigned char>(text[k]) - unsigned{'0'};
-        if (digit > 9) break;
-        whole = whole * 10 + digit;
-      }
-      if (k == len) return text[i] == '-' ? -static_cast<double>(whole) : static_cast<double>(whole);
-    }
-  }
+  while (i < text.size() && IsSkipped(text[i])) ++i;
+  // Boxes mostly hold whole numbers (" 12", "-3"): read as the general path below reads them.
+  if (const auto whole = PlainWholeNumber(text.substr(i))) return *whole;
   return GeneralValueOf(text, i);
+}
+
+std::optional<double> PlainWholeNumber(std::string_view text) {
+  const size_t first = !text.empty() && (text.front() == '-' || text.front() == '+') ? 1 : 0;
+  if (text.size() <= first || text.size() - first > 15) return std::nullopt;
+  uint64_t whole = 0;
+  for (size_t k = first; k < text.size(); ++k) {
+    const unsigned digit = static_cast<unsigned char>(text[k]) - unsigned{'0'};
+    if (digit > 9) return std::nullopt;
+    whole = whole * 10 + digit;
+  }
+  return text.front() == '-' ? -static_cast<double>(whole) : static_cast<double>(whole);
 }
 
 void AppendNumberText(std::string& out, double value) { AppendDigits(out, value, true); }

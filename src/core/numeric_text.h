@@ -1,6 +1,7 @@
 // Numeric text conversions used wherever a box text becomes a number or a number becomes text.
 //
 //   ValueOf     leading number of a text (blanks skipped anywhere), 0 when there is none
+//   PlainWholeNumber  a sign and up to 15 digits and nothing else, read exactly
 //   NumberText  15 significant digits, "0.5", scientific below 1E-4 and from 1E15
 //   SignText    " 5", " .5", "-.25": a leading blank for non-negatives, no 0 before the point
 //   ShortText   SignText without its leading blank
@@ -19,6 +20,9 @@
 namespace tabulix {
 
 double ValueOf(std::string_view text);
+// A plain whole number: an optional sign and 1 to 15 digits, nothing else (no blanks). Such a
+// number is exact in a double; most texts of boxes and most values of the files are one.
+std::optional<double> PlainWholeNumber(std::string_view text);
 std::string NumberText(double value);
 std::string SignText(double value);
 std::string ShortText(double value);

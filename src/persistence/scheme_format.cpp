@@ -136,27 +136,9 @@ std::string OutOfRange(std::string_view what, std::string_view owner, int n, dou
 FieldLayout LayoutOf(RecordField field) { return kLayout[static_cast<size_t>(field)]; }
 std::string_view FieldName(RecordField field) { return kFieldNames[static_cast<size_t>(field)]; }
 
-namespace {
-
-// Most values of the files are whole numbers (places, sizes, flags, and 0 in every unused box):
-// up to 15 digits, with a sign and no blanks, are exact in a double and read here as from_chars
-// reads them.
-std::optional<double> WholeNumber(std::string_view text) {
-  const size_t first = !text.empty() && (text.front() == '-' || text.front() == '+') ? 1 : 0;
-  if (text.size() <= first || text.size() - first > 15) return std::nullopt;
-  uint64_t whole = 0;
-  for (size_t k = first; k < text.size(); ++k) {
-    const unsigned digit = static_cast<unsigned char>(text[k]) - unsigned{'0'};
-    if (digit > 9) return std::nullopt;
-    whole = whole * 10 + digit;
-  }
-  return text.front() == '-' ? -static_cast<double>(whole) : static_cast<double>(whole);
-}
-
-}  // namespace
-
 std::optional<double> ParseNumber(std::string_view text) {
-  if (const auto whole = WholeNumber(text)) return whole;
+  // Most values of the files are whole numbers (places, sizes, flags, 0 in every unused box).
+  if (const auto whole = PlainWholeNumber(text)) return whole;
   text = TrimBlanks(text);
   if (text.empty()) return std::nullopt;
   // from_chars reads the rest of the form (digits with at most one ".", an exponent "E" with
