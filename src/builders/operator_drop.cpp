@@ -21,8 +21,9 @@ void MarkUsed(Scheme& scheme, DropSource source) {
 
 void Discard(Scheme& scheme, DropSource source) {
   if (source.answer) {
+    // The box goes; its option button, and so the choice of the active answer, stays.
     scheme.EditAnswer(source.n, [](AnswerBox& box) {
-      box.inUse = false;
+      box.discarded = true;
       box.text = "0";
     });
   } else {
@@ -50,13 +51,14 @@ DropOutcome DropOnTile(Scheme& scheme, DropSource source, DropTile tile, const s
   const std::string name = TrackerName(source);
 
   if (tile == DropTile::SquareRoot) {
-    std::string text = "0";
-    if (dropped != "0") {
-      const double root = std::sqrt(d);
-      if (!std::isfinite(root)) return {true, tracker};
-      text = NumberText(root);
-    }
+    // The root belongs to the active answer: with none, only the tracker changes.
     if (k != 0) {
+      std::string text = "0";
+      if (dropped != "0") {
+        const double root = std::sqrt(d);
+        if (!std::isfinite(root)) return {true, tracker};
+        text = NumberText(root);
+      }
       scheme.SetAnswerText(k, text);
       MarkUsed(scheme, source);
     }

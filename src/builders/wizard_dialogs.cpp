@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 
 #include "builders/formula_entry.h"
 #include "builders/texts.h"
@@ -457,10 +458,15 @@ void StepDialog::EditStep(int n) {
 
 void StepDialog::Finish() {
   Trap(lcBuilders(), "Step::Done", [this] {
+    Scheme* scheme = services_.scheme ? services_.scheme() : nullptr;
+    if (!scheme) {  // the scheme it was opened for has closed: nothing to assign it to
+      qCWarning(lcBuilders) << "Step::Done: the scheme the wizard was opened for is closed";
+      CloseAll();
+      return;
+    }
     const QString formula = QString::fromStdString(model_.Finish(entry_->text().toStdString()));
     entry_->setText(formula);
-    Scheme* scheme = services_.scheme ? services_.scheme() : nullptr;
-    if (k_ != 0 && scheme && services_.eval) {
+    if (k_ != 0 && services_.eval) {
       auto enter = [&] { EnterFormula(*scheme, *services_.eval, k_, formula.toStdString()); };
       if (EditHistory* history = services_.history ? services_.history() : nullptr)
         history->Record("Equation Wizard", enter);
@@ -475,6 +481,18 @@ void StepDialog::Finish() {
 
 void StepDialog::Cancel() {
   step2_->close();
+  close();
+}
+
+void StepDialog::CloseAll() {
+  FinishAnimations();
+  step2_->close();
+  help_->close();
+  {
+    // Closing the message would show the wizard again.
+    const QSignalBlocker quiet(mess_);
+    mess_->close();
+  }
   close();
 }
 

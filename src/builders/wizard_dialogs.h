@@ -70,7 +70,8 @@ class WizardHelp : public SecondaryWindow {
 class StepDialog : public SecondaryWindow {
   Q_OBJECT
  public:
-  // The scheme and evaluator in use when "Done" is clicked (the scheme may have closed: null).
+  // The scheme the wizard was opened for and the evaluator. `scheme` gives null once that
+  // scheme has closed: "Done" then assigns nothing and reports nothing.
   struct Services {
     std::function<Scheme*()> scheme;
     EvalFunc* eval = nullptr;
@@ -105,6 +106,9 @@ class StepDialog : public SecondaryWindow {
   void Cancel();
   void ClearAll();
   void OpenHelp();
+  // Closes the wizard with its companion windows (Step2, MessBox, WizHelp), as when the scheme
+  // it was opened for closes.
+  void CloseAll();
   // Ends the marker slide and the strip texts at once (tests and a quick close).
   void FinishAnimations();
 

@@ -1,5 +1,7 @@
 #include "box_pools.h"
 
+#include <algorithm>
+
 #include <QPalette>
 
 #include "canvas/colour_table.h"
@@ -104,6 +106,11 @@ bool BoxPools::Place(QWidget* widget, Shown& shown, double left, double top, dou
   return true;
 }
 
+namespace {
+bool BoxVisible(const InputBox& box) { return box.inUse; }
+bool BoxVisible(const AnswerBox& box) { return BoxShown(box); }
+}  // namespace
+
 // Inputs and answers keep the same properties on screen; only their text colour differs.
 template <class Box>
 bool BoxPools::ShowValueBox(ValueBoxWidget* widget, Shown& shown, const Box& box, Rgb textColour) {
@@ -118,9 +125,10 @@ bool BoxPools::ShowValueBox(ValueBoxWidget* widget, Shown& shown, const Box& box
     const QString text = QString::fromStdString(box.text);
     if (widget->text() != text) widget->setText(text);
   }
-  if (!shown.known || shown.visible != box.inUse) {
-    shown.visible = box.inUse;
-    widget->setVisible(box.inUse);
+  const bool visible = BoxVisible(box);
+  if (!shown.known || shown.visible != visible) {
+    shown.visible = visible;
+    widget->setVisible(visible);
   }
   shown.known = true;
   return textChanged;
@@ -193,7 +201,13 @@ void BoxPools::Guard(bool on) {
 double BoxPools::FittedWidth(const std::string& text, int longerThan) const {
   const QString shown = QString::fromStdString(text);
   if (shown.size() <= longerThan) return 0;
-  return canvasMetrics_.horizontalAdvance(shown) * Twips::PerPixel() + 400;
+  // A text of several lines (a label) is as wide as its widest line.
+  qreal widest = 0;
+  for (QStringView line : QStringView(shown).split(QLatin1Char('\n'))) {
+    while (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    widest = std::max<qreal>(widest, canvasMetrics_.horizontalAdvance(line.toString()));
+  }
+  return widest * Twips::PerPixel() + 400;
 }
 
 void BoxPools::ShowAnswerTip(int n, const QString& tip) {

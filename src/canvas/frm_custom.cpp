@@ -20,6 +20,7 @@
 #include "canvas/placed_pie.h"
 #include "canvas/placement.h"
 #include "canvas/texts.h"
+#include "canvas/tool_strip.h"
 #include "platform/trap.h"
 #include "platform/twips.h"
 
@@ -202,6 +203,10 @@ void frmCustom::SetAllLabelBorders(bool on) {
 }
 
 void frmCustom::CloseFormulaData() { parts_->builders->CloseFormulaData(); }
+
+bool frmCustom::SaveSchemeEnabled() const {
+  return parts_->tools->Image(tabulix::canvas::ToolImage::Image4)->isEnabled();
+}
 
 void frmCustom::SetAllLabelsBold(bool on) {
   parts_->history.Record(texts::kLabelFontBold, [&] {

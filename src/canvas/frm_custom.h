@@ -83,6 +83,7 @@ class frmCustom : public QWidget, public tabulix::SchemeListener {  // global na
   // The graph window's "Send to Scheme": the pie drawn and shown, its values and legend kept.
   void PlacePie(const tabulix::PiePlacement& placement);
   void CloseFormulaData();           // the evaluator's invalid-character check closes the Formula Data dialog
+  bool SaveSchemeEnabled() const;    // the tool "Save Scheme" is usable (not while Build Equation is on)
 
   // The canvas helpers reach the parts through this; not for other layers.
   tabulix::canvas::CanvasParts& Parts() { return *parts_; }

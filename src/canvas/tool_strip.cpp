@@ -72,7 +72,15 @@ ToolStrip::ToolStrip(QWidget* canvas) : QWidget(canvas) {
     option->setGeometry(Twips::ToPixels(OptionPlace(n).left, OptionPlace(n).top, OptionPlace(n).width,
                                         OptionPlace(n).height));
     option->hide();
-    connect(option, &QRadioButton::clicked, this, [this, n] { emit optionChosen(n); });
+    // Choosing runs when an option is switched on. A click on the option that is already on
+    // (which would switch it off, the buttons not being exclusive) changes nothing.
+    connect(option, &QRadioButton::clicked, this, [this, n, option](bool on) {
+      if (!on) {
+        option->setChecked(true);
+        return;
+      }
+      emit optionChosen(n);
+    });
     options_[static_cast<size_t>(n - 1)] = option;
   }
   Layout(Twips::FromPixels(canvas->width()));

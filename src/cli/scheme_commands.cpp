@@ -62,7 +62,7 @@ json SchemeToJson(const Scheme& s) {
   for (int n = 1; n <= Scheme::kAnswers; ++n) {
     const AnswerBox& b = s.Answer(n);
     answers.push_back({{"n", n}, {"text", b.text}, {"formula", s.Formula(n)}, {"left", Number(b.left)},
-                       {"top", Number(b.top)}, {"shown", b.inUse}});
+                       {"top", Number(b.top)}, {"shown", BoxShown(b)}});
   }
   json labels = json::array();
   for (int n = 1; n <= Scheme::kLabels; ++n) {

@@ -45,13 +45,14 @@ PieRows ComputePieRows(const std::array<std::string, kPieRows>& dataTexts,
     rows.values[k] = ValueOf(dataTexts[k]);
     rows.total += rows.values[k];
   }
-  const bool totalUsable = rows.total > 0 && std::isfinite(rows.total);
+  rows.totalTooLarge = !std::isfinite(rows.total);
+  const bool totalUsable = rows.total > 0 && !rows.totalTooLarge;
   for (size_t k = 0; k < kPieRows; ++k) {
     const double value = rows.values[k];
     rows.percentTexts[k] = "0";
     if (!(value > 1)) continue;
     if (!totalUsable) {
-      rows.noTotal = true;
+      rows.noTotal = !rows.totalTooLarge;
       continue;
     }
     const double percent = 100 * value / rows.total;

@@ -48,12 +48,14 @@ struct PieRows {
   int LastCharted() const;
   // True when rows above 1 exist but the total is not above 0, so no share can be worked out.
   bool noTotal = false;
+  // True when the total is beyond the range of numbers (rows of 1E308): nothing is charted.
+  bool totalTooLarge = false;
 };
 
 // The row computation of "Create Graph" and "Send to Scheme". `previousValueTexts` are the
 // value texts the rows showed before; a row that is not charted keeps its own.
 // A total of 0 or below charts nothing (every percent text "0"): shares of such a total are
-// meaningless, and dividing by it would fail.
+// meaningless, and dividing by it would fail. Nor does a total too large for a number.
 PieRows ComputePieRows(const std::array<std::string, kPieRows>& dataTexts,
                        const std::array<std::string, kPieRows>& previousValueTexts);
 

@@ -53,7 +53,8 @@ struct InputBox {
 
 struct AnswerBox {
   std::string text = "0";  // display text
-  bool inUse = false;
+  bool inUse = false;       // taken into use: the box and its option button show
+  bool discarded = false;   // dropped on Discard: the box is hidden, its option button stays
   bool selectorOn = false;  // Option1..Option12
   double left = 0, top = 0;
   double width = 1215, height = 375;
@@ -61,6 +62,9 @@ struct AnswerBox {
 
   friend bool operator==(const AnswerBox&, const AnswerBox&) = default;
 };
+
+// Whether the box itself shows on the canvas.
+inline bool BoxShown(const AnswerBox& box) { return box.inUse && !box.discarded; }
 
 struct LabelBox {
   std::string text;

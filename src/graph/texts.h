@@ -22,6 +22,9 @@ inline const QString kDataTotal = QStringLiteral("Data Total       ");
 inline const QString kRemainingPercent = QStringLiteral("Remaining Percent     ");
 // Rows above 1 whose total is 0 or below have no shares to draw.
 inline const QString kNoShares = QStringLiteral("The data total is not above 0: no shares to draw.");
+// A total beyond the range of numbers (rows of 1E308) cannot be charted either.
+inline const QString kTooLargeTotal = QStringLiteral("too large");
+inline const QString kTotalTooLarge = QStringLiteral("The data total is too large to chart: no shares to draw.");
 // Weekday name, month name, two-digit day, four-digit year, in the platform's language.
 inline const QString kDateFormat = QStringLiteral("dddd, MMMM dd, yyyy");
 

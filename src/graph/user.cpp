@@ -144,8 +144,15 @@ void user::BuildToolbar() {
   headingCheck_ = new QCheckBox(texts::kHeadingCheck, strip_);
   headingCheck_->setObjectName(QStringLiteral("chkHeading"));
   headingCheck_->setFocusPolicy(Qt::NoFocus);
-  // On the dark strip: the platform's check box ground would be light.
-  headingCheck_->setStyleSheet(QStringLiteral("QCheckBox { color: white; background: transparent; }"));
+  // White caption on the dark strip; the box itself keeps the platform's light ground and dark
+  // tick, so it reads as a check box whether ticked or not.
+  QPalette checkPalette = headingCheck_->palette();
+  checkPalette.setColor(QPalette::WindowText, Qt::white);
+  checkPalette.setColor(QPalette::Window, kStrip);
+  checkPalette.setColor(QPalette::Base, Qt::white);
+  checkPalette.setColor(QPalette::Text, Qt::black);
+  headingCheck_->setPalette(checkPalette);
+  headingCheck_->setAutoFillBackground(false);
   Place(headingCheck_, 2760, 150, 1200, 300);
   connect(headingCheck_, &QCheckBox::toggled, this, [this](bool on) {
     Trap(lcGraph(), "user::Heading", [&] { SetHeadingShown(on); });
@@ -312,8 +319,15 @@ void user::ShowRows() {
   const double height = last == 0 ? graph::kLegendEmptyHeight : graph::kLegendHeights[static_cast<size_t>(last - 1)];
   Place(legend_, kLegendLeft, kContentTop, kLegendWidth, height);
   PlaceLegendFooter(height);
-  total_->setText(texts::kDataTotal + QString::fromStdString(NumberText(rows_.total)));
-  status_->setText(rows_.noTotal ? texts::kNoShares : QString());
+  total_->setText(texts::kDataTotal +
+                  (rows_.totalTooLarge ? texts::kTooLargeTotal : QString::fromStdString(NumberText(rows_.total))));
+  status_->setText(PlainStatus());
+}
+
+QString user::PlainStatus() const {
+  if (rows_.totalTooLarge) return graph_texts::kTotalTooLarge;
+  if (rows_.noTotal) return graph_texts::kNoShares;
+  return QString();
 }
 
 void user::CreateGraph() {
@@ -341,6 +355,19 @@ void user::SaveBitmap() {
   if (folder.empty()) return;
   const QString path = QString::fromStdString((folder / persistence::kGraphBitmap).string());
   if (!chart_.save(path, "BMP")) qCWarning(lcGraph) << "user::CreateGraph: could not write" << path;
+}
+
+void user::ReloadChartPicture() {
+  if (!services_.dataFolder) return;
+  const std::filesystem::path folder = services_.dataFolder();
+  if (folder.empty()) return;
+  const QString path = QString::fromStdString((folder / persistence::kGraphBitmap).string());
+  const QImage picture(path);
+  if (picture.isNull()) {
+    qCWarning(lcGraph) << "user::ReloadChartPicture: could not read" << path;
+    return;
+  }
+  chartArea_->setPixmap(QPixmap::fromImage(picture));
 }
 
 void user::SendToScheme() {
@@ -380,7 +407,7 @@ void user::HoverChart(QPoint at) {
 void user::RestoreLegend() {
   for (int r = 1; r <= kPieRows; ++r) Paint(lines_[static_cast<size_t>(r - 1)], LineColour(r));
   // Why nothing is charted stays readable; otherwise the line is emptied.
-  status_->setText(rows_.noTotal ? graph_texts::kNoShares : QString());
+  status_->setText(PlainStatus());
 }
 
 void user::mouseMoveEvent(QMouseEvent* event) {

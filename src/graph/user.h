@@ -95,6 +95,9 @@ class user : public QWidget {  // global name, as the program calls it
   void RestoreLegend();
 
   const QImage& Chart() const { return chart_; }
+  // The chart area's picture read again from image1964.bmp in the data folder (printing does
+  // this first); the picture stays as it was when the file cannot be read.
+  void ReloadChartPicture();
   // Writes the rows to the settings when "save data" allows it; once per window.
   void SaveRows();
 
@@ -118,6 +121,8 @@ class user : public QWidget {  // global name, as the program calls it
   void ShowRows();
   void PlaceLegendFooter(double legendHeight);
   void SaveBitmap();
+  // The status line when the pointer is not over a section: why nothing is charted, or empty.
+  QString PlainStatus() const;
 
   tabulix::GraphServices services_;
   tabulix::PieRows rows_;

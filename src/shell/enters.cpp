@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <iterator>
 
 #include "persistence/templates.h"
 #include "platform/trap.h"
@@ -30,6 +31,12 @@ const QColor kPanelText(224, 224, 224);
 constexpr double kThumbWidth = 1680, kThumbHeight = 1260;
 constexpr double kThumbColumns[] = {kPageLeft, kPageLeft + 1920, kPageLeft + 3840};
 constexpr double kThumbRows[] = {3960, 5460};
+// Column and row of each template's picture, in the templates' order: the two
+// "8 Input - 2 Answer" layouts are the upper and the lower picture of the last column.
+struct Cell {
+  int column, row;
+};
+constexpr Cell kThumbCells[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 0}, {2, 1}};
 
 QPixmap TemplateThumbnail(const persistence::SchemeTemplate& layout) {
   const QSize size(Twips::ToPixels(kThumbWidth), Twips::ToPixels(kThumbHeight));
@@ -112,6 +119,7 @@ enters::enters(QWidget* parent) : QWidget(parent) {
   for (ChromeButton* b : {open_, delete_}) {
     chrome::Paint(b, chrome::kStartPanel, Qt::white);
     b->SetHoverFrame(true);
+    b->installEventFilter(this);  // the hover frame goes when the pointer leaves
     b->hide();
   }
 
@@ -147,17 +155,18 @@ enters::enters(QWidget* parent) : QWidget(parent) {
     picture->setObjectName(QStringLiteral("imgTemplate%1").arg(k + 1));
     picture->setToolTip(QString::fromUtf8(layouts[k].toolTip.data(), static_cast<int>(layouts[k].toolTip.size())));
     picture->setPixmap(TemplateThumbnail(layouts[k]));
-    chrome::Place(picture, kThumbColumns[k % 3], kThumbRows[k / 3], kThumbWidth, kThumbHeight);
+    const Cell cell = kThumbCells[k % std::size(kThumbCells)];
+    chrome::Place(picture, kThumbColumns[cell.column], kThumbRows[cell.row], kThumbWidth, kThumbHeight);
     connect(picture, &ChromeButton::clicked, this, [this, k] { emit templateRequested(k); });
   }
 
   connect(newScheme_, &ChromeButton::clicked, this, &enters::newSchemeRequested);
   connect(blankScheme_, &ChromeButton::clicked, this, &enters::newSchemeRequested);
   connect(close_, &ChromeButton::clicked, this, &enters::closeRequested);
-  connect(list_, &QListWidget::itemClicked, this, [this] {
-    open_->show();
-    delete_->show();
-  });
+  // "Open" and "Delete" show only while an entry is chosen: a click on one shows them, and a
+  // list read again (or a choice taken back) hides them.
+  connect(list_, &QListWidget::itemSelectionChanged, this, &enters::ShowEntryCommands);
+  connect(list_, &QListWidget::itemClicked, this, &enters::ShowEntryCommands);
   connect(open_, &ChromeButton::clicked, this, [this] { emit openRequested(SelectedName()); });
   connect(delete_, &ChromeButton::clicked, this, [this] { emit deleteRequested(SelectedName()); });
   connect(quickImage, &ChromeButton::clicked, this, &enters::quickHelpRequested);
@@ -183,6 +192,15 @@ void enters::FillList() {
     list_->clear();
     list_->addItems(tabulix::SchemeNames(tabulix::UserDataFolders()));
   });
+  ShowEntryCommands();
+}
+
+void enters::ShowEntryCommands() {
+  const bool chosen = !SelectedName().isEmpty();
+  for (ChromeButton* b : {open_, delete_}) {
+    if (!chosen) b->SetHighlighted(false);
+    b->setVisible(chosen);
+  }
 }
 
 QString enters::SelectedName() const {
@@ -200,5 +218,7 @@ void enters::resizeEvent(QResizeEvent* event) {
 bool enters::eventFilter(QObject* watched, QEvent* event) {
   if (watched == panel_ && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter))
     emit panelHovered();
+  if ((watched == open_ || watched == delete_) && event->type() == QEvent::Leave)
+    static_cast<ChromeButton*>(watched)->SetHighlighted(false);
   return QWidget::eventFilter(watched, event);
 }

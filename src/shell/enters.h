@@ -48,6 +48,8 @@ class enters : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // "Open" and "Delete" shown while an entry of the list is chosen, hidden otherwise.
+  void ShowEntryCommands();
   tabulix::ChromeButton* PageButton(const QString& text, const char* name, QWidget* parent, double left, double top,
                                     double width, double points = 12);
 

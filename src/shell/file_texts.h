@@ -14,18 +14,20 @@ inline const QString kClickToOverwrite = QStringLiteral("Click to overwrite");
 inline const QString kSaveTemplate = QStringLiteral("Save Template");
 inline const QString kCloseDialog = QStringLiteral("Close Dialog");
 inline const QString kPleaseSelect = QStringLiteral("Please select a file.");
+// A save asked for while no scheme is open (the save dialog or the shared save).
+inline const QString kNoSchemeToSave = QStringLiteral("There is no open scheme to save.");
 
 // Delete dialog.
 inline const QString kDeleteCaption = QStringLiteral("Tabulix");
 inline const QString kDeleteQuestion = QStringLiteral("Are you sure you want to delete this file?");
 inline const QString kDeleteFile = QStringLiteral("Delete File");
 
-// Shared menu and the file dialogs. The pattern matches the extension in any letter case.
+// Shared menu and the file dialogs. The file dialogs match the pattern in any letter case.
 inline const QString kSharedOpen = QStringLiteral("Open");
 inline const QString kSharedSave = QStringLiteral("Save");
 inline const QString kOpenSharedTitle = QStringLiteral("Tabulix - Open a shared scheme");
 inline const QString kSaveSharedTitle = QStringLiteral("Tabulix - Save scheme to share");
-inline const QString kSchemeFilter = QStringLiteral("(*.[tT][bB][xX])");
+inline const QString kSchemeFilter = QStringLiteral("Tabulix scheme (*.tbx)");
 
 // Failures.
 inline const QString kInvalid = QStringLiteral("Invalid");

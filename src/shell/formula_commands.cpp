@@ -112,26 +112,40 @@ void FormulaCommands::OpenWizard() {
   Trap(lcShell(), "lblWizard::Click", [this] {
     frmCustom* canvas = services_.canvas ? services_.canvas() : nullptr;
     if (!wizard_) {
+      // The wizard works on the canvas it was opened for, never on one opened later.
       builders::StepDialog::Services ws;
       ws.scheme = [this]() -> Scheme* {
-        frmCustom* open = services_.canvas ? services_.canvas() : nullptr;
+        frmCustom* open = WizardCanvas();
         return open ? &open->scheme() : nullptr;
       };
       ws.eval = services_.eval;
       ws.history = [this]() -> EditHistory* {
-        frmCustom* open = services_.canvas ? services_.canvas() : nullptr;
+        frmCustom* open = WizardCanvas();
         return open ? &open->History() : nullptr;
       };
       wizard_ = new builders::StepDialog(std::move(ws), services_.dialogParent);
       connect(wizard_, &builders::StepDialog::formulaDone, this, [this](const QString& formula) {
+        frmCustom* open = WizardCanvas();
+        if (!open) return;
         services_.panel->SetFormulaText(formula);
-        frmCustom* open = services_.canvas ? services_.canvas() : nullptr;
-        if (open && services_.showEquationText)
-          services_.showEquationText(QString::fromStdString(open->scheme().resolvedText));
+        if (services_.showEquationText) services_.showEquationText(QString::fromStdString(open->scheme().resolvedText));
       });
     }
+    wizardCanvas_ = canvas;
     const int k = canvas ? SelectedAnswer(canvas->scheme()) : 0;
     wizard_->Open(k, k ? QString::fromStdString(canvas->scheme().Formula(k)) : QString());
+  });
+}
+
+frmCustom* FormulaCommands::WizardCanvas() const {
+  frmCustom* open = services_.canvas ? services_.canvas() : nullptr;
+  return open && open == wizardCanvas_ ? open : nullptr;
+}
+
+void FormulaCommands::CanvasClosed() {
+  Trap(lcShell(), "FormulaCommands::CanvasClosed", [this] {
+    wizardCanvas_ = nullptr;
+    if (wizard_) wizard_->CloseAll();
   });
 }
 
@@ -147,6 +161,9 @@ bool FormulaCommands::FormulaBoxKey(QKeyEvent* event) {
   if (text.isEmpty() && !enter) return false;  // arrows and the like move the caret as usual
   SidePanel* panel = services_.panel;
   QLineEdit* box = panel->FormulaBox();
+  // What the user typed, kept for the message: a failed Enter takes its edit back, and the
+  // panel then shows the formula the answer had before.
+  const QString typed = box->text();
   try {
     panel->ShowPrompt(SidePanel::Prompt::PressEnter);
     frmCustom* canvas = services_.canvas ? services_.canvas() : nullptr;
@@ -173,7 +190,7 @@ bool FormulaCommands::FormulaBoxKey(QKeyEvent* event) {
     return false;
   } catch (...) {
     LogTrapped(lcShell(), "equat1::KeyPress");
-    services_.messages->Tabulix(Q(tabulix::texts::kInvalidEntry) + box->text());
+    services_.messages->Tabulix(Q(tabulix::texts::kInvalidEntry) + typed);
     box->clear();
     return true;
   }

@@ -43,6 +43,8 @@ class FormulaCommands : public QObject {
   void ClearActive();
   void Analyze();
   void OpenWizard();
+  // The canvas closed: the wizard and its windows close with it.
+  void CanvasClosed();
 
   builders::AnalysisDialog* Results() const { return results_; }
   builders::StepDialog* Wizard() const { return wizard_; }
@@ -54,10 +56,13 @@ class FormulaCommands : public QObject {
   bool FormulaBoxKey(QKeyEvent* event);
   void EnterFormulaBox();
   builders::AnalysisDialog* ResultsDialog();
+  // The canvas the wizard was opened for while it is still the open one; null otherwise.
+  frmCustom* WizardCanvas() const;
 
   Services services_;
   QPointer<builders::AnalysisDialog> results_;
   QPointer<builders::StepDialog> wizard_;
+  QPointer<frmCustom> wizardCanvas_;
 };
 
 }  // namespace tabulix

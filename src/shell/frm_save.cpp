@@ -106,8 +106,10 @@ void frmSave::SaveTemplate() {
     const std::string name = nameField_->text().toStdString();
     if (name.empty()) return Fail();
     const Scheme* scheme = source_.scheme ? source_.scheme() : nullptr;
-    if (!scheme) {  // the canvas has gone: nothing to save
+    if (!scheme) {  // no scheme is open (the dialog closes with its canvas): say so
+      qCWarning(lcShell) << "frmSave::SaveTemplate: no open scheme";
       close();
+      if (source_.messages) source_.messages->Tabulix(texts::kNoSchemeToSave);
       return;
     }
     const QListWidgetItem* selected = list_->currentItem();

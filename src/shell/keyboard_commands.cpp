@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "canvas/box_widgets.h"
+#include "canvas/frm_custom.h"
 #include "shell/mdi_form1.h"
 #include "shell/scheme_commands.h"
 #include "shell/side_panel.h"
@@ -38,8 +39,10 @@ void KeyboardCommands::Add(const QKeySequence& keys, void (KeyboardCommands::*co
 }
 
 void KeyboardCommands::Save() {
-  // The canvas tool "Save Scheme": the save dialog, only while a scheme is open.
-  if (window_.canvas()) window_.schemeCommands().ShowSaveDialog();
+  // The canvas tool "Save Scheme": the save dialog, only while a scheme is open and the tool is
+  // usable (it is off while "Build Equation" is on).
+  frmCustom* canvas = window_.canvas();
+  if (canvas && canvas->SaveSchemeEnabled()) window_.schemeCommands().ShowSaveDialog();
 }
 
 void KeyboardCommands::Open() { window_.ShowStartPage(); }

@@ -106,6 +106,10 @@ MDIForm1::MDIForm1(ShellServices services, QWidget* parent)
   connect(topBar_, &TopBar::graphClicked, this, &MDIForm1::ShowGraph);
   connect(taskBar_, &TaskBar::switchToGraphClicked, this, &MDIForm1::ShowGraph);
   connect(graph_, &GraphHost::openChanged, taskBar_, &TaskBar::SetGraphOpen);
+  // A closed graph window hands the document area back to the document still open.
+  connect(graph_, &GraphHost::openChanged, this, [this](bool open) {
+    if (!open) ShowOpenDocument();
+  });
   connect(graph_, &GraphHost::sendToScheme, this, &MDIForm1::PlaceGraphOnScheme);
   commands_ = std::make_unique<SchemeCommands>(*this);
   sharedMenu_ = new SharedMenu(topBar_, sidePanel_, this);
@@ -272,6 +276,7 @@ frmCustom* MDIForm1::OpenCanvas() {
   connect(canvas, &frmCustom::saveSchemeRequested, this, [this] { commands_->ShowSaveDialog(); });
   AddDocument(canvas);
   sidePanel_->SetCanvasOpen(true);
+  sharedMenu_->SetSaveEnabled(true);
   return canvas;
 }
 
@@ -293,6 +298,10 @@ void MDIForm1::CanvasClosed() {
     canvas_ = nullptr;
     sidePanel_->SetCanvasOpen(false);
     taskBar_->SetSchemeOpen(false);
+    sharedMenu_->SetSaveEnabled(false);
+    // The windows that work on the closed scheme close with it: the save dialog and the wizard.
+    commands_->CanvasClosed();
+    formulaCommands_->CanvasClosed();
     if (!canvas) return;
     canvas->disconnect(this);
     // The canvas may still be inside its own handler: its window goes after the event.
@@ -305,6 +314,22 @@ void MDIForm1::CanvasClosed() {
   } catch (...) {
     LogTrapped(lcShell(), "MDIForm1::CanvasClosed");
   }
+}
+
+void MDIForm1::ShowOpenDocument() {
+  Trap(lcShell(), "MDIForm1::ShowOpenDocument", [this] {
+    // The front-most document window that is not on its way out (closed windows are hidden
+    // before they are deleted).
+    const QList<QMdiSubWindow*> stack = mdiArea_->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
+      QMdiSubWindow* sub = *it;
+      if (sub->isHidden() || !sub->widget()) continue;
+      sub->showMaximized();
+      mdiArea_->setActiveSubWindow(sub);
+      sub->widget()->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  });
 }
 
 void MDIForm1::SwitchToScheme() {

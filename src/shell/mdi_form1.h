@@ -104,6 +104,9 @@ class MDIForm1 : public QWidget {
   bool OpenSchemeFile(const QString& path);
   // Opens a fresh, empty canvas (close the open one first).
   frmCustom* OpenCanvas();
+  // Shows and activates the front-most document window still open (the canvas or the start
+  // page), as after the graph window closed; nothing when none is open.
+  void ShowOpenDocument();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

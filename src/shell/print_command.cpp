@@ -24,6 +24,7 @@ class GraphPrint : public PrintableDocument {
   }
   void RestoreAfterPrint() override { graph_.SetToolbarVisible(toolbarWasVisible_); }
   QWidget* PrintedWidget() override { return &graph_; }
+  void ReloadGraphPicture() override { graph_.ReloadChartPicture(); }
 
  private:
   user& graph_;

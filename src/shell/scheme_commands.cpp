@@ -126,7 +126,10 @@ void SchemeCommands::OpenShared() {
 void SchemeCommands::SaveShared() {
   Trap(lcShell(), "MDIForm1::SharedSave", [&] {
     frmCustom* canvas = window_.canvas();
-    if (!canvas) return;  // no scheme to share
+    if (!canvas) {  // the menu entry is off without a scheme; a caller that still asks is told
+      if (MessageSink* sink = window_.services().messages) sink->Tabulix(texts::kNoSchemeToSave);
+      return;
+    }
     const QString chosen = dialogs_.save(&window_, texts::kSaveSharedTitle, QDir::currentPath(), texts::kSchemeFilter);
     const auto paths = persistence::SharedPaths(PathOf(chosen));
     if (!paths) return;  // cancelled
@@ -177,6 +180,10 @@ void SchemeCommands::ShowQuickHelp() {
     }
     ShowWindow(quick_);
   });
+}
+
+void SchemeCommands::CanvasClosed() {
+  if (save_) save_->close();
 }
 
 void SchemeCommands::CloseDialogs() {

@@ -58,6 +58,8 @@ class SchemeCommands {
   void SaveShared();
   // The canvas tool "Save Scheme".
   void ShowSaveDialog();
+  // The canvas closed: the save dialog, which saves that canvas's scheme, closes with it.
+  void CanvasClosed();
   // Shut-down: closes the dialogs that are open.
   void CloseDialogs();
 

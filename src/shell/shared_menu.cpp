@@ -37,6 +37,7 @@ SharedMenu::SharedMenu(TopBar* bar, SidePanel* panel, QWidget* window) : QObject
   };
   open_ = entry(file_texts::kSharedOpen, "mnuSharedOpen", 0);
   save_ = entry(file_texts::kSharedSave, "mnuSharedSave", 1);
+  SetSaveEnabled(false);  // until a canvas opens
 
   if (shared) connect(shared, &ChromeButton::hovered, this, &SharedMenu::ShowEntries);
   connect(open_, &ChromeButton::clicked, this, [this] {
@@ -63,6 +64,12 @@ void SharedMenu::HideEntries() {
     e->SetHighlighted(false);
     e->hide();
   }
+}
+
+void SharedMenu::SetSaveEnabled(bool enabled) {
+  save_->setEnabled(enabled);
+  save_->SetHoverFrame(enabled);
+  if (!enabled) save_->SetHighlighted(false);
 }
 
 bool SharedMenu::eventFilter(QObject* watched, QEvent* event) {

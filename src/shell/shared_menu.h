@@ -22,6 +22,8 @@ class SharedMenu : public QObject {
 
   void ShowEntries();
   void HideEntries();
+  // "Save" is usable only while a scheme is open.
+  void SetSaveEnabled(bool enabled);
   ChromeButton* OpenEntry() const { return open_; }
   ChromeButton* SaveEntry() const { return save_; }
 

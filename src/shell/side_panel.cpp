@@ -127,13 +127,18 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
   chrome::Place(equat1_, kLeft, 3210, kInner, 345);
   equat1_->setEnabled(false);
 
+  // The two prompts share one place under equat1. "Press Enter when finished" in bold Arial
+  // 8.25 is wider than the panel's inner width with common fonts: it may take a second line
+  // (there is room above the tracker's caption) rather than be cut off.
   label4_ = label(shell_texts::kClickToAssign, QStringLiteral("Label4"), boldSmall);
   SetHandCursor(label4_);
   chrome::Place(label4_, kLeft, 3600, kInner, 255);
   label4_->hide();
   label4_->installEventFilter(this);
   label21_ = label(shell_texts::kPressEnter, QStringLiteral("Label21"), boldSmall);
-  chrome::Place(label21_, kLeft, 3600, kInner, 255);
+  label21_->setWordWrap(true);
+  label21_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  chrome::Place(label21_, kLeft, 3600, kInner, 465);
   label21_->hide();
 
   trackerCaption_ = label(shell_texts::kTrackerCaption, QStringLiteral("lblTracker"), smallFont);

@@ -56,6 +56,18 @@ TEST(PieRows, RowComputation) {
   }
 }
 
+TEST(PieRows, ATotalBeyondTheRangeOfNumbersChartsNothingAndSaysWhy) {
+  for (const std::vector<std::string>& data :
+       {std::vector<std::string>{"1E308", "1E308"}, std::vector<std::string>{"-1E308", "-1E308", "5"}}) {
+    const PieRows rows = ComputePieRows(Data(data), Texts{});
+    EXPECT_TRUE(rows.totalTooLarge) << data[0];
+    EXPECT_FALSE(rows.noTotal) << data[0];
+    EXPECT_TRUE(rows.sections.empty()) << data[0];
+    for (const std::string& percent : rows.percentTexts) EXPECT_EQ(percent, "0") << data[0];
+  }
+  EXPECT_FALSE(ComputePieRows(Data({"1E308", "-1E308", "5"}), Texts{}).totalTooLarge);
+}
+
 TEST(PieRows, ValueTextsOfChartedRowsOnlyAndSectionColoursByRow) {
   Texts before;
   before.fill("old");

@@ -3,12 +3,14 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
 
 #include "builders/formula_dialogs.h"
 #include "builders/operator_drop.h"
 #include "canvas/builder_routes.h"
 #include "canvas/canvas_parts.h"
+#include "core/resolution.h"
 #include "canvas_fixture.h"
 
 namespace tabulix::canvas_test {
@@ -160,6 +162,41 @@ TEST_F(BuildersOnCanvas, DiscardTileHidesTheDroppedBox) {
   EXPECT_FALSE(Box("T", 4)->isVisible());
   EXPECT_EQ(Model().InputText(4), "0");
   EXPECT_EQ(Answer(2)->text(), "0");  // the formula now reads 0 for it
+
+  // An answer box dropped on Discard goes; its option, the active one here, stays on.
+  Drop(Box("A", 1), Find(QStringLiteral("Picture7")));
+  EXPECT_FALSE(Box("A", 1)->isVisible());
+  EXPECT_EQ(Model().AnswerText(1), "0");
+  EXPECT_TRUE(Find(QStringLiteral("Option1"))->isVisible());
+  EXPECT_TRUE(Find<QRadioButton>(QStringLiteral("Option1"))->isChecked());
+  EXPECT_EQ(SelectedAnswer(Model()), 1);
+}
+
+TEST_F(BuildersOnCanvas, SquareRootDropWithoutAnActiveAnswerOnlyTracksIt) {
+  Model().UnselectAnswers();  // the canvas menu's "Unselect Answers"
+  ASSERT_EQ(SelectedAnswer(Model()), 0);
+  tracker_ = QStringLiteral("I1 + I2");
+  Drop(Box("T", 6), Find(QStringLiteral("Picture5")));  // -4: no root to take, none asked for
+  EXPECT_TRUE(messages_.messages.empty());
+  EXPECT_EQ(tracker_, QStringLiteral("I6 ^.5 "));
+  EXPECT_EQ(Answer(1)->text(), "0");
+}
+
+TEST_F(BuildersOnCanvas, ClickingTheOptionAlreadyOnKeepsTheHalfBuiltFormula) {
+  Build(true);
+  Tile("Picture9");
+  Reference("T", 2);
+  ASSERT_EQ(Answer(1)->text(), "(I2");
+  auto* option = Find<QRadioButton>(QStringLiteral("Option1"));
+  Click(option);
+  EXPECT_TRUE(option->isChecked());
+  EXPECT_EQ(SelectedAnswer(Model()), 1);
+  EXPECT_EQ(Answer(1)->text(), "(I2");
+  // Switching another option on still chooses it (and starts its formula afresh).
+  Click(Find(QStringLiteral("Option2")));
+  EXPECT_EQ(SelectedAnswer(Model()), 2);
+  EXPECT_FALSE(option->isChecked());
+  EXPECT_EQ(Answer(2)->text(), "");
 }
 
 TEST_F(BuildersOnCanvas, FormulaDataDialogEntersClearsAndReveals) {

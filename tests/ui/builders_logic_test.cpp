@@ -10,6 +10,7 @@
 #include "builders/operator_drop.h"
 #include "builders/wizard_steps.h"
 #include "core/evaluator.h"
+#include "core/resolution.h"
 #include "core/scheme.h"
 
 namespace tabulix::builders {
@@ -243,6 +244,13 @@ TEST(OperatorDropTest, WithoutAnActiveAnswerOnlyTheTrackerGrows) {
   EXPECT_EQ(DropOnTile(scheme, {false, 1}, DropTile::SquareRoot, "A1").tracker, "I1 ^.5 ");
   EXPECT_EQ(scheme.AnswerText(1), "5");
   EXPECT_EQ(scheme.Input(1).back, before);
+  // The root belongs to the active answer: a negative value is no failure without one, and the
+  // tracker still shows the drop.
+  scheme.SetInputText(2, "-4");
+  const DropOutcome negative = DropOnTile(scheme, {false, 2}, DropTile::SquareRoot, "I1 ^.5 ");
+  EXPECT_FALSE(negative.failed);
+  EXPECT_EQ(negative.tracker, "I2 ^.5 ");
+  EXPECT_EQ(scheme.AnswerText(1), "5");
 }
 
 TEST(OperatorDropTest, DiscardHidesTheBoxAndZeroesItsText) {
@@ -253,9 +261,18 @@ TEST(OperatorDropTest, DiscardHidesTheBoxAndZeroesItsText) {
   EXPECT_EQ(DropOnTile(scheme, {false, 4}, DropTile::Discard, "I1").tracker, "I1");
   EXPECT_FALSE(scheme.Input(4).inUse);
   EXPECT_EQ(scheme.InputText(4), "0");
-  DropOnTile(scheme, {true, 2}, DropTile::Discard, "");
-  EXPECT_FALSE(scheme.Answer(2).inUse);
-  EXPECT_EQ(scheme.AnswerText(2), "0");
+  // An answer box goes, and nothing else changes: its option stays, and so does the choice of
+  // the active answer, even when the discarded box is the active one.
+  for (const int n : {2, 1}) {
+    scheme.EditAnswer(n, [](AnswerBox& box) { box.inUse = true; });
+    scheme.SetAnswerText(n, "12");
+    const int active = SelectedAnswer(scheme);
+    DropOnTile(scheme, {true, n}, DropTile::Discard, "");
+    EXPECT_FALSE(BoxShown(scheme.Answer(n))) << n;
+    EXPECT_TRUE(scheme.Answer(n).inUse) << n;  // its option button shows
+    EXPECT_EQ(scheme.AnswerText(n), "0") << n;
+    EXPECT_EQ(SelectedAnswer(scheme), active) << n;
+  }
   EXPECT_EQ(scheme.Formula(2), "I4 * 2");  // the stored formula stays
 }
 

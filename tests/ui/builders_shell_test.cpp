@@ -248,5 +248,65 @@ TEST_F(FormulaCommandsTest, WizardEntryRefusesBracketsWithItsOwnMessage) {
   EXPECT_EQ(Model().Formula(1), "");
 }
 
+TEST_F(FormulaCommandsTest, TheWholePressEnterPromptShows) {
+  Select(1);
+  Type(QStringLiteral("i"));
+  auto* prompt = window_->findChild<QLabel*>(QStringLiteral("Label21"));
+  ASSERT_TRUE(prompt->isVisible());
+  const QRect room = prompt->contentsRect();
+  const QRect needed = prompt->fontMetrics().boundingRect(room, static_cast<int>(prompt->alignment()) | Qt::TextWordWrap,
+                                                          prompt->text());
+  EXPECT_TRUE(room.contains(needed)) << needed.width() << "x" << needed.height() << " in " << room.width() << "x"
+                                     << room.height();
+  // It stays above the tracker's caption.
+  EXPECT_LE(prompt->geometry().bottom(), window_->findChild<QWidget*>(QStringLiteral("lblTracker"))->geometry().top());
+}
+
+TEST_F(FormulaCommandsTest, AFormulaTooLongForTheEvaluatorIsQuotedAsTyped) {
+  Select(1);
+  Model().SetFormula(1, "I1 + I2");
+  std::string huge = "1";
+  for (int i = 0; i < 120; ++i) huge += "+1";
+  equat1_->setText(QString::fromStdString(huge));
+  Key(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(Texts(), QStringList{QStringLiteral("Invalid Entry:   ") + QString::fromStdString(huge)});
+  EXPECT_EQ(Model().Formula(1), "I1 + I2");  // the failed edit is taken back
+  EXPECT_EQ(equat1_->text(), QString());     // and the box emptied
+}
+
+TEST_F(FormulaCommandsTest, TheWizardClosesWithItsSchemeAndNeverAssignsToAnother) {
+  Select(2);
+  Model().SetFormula(2, "I1 + I2");
+  Click("cmdWizard");
+  builders::StepDialog* wizard = window_->formulaCommands()->Wizard();
+  ASSERT_NE(wizard, nullptr);
+  wizard->OpenHelp();
+  wizard->FinishAnimations();
+  QLineEdit* entry = wizard->Entry();
+  entry->setText(QStringLiteral("I1 / 0"));
+  QTest::mouseClick(wizard->findChild<QWidget*>(QStringLiteral("cmdNext")), Qt::LeftButton);
+  wizard->FinishAnimations();
+  wizard->EditStep(1);
+  Type(entry, QStringLiteral("("));  // the wizard's own message
+  ASSERT_TRUE(wizard->Messages()->isVisible());
+  ASSERT_TRUE(wizard->Help()->isVisible());
+  ASSERT_TRUE(wizard->StepEditor()->isVisible());
+
+  window_->NewScheme();
+  QApplication::processEvents();
+  for (QWidget* w : std::initializer_list<QWidget*>{wizard, wizard->Messages(), wizard->Help(), wizard->StepEditor()})
+    EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+
+  // A "Done" that still comes (the wizard kept by a caller) assigns nothing to the new scheme.
+  Model().EditAnswer(2, [](AnswerBox& box) { box.inUse = true; });
+  Model().SelectAnswer(2);
+  const QString panelText = equat1_->text();
+  wizard->Finish();
+  EXPECT_EQ(Model().Formula(2), "");
+  EXPECT_EQ(Model().AnswerText(2), "0");
+  EXPECT_EQ(equat1_->text(), panelText);
+  EXPECT_FALSE(wizard->isVisible());
+}
+
 }  // namespace
 }  // namespace tabulix::test

@@ -118,8 +118,8 @@ class CanvasHistory : public CanvasTest {
       }
     }
     for (int n = 1; n <= Scheme::kAnswers; ++n) {
-      ASSERT_EQ(Box("A", n)->isVisible(), s.Answer(n).inUse) << "A" << n;
-      if (s.Answer(n).inUse) {
+      ASSERT_EQ(Box("A", n)->isVisible(), BoxShown(s.Answer(n))) << "A" << n;
+      if (BoxShown(s.Answer(n))) {
         EXPECT_EQ(Box("A", n)->property("text").toString().toStdString(), s.AnswerText(n)) << n;
       }
       EXPECT_EQ(Find<QRadioButton>(QStringLiteral("Option%1").arg(n))->isChecked(), s.Answer(n).selectorOn) << n;

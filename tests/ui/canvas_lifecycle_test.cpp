@@ -240,6 +240,18 @@ TEST_F(CanvasLifecycle, LongTextsWidenTheBoxAndItNeverNarrows) {
   EXPECT_GT(Model().Input(1).width, 1215);
 }
 
+TEST_F(CanvasLifecycle, ALabelOfSeveralLinesIsAsWideAsItsWidestLine) {
+  AddLabel();
+  AddLabel();
+  const std::string widest = "the much longer second line";
+  Model().EditLabel(2, [&](LabelBox& l) { l.text = widest; });
+  for (const std::string& text : {"Field\n" + widest + "\nend", "Field\r\n" + widest + "\r\nend"}) {
+    Model().EditLabel(1, [](LabelBox& l) { l.width = 1200; });
+    Model().EditLabel(1, [&](LabelBox& l) { l.text = text; });
+    EXPECT_EQ(Model().Label(1).width, Model().Label(2).width) << text;
+  }
+}
+
 TEST_F(CanvasLifecycle, LabelsTakeAtMost195Characters) {
   AddLabel();
   Type(Box("L", 1), QString(200, QLatin1Char('x')));

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "graph/frm_gr_open.h"
 #include "graph/graph_host.h"
@@ -154,6 +156,49 @@ TEST_F(GraphWindowTest, ATotalOfZeroDrawsAnEmptyPieAndSaysWhy) {
   w.SetRow(2, QStringLiteral("Out"), QStringLiteral("15"));
   w.CreateGraph();
   EXPECT_EQ(Text(&w, QStringLiteral("Percent2")), QStringLiteral("75.00"));
+}
+
+TEST_F(GraphWindowTest, ATotalTooLargeToChartSaysSoAndTheWindowStaysUsable) {
+  user& w = Open();
+  Fill(w, {{"A", "1E308"}, {"B", "1E308"}});
+  w.CreateGraph();
+  EXPECT_EQ(Text(&w, QStringLiteral("lblTotal")), texts::kDataTotal + QStringLiteral("too large"));
+  EXPECT_EQ(Text(&w, QStringLiteral("lblStatus")), texts::kTotalTooLarge);
+  MoveOver(&w, QPoint(w.width() - 5, w.height() - 5));
+  EXPECT_EQ(Text(&w, QStringLiteral("lblStatus")), texts::kTotalTooLarge);
+  for (const Rgb& c : kPieSectionColours) EXPECT_EQ(PixelOf(w.Chart(), c), QPoint(-1, -1));
+  w.SetRow(1, QStringLiteral("A"), QStringLiteral("25"));
+  w.SetRow(2, QStringLiteral("B"), QStringLiteral("75"));
+  w.CreateGraph();
+  EXPECT_EQ(Text(&w, QStringLiteral("lblTotal")), texts::kDataTotal + QStringLiteral("100"));
+  EXPECT_EQ(Text(&w, QStringLiteral("lblStatus")), QString());
+  EXPECT_EQ(Text(&w, QStringLiteral("Percent2")), QStringLiteral("75.00"));
+}
+
+TEST_F(GraphWindowTest, HeadingCheckBoxIsDrawnAsABoxTickedOrNot) {
+  user& w = Open();
+  w.show();
+  auto* check = Child<QCheckBox>(&w, QStringLiteral("chkHeading"));
+  QWidget* strip = Child(&w, QStringLiteral("toolbarStrip"));
+  QStyleOptionButton option;
+  option.initFrom(check);
+  const QRect indicator = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);
+  ASSERT_TRUE(indicator.isValid());
+  auto count = [&](auto test) {
+    const QImage shot = strip->grab().toImage();
+    const QRect at = indicator.translated(check->mapTo(strip, QPoint(0, 0))).adjusted(2, 2, -2, -2);
+    int n = 0;
+    for (int y = at.top(); y <= at.bottom(); ++y)
+      for (int x = at.left(); x <= at.right(); ++x) n += test(shot.pixelColor(x, y));
+    return n;
+  };
+  auto light = [](const QColor& c) { return c.lightness() > 200; };
+  auto dark = [](const QColor& c) { return c.lightness() < 60; };
+  for (bool ticked : {false, true}) {
+    check->setChecked(ticked);
+    EXPECT_GT(count(light), indicator.width() * indicator.height() / 4) << ticked;  // the box's own ground
+    if (ticked) EXPECT_GT(count(dark), 0);  // and its tick
+  }
 }
 
 TEST_F(GraphWindowTest, SaveDataSettingDecidesWhatClosingWritesAndOpeningReads) {

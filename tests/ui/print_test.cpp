@@ -3,6 +3,7 @@
 // plugs in through PrintableDocument.
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -213,6 +214,32 @@ TEST_F(Printing, GraphWindowPrintsWithoutItsToolbarWhichComesBack) {
   EXPECT_EQ(pages.count, 1);
   ASSERT_FALSE(pages.landscape.empty());
   EXPECT_TRUE(pages.landscape.front());
+}
+
+TEST_F(Printing, GraphWindowReloadsItsChartPictureBeforePrinting) {
+  Window().SetPrinterSetup([this](QPrinter& printer) { return setup_(printer); });
+  MDIForm1& w = Started();
+  w.ShowGraph();
+  QApplication::processEvents();
+  user* graph = w.graphWindow();
+  ASSERT_NE(graph, nullptr);
+  graph->SetRow(1, QStringLiteral("Rent"), QStringLiteral("40"));
+  graph->SetRow(2, QStringLiteral("Food"), QStringLiteral("60"));
+  graph->CreateGraph();
+  auto* chart = graph->findChild<QLabel*>(QStringLiteral("chart"));
+  ASSERT_NE(chart, nullptr);
+  // The bitmap in the data folder changed since the chart was drawn: printing shows the file's.
+  QImage changed(graph->Chart().size(), QImage::Format_RGB32);
+  changed.fill(QColor(10, 200, 30));
+  ASSERT_TRUE(changed.save(home_.DataFolder() + QStringLiteral("/image1964.bmp"), "BMP"));
+  QImage printed;
+  setup_ = [&](QPrinter&) {
+    printed = chart->pixmap().toImage();
+    return false;  // cancelled: the reload has happened by then
+  };
+  ClickPrint();
+  ASSERT_FALSE(printed.isNull());
+  EXPECT_EQ(printed.pixelColor(printed.width() / 2, printed.height() / 2), QColor(10, 200, 30));
 }
 
 }  // namespace
