@@ -75,6 +75,13 @@ class Printing : public ShellTest {
     return *w.canvas();
   }
   void ClickPrint() { QTest::mouseClick(window_->topBar()->Caption(shell_texts::kPrint), Qt::LeftButton); }
+  // The main window with the graph window open; "Print" goes through `setup_`.
+  user* OpenGraph() {
+    Window().SetPrinterSetup([this](QPrinter& printer) { return setup_(printer); });
+    Started().ShowGraph();
+    QApplication::processEvents();
+    return window_->graphWindow();
+  }
 
   // Visibility of every part of the canvas chrome, by object name.
   static std::map<QString, bool> Chrome(frmCustom& canvas) {
@@ -194,11 +201,7 @@ TEST_F(Printing, AnotherDocumentWindowPlugsInThroughTheInterface) {
 }
 
 TEST_F(Printing, GraphWindowPrintsWithoutItsToolbarWhichComesBack) {
-  Window().SetPrinterSetup([this](QPrinter& printer) { return setup_(printer); });
-  MDIForm1& w = Started();
-  w.ShowGraph();
-  QApplication::processEvents();
-  user* graph = w.graphWindow();
+  user* graph = OpenGraph();
   ASSERT_NE(graph, nullptr);
   ASSERT_TRUE(graph->ToolbarVisible());
   const QString pdf = out_.filePath(QStringLiteral("graph.pdf"));
@@ -217,11 +220,7 @@ TEST_F(Printing, GraphWindowPrintsWithoutItsToolbarWhichComesBack) {
 }
 
 TEST_F(Printing, GraphWindowReloadsItsChartPictureBeforePrinting) {
-  Window().SetPrinterSetup([this](QPrinter& printer) { return setup_(printer); });
-  MDIForm1& w = Started();
-  w.ShowGraph();
-  QApplication::processEvents();
-  user* graph = w.graphWindow();
+  user* graph = OpenGraph();
   ASSERT_NE(graph, nullptr);
   graph->SetRow(1, QStringLiteral("Rent"), QStringLiteral("40"));
   graph->SetRow(2, QStringLiteral("Food"), QStringLiteral("60"));
