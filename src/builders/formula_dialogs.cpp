@@ -6,6 +6,7 @@
 
 #include "builders/texts.h"
 #include "core/evaluator.h"
+#include "platform/keypad_decimal.h"
 #include "core/scheme.h"
 #include "core/texts.h"
 #include "platform/trap.h"
@@ -37,6 +38,7 @@ FormulaDataDialog::FormulaDataDialog(Scheme& scheme, EvalFunc& eval, QWidget* pa
   QWidget* body = Body();
   AddText(body, Q(texts::kFormulaDataPrompt), QStringLiteral("lblPrompt"), 240, 120, 4900, 255, 8.25, true);
   field_ = new QLineEdit(body);
+  TakeKeypadDecimalAsPoint(field_);
   field_->setObjectName(QStringLiteral("txtFormula"));
   QFont fieldFont(QStringLiteral("Arial"));
   fieldFont.setPointSizeF(9.75);

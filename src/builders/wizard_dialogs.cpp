@@ -7,6 +7,7 @@
 #include "builders/formula_entry.h"
 #include "builders/texts.h"
 #include "core/scheme.h"
+#include "platform/keypad_decimal.h"
 #include "platform/trap.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
@@ -75,6 +76,7 @@ EditStepDialog::EditStepDialog(QWidget* parent) : SecondaryWindow({.title = Q(te
   setObjectName(QStringLiteral("Step2"));
   SetSizeTwips(5400, 1800);
   field_ = new QLineEdit(Body());
+  TakeKeypadDecimalAsPoint(field_);
   field_->setObjectName(QStringLiteral("Text1"));
   field_->setFont(Arial(9.75));
   field_->setAlignment(Qt::AlignCenter);
@@ -236,6 +238,7 @@ StepDialog::StepDialog(Services services, QWidget* parent)
   Place(prompt_, kColumnLeft, 120, kColumnWidth, 285);
 
   entry_ = new QLineEdit(body);
+  TakeKeypadDecimalAsPoint(entry_);
   entry_->setObjectName(QStringLiteral("Text1"));
   entry_->setFont(Arial(9.75));
   entry_->setAlignment(Qt::AlignCenter);

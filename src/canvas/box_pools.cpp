@@ -7,6 +7,7 @@
 #include "canvas/colour_table.h"
 #include "canvas/texts.h"
 #include "platform/context_menu_guard.h"
+#include "platform/keypad_decimal.h"
 #include "platform/twips.h"
 
 namespace tabulix::canvas {
@@ -64,6 +65,7 @@ BoxPools::BoxPools(QWidget* canvas, BoxEvents* events) : canvasFont_(CanvasFont(
     box->setFont(inputFont);
     box->setToolTip(InputTip(n));
     box->setAccessibleName(QString::fromLatin1(texts::kInputName) + QString::number(n));
+    TakeKeypadDecimalAsPoint(box);
     box->hide();
     inputs_[static_cast<size_t>(n - 1)] = box;
   }
@@ -73,6 +75,7 @@ BoxPools::BoxPools(QWidget* canvas, BoxEvents* events) : canvasFont_(CanvasFont(
     box->setFont(answerFont);
     box->setToolTip(AnswerTip(n));
     box->setAccessibleName(QString::fromLatin1(texts::kAnswerName) + QString::number(n));
+    TakeKeypadDecimalAsPoint(box);
     box->hide();
     answers_[static_cast<size_t>(n - 1)] = box;
   }

@@ -1,7 +1,8 @@
 #include "core/pie_rows.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <system_error>
 
 #include "core/numeric_text.h"
 
@@ -28,10 +29,13 @@ int PieRows::LastCharted() const {
 }
 
 namespace {
+// Exactly two decimals with a point, whatever the process locale (printf would write the
+// locale's decimal comma, which reads back as a whole number). Correctly rounded, as "%.2f" is.
 std::string TwoDecimals(double value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.2f", value);
-  std::string text(buffer);
+  char buffer[400];  // the widest double in fixed notation with 2 decimals fits
+  const std::to_chars_result written =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+  std::string text(buffer, written.ec == std::errc() ? written.ptr : buffer);
   if (text == "-0.00") text = "0.00";
   return text;
 }

@@ -11,6 +11,7 @@
 
 #include "core/numeric_text.h"
 #include "graph/cls_pie.h"
+#include "platform/keypad_decimal.h"
 #include "graph/texts.h"
 #include "platform/chrome_button.h"
 #include "platform/settings_store.h"
@@ -182,6 +183,7 @@ void user::BuildDataPanel() {
     Place(name, 600, top, 2880, 330);
     auto* data = new QLineEdit(QStringLiteral("0"), dataPanel_);
     data->setObjectName(RowName("txtData", r));
+    TakeKeypadDecimalAsPoint(data);
     Place(data, 3600, top, 1440, 330);
     names_[static_cast<size_t>(r - 1)] = name;
     data_[static_cast<size_t>(r - 1)] = data;

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "core/evaluator.h"
+#include "platform/keypad_decimal.h"
 #include "platform/messages.h"
 #include "shell/texts.h"
 #include "platform/trap.h"
@@ -13,6 +14,7 @@ EquationBox::EquationBox(EvalFunc& eval, MessageSink& messages, QWidget* parent)
     : QLineEdit(parent), eval_(eval), messages_(messages) {
   setObjectName(QStringLiteral("Text1"));
   setToolTip(shell_texts::kEquationTip);
+  TakeKeypadDecimalAsPoint(this);
 }
 
 void EquationBox::Calculate() {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "platform/twips.h"
+#include "platform/keypad_decimal.h"
 #include "platform/window_opacity.h"
 #include "shell/chrome.h"
 #include "shell/texts.h"
@@ -126,6 +127,7 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
   SetBack(equat1_, chrome::kFormulaBox);
   chrome::Place(equat1_, kLeft, 3210, kInner, 345);
   equat1_->setEnabled(false);
+  TakeKeypadDecimalAsPoint(equat1_);
 
   // The two prompts share one place under equat1. "Press Enter when finished" in bold Arial
   // 8.25 is wider than the panel's inner width with common fonts: it may take a second line

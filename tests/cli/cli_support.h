@@ -38,6 +38,7 @@ inline Outcome Cli(const std::vector<std::string>& args) {
 using persistence::testing_support::Entries;
 using persistence::testing_support::ReadBytes;
 using persistence::testing_support::WriteBytes;
+using persistence::testing_support::NoSuchFile;
 
 // A fresh temporary folder whose `/` gives the path as text, ready to be an argument.
 class TempFolder : public persistence::testing_support::TempFolder {

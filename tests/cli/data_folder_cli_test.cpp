@@ -148,7 +148,7 @@ TEST(CliList, EmptyAndMissingDataFolders) {
   const Outcome missing = Cli({"list", "--data", base / "none"});
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.out, "");
-  EXPECT_EQ(missing.err, "tabulix-cli: " + (base / "none") + ": cannot read: No such file or directory\n");
+  EXPECT_EQ(missing.err, "tabulix-cli: " + (base / "none") + ": cannot read: " + NoSuchFile() + "\n");
   const Outcome file = Cli({"list", "--data", data + "/MRK.txt"});
   EXPECT_EQ(file.status, 2);
   EXPECT_EQ(file.err, "tabulix-cli: " + data + "/MRK.txt: is not a folder\n");
@@ -272,14 +272,14 @@ TEST_F(DataFolderCli, FailuresNameTheFileExitTwoAndWriteNothing) {
     std::string message;  // the whole line after "tabulix-cli: "
   } cases[] = {
       {{"solve", "Nowhere", "--data", Data()}, "Nowhere: no such file, nor a scheme of that name in " + Data()},
-      {{"csv", base_ / "none.tbx"}, base_ / "none.tbx" + ": cannot read: No such file or directory"},
+      {{"csv", base_ / "none.tbx"}, base_ / "none.tbx" + ": cannot read: " + NoSuchFile()},
       {{"csv", "Plan", "--data", Data(), "--set", "I1=1,5"}, "--set I1=1,5: Do not use a comma"},
       {{"write", base_ / "good.json", "--name", "a/b", "--data", Data()}, "a/b: is not a valid file name"},
       {{"write", base_ / "good.json", "--name", "", "--data", Data()}, ": is not a valid file name"},
       {{"write", base_ / "good.json", "--name", "X", "--data", base_ / "bare"},
        base_ / "bare/resource" + ": no such folder; start Tabulix once to set up its data folders"},
       {{"write", base_ / "none.json", "--name", "X", "--data", Data()},
-       base_ / "none.json" + ": cannot read: No such file or directory"},
+       base_ / "none.json" + ": cannot read: " + NoSuchFile()},
   };
   const auto data = Entries(folders_.Data());
   const auto resource = Entries(folders_.Resource());

@@ -142,20 +142,20 @@ TEST(CliErrors, EveryFailureNamesTheFileExitsTwoAndWritesNothing) {
     std::string file;    // named in the message
     std::string reason;  // part of the message
   } cases[] = {
-      {{"solve", dir / "none.tbx"}, dir / "none.tbx", "No such file"},
+      {{"solve", dir / "none.tbx"}, dir / "none.tbx", NoSuchFile()},
       {{"dump", dir / "short.tbx"}, dir / "short.tbx", "expected 219, found 218"},
       {{"solve", dir / "word.tbx"}, dir / "word.tbx", "value 1 is not a number"},
       {{"dump", dir / "cut.tbx"}, dir / "cut.tbx2", "bad record length"},
-      {{"solve", dir / "norecord.tbx"}, dir / "norecord.tbx2", "No such file"},
+      {{"solve", dir / "norecord.tbx"}, dir / "norecord.tbx2", NoSuchFile()},
       {{"dump", dir / "badpct.tbx"}, dir / "badpct.tbx3", "value 3 is not a number"},
-      {{"write", dir / "missing.json", dir / "out.tbx"}, dir / "missing.json", "No such file"},
+      {{"write", dir / "missing.json", dir / "out.tbx"}, dir / "missing.json", NoSuchFile()},
       {{"write", dir / "syntax.json", dir / "out.tbx"}, dir / "syntax.json", "bad JSON"},
       {{"write", dir / "shape.json", dir / "out.tbx"}, dir / "shape.json", "/inputs: expected an array of 60"},
       {{"write", dir / "kind.json", dir / "out.tbx"}, dir / "kind.json", "/labels/4/bold: expected true or false"},
       {{"write", dir / "range.json", dir / "out.tbx"}, dir / "range.json", "left of answer 3 is out of range"},
       {{"write", dir / "wide.json", dir / "out.tbx"}, dir / "wide.json", "height of label 1 (123456) is out of range"},
       {{"write", dir / "align.json", dir / "out.tbx"}, dir / "align.json", "/labels/0/align"},
-      {{"write", dir / "good.json", dir / "no/such/folder.tbx"}, dir / "no/such/folder.tbx", "No such file"},
+      {{"write", dir / "good.json", dir / "no/such/folder.tbx"}, dir / "no/such/folder.tbx", NoSuchFile()},
       {{"solve", kPlan.string(), "--set", "I1=1,5"}, "I1=1,5", "Do not use a comma"},
   };
   const auto before = Entries(dir.path());
@@ -201,6 +201,7 @@ TEST(CliProcess, RunsAsAProgram) {
 
   const std::string bad = std::string("'") + TABULIX_CLI + "' dump '" + (dir / "none.tbx") + "' 2>'" + (dir / "err") + "'";
   EXPECT_EQ(WEXITSTATUS(std::system(bad.c_str())), 2);
+  // The program keeps the C locale, so the system's words are English whatever the environment.
   EXPECT_EQ(ReadBytes(dir / "err"), "tabulix-cli: " + (dir / "none.tbx") + ": cannot read: No such file or directory\n");
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,23 @@ TEST(PieRows, RowComputation) {
     for (const PieSection& s : rows.sections) sections.push_back(s.percentage);
     EXPECT_EQ(sections, c.sections);
     EXPECT_EQ(rows.noTotal, c.noTotal);
+  }
+}
+
+// The percent texts are numbers the scheme files keep: a point, whatever the locale says.
+TEST(PieRows, PercentTextsUseAPointInADecimalCommaLocale) {
+  const std::string before = std::setlocale(LC_ALL, nullptr);
+  const Texts data = Data({"5", "5", "0.5", "1.25", "98.75"});
+  const PieRows inC = ComputePieRows(data, Texts{});
+  for (const char* locale : {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8"}) {
+    // scripts/install-deps generates these locales; without one the test cannot check anything.
+    ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr) << locale << " is not generated on this machine";
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",") << locale;
+    const PieRows rows = ComputePieRows(data, Texts{});
+    std::setlocale(LC_ALL, before.c_str());
+    EXPECT_EQ(rows.percentTexts, inC.percentTexts) << locale;
+    EXPECT_EQ(rows.percentTexts[0], "4.52") << locale;
+    EXPECT_EQ(rows.sections, inC.sections) << locale;
   }
 }
 

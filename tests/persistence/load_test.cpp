@@ -362,11 +362,11 @@ TEST(LoadScheme, BrokenFilesAreRefusedWithAReasonAndNothingIsCreated) {
     const char* name;
     std::optional<std::string> schemeBytes, recordBytes, percentageBytes;
     const char* file;    // the file the reason names
-    const char* reason;  // part of the reason
+    std::string reason;  // part of the reason
   } cases[] = {
-      {"missing scheme file", std::nullopt, records, "1", "Plan.Tbx:", "No such file"},
-      {"missing record file", scheme, std::nullopt, "1", "Plan.Tbx2:", "No such file"},
-      {"missing percentage file", scheme, records, std::nullopt, "Plan.Tbx3:", "No such file"},
+      {"missing scheme file", std::nullopt, records, "1", "Plan.Tbx:", NoSuchFile()},
+      {"missing record file", scheme, std::nullopt, "1", "Plan.Tbx2:", NoSuchFile()},
+      {"missing percentage file", scheme, records, std::nullopt, "Plan.Tbx3:", NoSuchFile()},
       {"short scheme file", scheme.substr(0, scheme.rfind(',')) + "\r\n", records, "1,2,3,4,5,6,7,8,9", "Plan.Tbx:", "expected 219, found 218"},
       {"empty scheme file", "", records, "1,2,3,4,5,6,7,8,9", "Plan.Tbx:", "found 0"},
       {"word in scheme file", "5,abc" + scheme.substr(scheme.find(',', 2)), records, "1,2,3,4,5,6,7,8,9", "Plan.Tbx:", "value 2 is not a number"},

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <system_error>
 
 #include "core/scheme.h"
 
@@ -19,6 +20,9 @@ namespace tabulix::persistence::testing_support {
 namespace fs = std::filesystem;
 
 inline const fs::path kPlanFixture = fs::path(TABULIX_FIXTURES) / "schemes";
+
+// The system's words for a missing file, in the locale the tests run in.
+inline std::string NoSuchFile() { return std::make_error_code(std::errc::no_such_file_or_directory).message(); }
 
 class TempFolder {
  public:
