@@ -8,6 +8,7 @@
 #include "canvas/canvas_parts.h"
 #include "core/evaluator.h"
 #include "platform/messages.h"
+#include "platform/scheme_characters.h"
 #include "platform/trap.h"
 
 namespace tabulix::canvas {
@@ -163,6 +164,7 @@ void BuilderRoutes::OpenFormulaData(int n) {
   Trap(lcBuilders(), "mnuFormulaData", [&] {
     if (!formulaData_) {
       formulaData_ = new builders::FormulaDataDialog(parts_.scheme, *parts_.services.eval, &parts_.canvas);
+      KeepSchemeCharacters(formulaData_->Field(), parts_.services.messages);
       formulaData_->SetHistory(&parts_.history);
       QObject::connect(formulaData_, &builders::FormulaDataDialog::formulaEntered, &parts_.canvas,
                        [this](const QString& text) {

@@ -14,6 +14,7 @@
 #include "canvas/texts.h"
 #include "core/recalc.h"
 #include "platform/messages.h"
+#include "platform/scheme_characters.h"
 #include "platform/trap.h"
 #include "platform/twips.h"
 #include "platform/trap.h"
@@ -67,6 +68,11 @@ CanvasParts::CanvasParts(frmCustom& canvasWidget, CanvasServices servicesIn)
   interaction = std::make_unique<BoxInteraction>(*this);
   pools = std::make_unique<BoxPools>(&canvas, interaction.get());
   pools->Guard(true);
+  // Every text of the canvas goes into the scheme files.
+  for (int n = 1; n <= Scheme::kInputs; ++n) KeepSchemeCharacters(pools->Input(n), services.messages);
+  for (int n = 1; n <= Scheme::kAnswers; ++n) KeepSchemeCharacters(pools->Answer(n), services.messages);
+  for (int n = 1; n <= Scheme::kLabels; ++n) KeepSchemeCharacters(pools->Label(n), services.messages);
+  KeepSchemeCharacters(heading, services.messages);
   tools = new ToolStrip(&canvas);
 
   labelMenu = std::make_unique<LabelMenu>(*this);

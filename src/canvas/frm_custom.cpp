@@ -172,17 +172,18 @@ void frmCustom::TakeScheme(const tabulix::Scheme& loaded) {
   parts_->ShowEquationText();
 }
 
-void frmCustom::CloseScheme() {
-  if (parts_->closed) return;
-  parts_->closed = true;
-  // The last-scheme autosave runs when the scheme has at least one input.
+bool frmCustom::CloseScheme() {
+  if (parts_->closed) return true;
+  // The last-scheme autosave runs when the scheme has at least one input. A scheme it cannot
+  // keep (text the files cannot hold) stays open rather than be lost.
   if (parts_->scheme.Input(1).inUse && parts_->services.autosave) {
     try {
-      parts_->services.autosave(parts_->scheme);
+      if (!parts_->services.autosave(parts_->scheme)) return false;
     } catch (...) {
       LogTrapped(lcCanvas(), "frmCustom::CloseScheme");
     }
   }
+  parts_->closed = true;
   parts_->answerKeys->Menu()->close();
   parts_->labelMenu->Menu()->close();
   parts_->canvasMenu->Menu()->close();
@@ -191,6 +192,7 @@ void frmCustom::CloseScheme() {
   QPointer<frmCustom> self(this);
   emit closed();
   if (self) parts_->pools->Guard(false);
+  return true;
 }
 
 void frmCustom::SetAllLabelBorders(bool on) {

@@ -48,7 +48,9 @@ struct CanvasServices {
   EvalFunc* eval = nullptr;                     // the program's one evaluator (shell owns it)
   MessageSink* messages = nullptr;              // message boxes (platform/messages.h)
   std::function<AngleUnits()> angles;           // settings "Options" Trig1..Trig3, read when the canvas opens
-  std::function<void(const Scheme&)> autosave;  // the last-scheme autosave routine; shell wires it to persistence
+  // The last-scheme autosave routine (shell wires it to persistence); false when the scheme
+  // cannot be kept and must stay open (the closing is then called off).
+  std::function<bool(const Scheme&)> autosave;
   std::function<QString()> trackerText;                  // the side panel's DragDrop Tracker, read by drops
   std::function<void(const QString&)> setTrackerText;   // ... and written by them
 };
@@ -77,7 +79,9 @@ class frmCustom : public QWidget, public tabulix::SchemeListener {  // global na
   // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y in `field` (a text field outside the canvas that takes the
   // focus from it) undo and redo the scheme instead of the field's own text, while the canvas lives.
   void RouteHistoryKeys(QWidget* field);
-  void CloseScheme();         // the closing order: autosave when T1 in use, then closed()
+  // The closing order: autosave when T1 in use, then closed(). False (nothing closed) when the
+  // autosave could not keep the scheme.
+  bool CloseScheme();
   void SetAllLabelBorders(bool on);  // side panel "Label Borders" (also sets the Labels menu "Border" mark)
   void SetAllLabelsBold(bool on);    // side panel "Label Font Bold" (menu mark unchanged)
   // The graph window's "Send to Scheme": the pie drawn and shown, its values and legend kept.

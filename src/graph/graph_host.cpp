@@ -1,5 +1,6 @@
 #include "graph/graph_host.h"
 
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -8,6 +9,7 @@
 #include "persistence/file_names.h"
 #include "persistence/scheme_io.h"
 #include "platform/messages.h"
+#include "platform/scheme_characters.h"
 #include "platform/trap.h"
 
 namespace tabulix {
@@ -32,6 +34,12 @@ void GraphHost::Show() {
   if (!window_) {
     auto* window = new user(services_);
     window_ = window;
+    // The names, values and heading go into a scheme with "Send to Scheme".
+    for (int r = 1; r <= kPieRows; ++r) {
+      KeepSchemeCharacters(window->NameBox(r), &messages_);
+      KeepSchemeCharacters(window->DataBox(r), &messages_);
+    }
+    KeepSchemeCharacters(window->findChild<QWidget*>(QStringLiteral("Heading")), &messages_);
     connect(window, &user::enterDataRequested, this, &GraphHost::OpenDataDialog);
     connect(window, &user::clearDataRequested, this, &GraphHost::Reopen);
     connect(window, &user::closeGraphRequested, this, &GraphHost::Close);

@@ -29,8 +29,13 @@ void AppendUtf8(std::string& out, char32_t cp) {
   } else if (cp < 0x800) {
     out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
     out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
+  } else if (cp < 0x10000) {
     out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
     out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
     out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
   }
@@ -90,6 +95,24 @@ std::string Utf8ToCp1252(std::string_view utf8) {
     const int byte = cp < 0 ? -1 : ByteOf(static_cast<char32_t>(cp));
     out.push_back(byte < 0 ? '?' : static_cast<char>(byte));
   }
+  return out;
+}
+
+bool CanEncode(char32_t c) { return ByteOf(c) >= 0; }
+
+std::optional<char32_t> FirstUnencodable(std::string_view utf8) {
+  if (PlainAscii(utf8, '\0')) return std::nullopt;
+  for (size_t i = 0; i < utf8.size();) {
+    const int64_t cp = NextCodePoint(utf8, i);
+    if (cp < 0) return U'\uFFFD';
+    if (ByteOf(static_cast<char32_t>(cp)) < 0) return static_cast<char32_t>(cp);
+  }
+  return std::nullopt;
+}
+
+std::string Utf8Of(char32_t c) {
+  std::string out;
+  AppendUtf8(out, c);
   return out;
 }
 

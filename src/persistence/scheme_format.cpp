@@ -366,8 +366,32 @@ Result<std::array<double, Scheme::kPieSections>> ParsePercentageFile(std::string
   return R::Ok(out);
 }
 
+Status CheckTextsEncodable(const Scheme& scheme) {
+  auto check = [](std::string_view text, auto&& name) -> Status {
+    const std::optional<char32_t> c = FirstUnencodable(text);
+    if (!c) return Status::Ok();
+    return Status::Fail(name() + " holds \"" + Utf8Of(*c) + "\", " + std::string(texts::kUnencodable));
+  };
+  for (int n = 1; n <= Scheme::kLabels; ++n) {
+    if (Status s = check(scheme.Label(n).text, [n] { return "label " + std::to_string(n); }); !s) return s;
+  }
+  if (Status s = check(scheme.Heading().text, [] { return std::string("the heading"); }); !s) return s;
+  for (int k = 1; k <= Scheme::kAnswers; ++k) {
+    if (Status s = check(scheme.Formula(k), [k] { return "the formula of answer " + std::to_string(k); }); !s) return s;
+  }
+  for (int k = 1; k <= Scheme::kPieSections; ++k) {
+    const size_t i = static_cast<size_t>(k - 1);
+    if (Status s = check(scheme.Pie().legendNames[i], [k] { return "the name of graph row " + std::to_string(k); }); !s)
+      return s;
+    if (Status s = check(scheme.Pie().legendValues[i], [k] { return "the value of graph row " + std::to_string(k); }); !s)
+      return s;
+  }
+  return Status::Ok();
+}
+
 Result<std::string> RecordFileBytes(const Scheme& scheme) {
   using R = Result<std::string>;
+  if (Status s = CheckTextsEncodable(scheme); !s) return R::Fail(s.reason);
   RecordWriter w;
   for (int n = 1; n <= Scheme::kLabels; ++n) {
     const LabelBox& label = scheme.Label(n);

@@ -144,4 +144,9 @@ class RecordFile {
 // number too wide for its field.
 Status CheckEncodable(const Scheme& scheme);
 
+// Fails when a text the record file keeps (a label, the heading, a formula, the pie's legend)
+// holds a character the code page cannot hold; the reason names the box and the character.
+// Writing it would put "?" in its place. Part of CheckEncodable.
+Status CheckTextsEncodable(const Scheme& scheme);
+
 }  // namespace tabulix::persistence

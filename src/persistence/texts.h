@@ -17,5 +17,8 @@ inline constexpr std::string_view kBadRecordLength = "bad record length: a recor
 inline constexpr std::string_view kNoFolder = "the data folder could not be detected";
 inline constexpr std::string_view kCannotUndoSave = "an interrupted save could not be undone: ";
 inline constexpr std::string_view kInvalidName = "is not a valid file name";
+// "<box> holds "ż", " then this.
+inline constexpr std::string_view kUnencodable =
+    "a character scheme files cannot keep (they keep only Western European characters)";
 
 }  // namespace tabulix::persistence::texts

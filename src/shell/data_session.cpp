@@ -9,6 +9,7 @@
 #include "core/scheme.h"
 #include "persistence/data_folders.h"
 #include "persistence/scheme_files.h"
+#include "persistence/scheme_format.h"
 #include "persistence/scheme_io.h"
 #include "platform/special_folder.h"
 #include "platform/trap.h"
@@ -53,6 +54,11 @@ void SetUpDataFolders() {
       if (!WriteSeedBitmap(bitmap)) throw std::runtime_error("cannot write " + bitmap.string());
     });
   });
+}
+
+persistence::Status AutosaveKeeps(const Scheme& scheme) {
+  if (!persistence::AutosaveDue(scheme)) return persistence::Status::Ok();
+  return persistence::CheckTextsEncodable(scheme);
 }
 
 void AutosaveLastScheme(const Scheme& scheme, bool graphPending) {

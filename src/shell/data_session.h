@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "persistence/data_folders.h"
+#include "persistence/status.h"
 
 namespace tabulix {
 
@@ -27,5 +28,8 @@ bool WriteSeedBitmap(const std::filesystem::path& path);
 
 // The autosave of the closing scheme ("LastSession" files), when input 1 is in use.
 void AutosaveLastScheme(const Scheme& scheme, bool graphPending);
+// Whether the autosave can keep `scheme` as it is: it fails, naming the box and the character,
+// when a text holds a character the files cannot keep (such a scheme is not closed).
+persistence::Status AutosaveKeeps(const Scheme& scheme);
 
 }  // namespace tabulix

@@ -33,6 +33,9 @@ inline const QString kSchemeFilter = QStringLiteral("Tabulix scheme (*.tbx)");
 inline const QString kInvalid = QStringLiteral("Invalid");
 inline const QString kCannotOpen = QStringLiteral("The scheme could not be opened.\n\n");
 inline const QString kCannotSave = QStringLiteral("The scheme could not be saved.\n\n");
+// The closing scheme's autosave cannot keep it: it stays open.
+inline const QString kSchemeStaysOpen =
+    QStringLiteral("The scheme cannot be kept as LastSession, so it stays open.\n\n");
 
 // Start page.
 inline const QString kOpenSaved = QStringLiteral("Open Saved Scheme");

@@ -13,6 +13,7 @@
 #include "core/scheme.h"
 #include "core/texts.h"
 #include "platform/messages.h"
+#include "platform/scheme_characters.h"
 #include "platform/trap.h"
 #include "shell/shell_eval_observer.h"
 #include "shell/side_panel.h"
@@ -29,6 +30,7 @@ FormulaCommands::FormulaCommands(Services services) : services_(std::move(servic
   connect(panel, &SidePanel::analyzeClicked, this, &FormulaCommands::Analyze);
   connect(panel, &SidePanel::wizardClicked, this, &FormulaCommands::OpenWizard);
   panel->FormulaBox()->installEventFilter(this);
+  KeepSchemeCharacters(panel->FormulaBox(), services_.messages);
 
   if (services_.observer) {
     services_.observer->SetBracketHintView([this](const QString& hint, const QString& workText) {
@@ -124,6 +126,8 @@ void FormulaCommands::OpenWizard() {
         return open ? &open->History() : nullptr;
       };
       wizard_ = new builders::StepDialog(std::move(ws), services_.dialogParent);
+      KeepSchemeCharacters(wizard_->Entry(), services_.messages);
+      KeepSchemeCharacters(wizard_->StepEditor()->Field(), services_.messages);
       connect(wizard_, &builders::StepDialog::formulaDone, this, [this](const QString& formula) {
         frmCustom* open = WizardCanvas();
         if (!open) return;

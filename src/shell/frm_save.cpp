@@ -7,7 +7,9 @@
 
 #include "core/scheme.h"
 #include "persistence/scheme_io.h"
+#include "persistence/scheme_format.h"
 #include "platform/messages.h"
+#include "platform/scheme_characters.h"
 #include "platform/trap.h"
 #include "platform/twips.h"
 #include "shell/data_session.h"
@@ -42,6 +44,7 @@ frmSave::frmSave(SaveSource source, QWidget* parent) : SecondaryWindow(SaveLook(
   nameField_->setGeometry(Twips::ToPixels(1140, 270, 4020, 345));
   nameField_->installEventFilter(this);
   connect(nameField_, &QLineEdit::returnPressed, this, &frmSave::SaveTemplate);
+  KeepSchemeCharacters(nameField_, source_.messages);  // the name goes into the scheme's file names
 
   // Takes the keyboard focus when the dialog opens, outside the visible area.
   focusSink_ = new QLineEdit(body);
@@ -110,6 +113,14 @@ void frmSave::SaveTemplate() {
       qCWarning(lcShell) << "frmSave::SaveTemplate: no open scheme";
       close();
       if (source_.messages) source_.messages->Tabulix(texts::kNoSchemeToSave);
+      return;
+    }
+    // Text the files cannot keep would be written as "?": refused, naming the box and the
+    // character; the files there stay as they were.
+    if (const persistence::Status kept = persistence::CheckTextsEncodable(*scheme); !kept) {
+      qCWarning(lcShell) << "frmSave::SaveTemplate:" << QString::fromStdString(kept.reason);
+      close();
+      if (source_.messages) source_.messages->Tabulix(texts::kCannotSave + QString::fromStdString(kept.reason));
       return;
     }
     const QListWidgetItem* selected = list_->currentItem();

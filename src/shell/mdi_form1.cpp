@@ -12,6 +12,7 @@
 #include "platform/special_folder.h"
 #include "platform/trap.h"
 #include "platform/installation_folder.h"
+#include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "platform/trap.h"
 #include "platform/twips.h"
@@ -20,6 +21,7 @@
 #include "shell/enters.h"
 #include "shell/formula_commands.h"
 #include "shell/equation_box.h"
+#include "shell/file_texts.h"
 #include "shell/scheme_commands.h"
 #include "shell/shared_menu.h"
 #include "shell/frm_about.h"
@@ -235,7 +237,7 @@ void MDIForm1::CloseStartPage() {
 
 void MDIForm1::NewScheme() {
   try {
-    CloseCanvas();
+    if (!CloseCanvas()) return;
     OpenCanvas();
     taskBar_->SetSchemeOpen(true);
     CloseStartPage();
@@ -250,7 +252,17 @@ frmCustom* MDIForm1::OpenCanvas() {
   cs.messages = services_.messages;
   SettingsStore* settings = services_.settings;
   cs.angles = [settings] { return settings ? settings->Angles() : AngleUnits{}; };
-  cs.autosave = [this](const Scheme& scheme) { AutosaveLastScheme(scheme, graphPending_); };
+  cs.autosave = [this](const Scheme& scheme) {
+    // A scheme holding text the files cannot keep would be written with "?" in its place: it
+    // stays open, and the user is told which box and which character.
+    if (const persistence::Status kept = AutosaveKeeps(scheme); !kept) {
+      qCWarning(lcShell) << "frmCustom::CloseScheme autosave refused:" << QString::fromStdString(kept.reason);
+      if (services_.messages) services_.messages->Tabulix(file_texts::kSchemeStaysOpen + QString::fromStdString(kept.reason));
+      return false;
+    }
+    AutosaveLastScheme(scheme, graphPending_);
+    return true;
+  };
   cs.trackerText = [this] { return sidePanel_->TrackerText(); };
   cs.setTrackerText = [this](const QString& text) { sidePanel_->SetTrackerText(text); };
 
@@ -280,16 +292,17 @@ frmCustom* MDIForm1::OpenCanvas() {
   return canvas;
 }
 
-void MDIForm1::CloseCanvas() {
-  if (!canvas_) return;
+bool MDIForm1::CloseCanvas() {
+  if (!canvas_) return true;
   frmCustom* canvas = canvas_;
   try {
-    canvas->CloseScheme();
+    if (!canvas->CloseScheme()) return false;  // the scheme could not be kept: it stays open
   } catch (...) {
     LogTrapped(lcShell(), "MDIForm1::CloseCanvas");
   }
   // The canvas reports closed() from CloseScheme; make sure the window goes either way.
   if (canvas_ == canvas) CanvasClosed();
+  return true;
 }
 
 void MDIForm1::CanvasClosed() {
@@ -390,8 +403,10 @@ void MDIForm1::ShowTipOfTheDay() {
     delete tip;
 }
 
-void MDIForm1::ShutDown() {
-  if (shutDown_) return;
+bool MDIForm1::ShutDown() {
+  if (shutDown_) return true;
+  // A scheme the autosave cannot keep stays open, and so does the program.
+  if (!CloseCanvas()) return false;
   shutDown_ = true;
   // The dialogs, then the document windows in order: the start page, then the canvas, whose
   // closing autosaves the open scheme.
@@ -401,17 +416,20 @@ void MDIForm1::ShutDown() {
     if (dialog) dialog->close();
   }
   CloseStartPage();
-  CloseCanvas();
   // The graph window writes its rows to the settings as it closes.
   Trap(lcShell(), "MDIForm1::CloseGraph", [&] {
     graph_->CloseDialog();
     graph_->Close();
   });
+  return true;
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event) {
   try {
-    ShutDown();
+    if (!ShutDown()) {
+      event->ignore();
+      return;
+    }
   } catch (...) {
     LogTrapped(lcShell(), "MDIForm1::closeEvent");
   }

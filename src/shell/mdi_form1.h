@@ -94,8 +94,10 @@ class MDIForm1 : public QWidget {
   tOption* optionsDialog() const;
   frmTip* tipDialog() const;
   frmAbout* aboutDialog() const;
-  // Closes the open canvas (its autosave included); nothing when none is open.
-  void CloseCanvas();
+  // Closes the open canvas (its autosave included); nothing when none is open. False when the
+  // scheme could not be kept (text the files cannot hold): it stays open, and callers that
+  // would replace it stop.
+  bool CloseCanvas();
   // A scheme file given to the program (opened from the file manager): loads the file P with
   // its companions P2 and P3 (P2 alone for a shipped sample, which has no P3), all or nothing,
   // and shows it on a fresh canvas as "New Scheme" opens one. A file that cannot be loaded
@@ -116,7 +118,7 @@ class MDIForm1 : public QWidget {
  private:
   QMdiSubWindow* AddDocument(QWidget* document);
   void CanvasClosed();
-  void ShutDown();
+  bool ShutDown();  // false: the open scheme could not be kept, and the program stays
 
   tabulix::ShellServices services_;
   tabulix::TopBar* topBar_ = nullptr;

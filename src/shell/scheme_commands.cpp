@@ -61,7 +61,7 @@ bool SchemeCommands::Open(const persistence::SchemePaths& paths, persistence::Lo
       sink->Tabulix(withReason ? failure + QString::fromStdString(loaded.reason) : failure);
     return false;
   }
-  window_.CloseCanvas();
+  if (!window_.CloseCanvas()) return false;  // the open scheme could not be kept: it stays
   frmCustom* canvas = window_.OpenCanvas();
   canvas->TakeScheme(*loaded);
   window_.taskBar()->SetSchemeOpen(true);
@@ -90,7 +90,7 @@ void SchemeCommands::BuildTemplate(int index) {
     // never leaves half a template, and the canvas's history starts from the template.
     Scheme laid;
     persistence::ApplyTemplate(laid, index);
-    window_.CloseCanvas();
+    if (!window_.CloseCanvas()) return;
     frmCustom* canvas = window_.OpenCanvas();
     canvas->TakeScheme(laid);
     window_.CloseStartPage();

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 
 #include "cli_support.h"
 
@@ -92,16 +93,42 @@ TEST(CliWrite, WhatIsWrittenDumpsTheSame) {
   EXPECT_EQ(fs::file_size(dir / "copy.tbx2"), 41847u);
   EXPECT_EQ(json::parse(Cli({"dump", dir / "copy.tbx"}).out), plan);
 
-  // Fractions, signs and texts the code page cannot hold.
+  // Fractions, signs and Western European text.
   json j = plan;
   j["inputs"][5] = json::parse(R"({"n":6,"text":"-0.0625","left":10.5,"top":11.5,"shown":true})");
-  j["heading"]["text"] = "Total \xE2\x9C\x93";
+  j["heading"]["text"] = "Total \xE2\x82\xAC \xC3\xA9t\xC3\xA9 \xE2\x80\x9Cx\xE2\x80\x9D";  // € été “x”
   WriteBytes(dir / "edit.json", j.dump());
   ASSERT_EQ(Cli({"write", dir / "edit.json", dir / "edit.tbx"}).status, 0);
   const json back = json::parse(Cli({"dump", dir / "edit.tbx"}).out);
   EXPECT_EQ(back["inputs"][5], json::parse(R"({"n":6,"text":"-.0625","left":10,"top":12,"shown":true})"));
-  EXPECT_EQ(back["heading"]["text"], "Total ?");
+  EXPECT_EQ(back["heading"]["text"], j["heading"]["text"]);
   EXPECT_EQ(back["counters"]["NextInput"], 5);
+}
+
+TEST(CliWrite, TextTheFilesCannotKeepIsRefusedNamingTheFieldAndTheCharacter) {
+  TempFolder dir;
+  const json plan = DumpPlan();
+  const struct {
+    const char* field;
+    std::function<void(json&)> edit;
+    std::string named;  // in the message
+  } cases[] = {
+      {"heading", [](json& j) { j["heading"]["text"] = "Total \xE2\x9C\x93"; }, "the heading holds \"\xE2\x9C\x93\""},
+      {"label", [](json& j) { j["labels"][2]["text"] = "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87"; }, "label 3 holds \"\xC5\xBC\""},
+      {"formula", [](json& j) { j["answers"][4]["formula"] = "I1 \xE2\x89\xA0 2"; }, "the formula of answer 5 holds \"\xE2\x89\xA0\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    json j = plan;
+    c.edit(j);
+    WriteBytes(dir / "bad.json", j.dump());
+    const auto before = Entries(dir.path());
+    const Outcome w = Cli({"write", dir / "bad.json", dir / "bad.tbx"});
+    EXPECT_EQ(w.status, 2);
+    EXPECT_NE(w.err.find(c.named), std::string::npos) << w.err;
+    EXPECT_NE(w.err.find("Western European"), std::string::npos) << w.err;
+    EXPECT_EQ(Entries(dir.path()), before);  // nothing written
+  }
 }
 
 TEST(CliErrors, EveryFailureNamesTheFileExitsTwoAndWritesNothing) {

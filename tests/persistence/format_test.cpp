@@ -1,6 +1,8 @@
 // The bytes of the scheme, record and percentage files, and the readers' rules.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <charconv>
 #include <cmath>
 
@@ -243,6 +245,34 @@ TEST(SchemeFormat, RecordFieldsReadTrimmedAndFlagsOnlyAsTrue) {
   auto bad = RecordFile::Parse(bytes)->Number(1, RecordField::Left);
   ASSERT_FALSE(bad);
   EXPECT_EQ(bad.reason, "record 1 (label 1): Left is not a number: \"12x\"");
+}
+
+// The one question every writer of scheme text asks: what would become "?".
+TEST(CodePage, FirstUnencodableIsWhatTheWriterWouldTurnIntoAQuestionMark) {
+  const struct {
+    const char* utf8;
+    std::optional<char32_t> first;
+  } cases[] = {
+      {"", std::nullopt},
+      {"Field length (m)", std::nullopt},
+      {"caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D \xE2\x80\x93", std::nullopt},  // é € “” –
+      {"\xC2\x81\xC2\x9D", std::nullopt},                                                    // the undefined bytes
+      {"Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87", U'\u017C'},                                // ż first, then ł ć
+      {"\xD0\x9F\xD1\x80\xD0\xB8", U'\u041F'},                                              // П
+      {"a\xE9\x9D\xA2", U'\u9762'},                                                            // 面
+      {"\xF0\x9F\x98\x80", U'\U0001F600'},                                                    // emoji
+      {"x\xC3", U'\uFFFD'},                                                                    // cut sequence
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FirstUnencodable(c.utf8), c.first) << c.utf8;
+    EXPECT_EQ(Utf8ToCp1252(c.utf8).find('?') != std::string::npos, c.first.has_value()) << c.utf8;
+    if (c.first && *c.first != U'\uFFFD') {
+      EXPECT_FALSE(CanEncode(*c.first));
+      EXPECT_NE(std::string(c.utf8).find(Utf8Of(*c.first)), std::string::npos) << c.utf8;
+    }
+  }
+  EXPECT_TRUE(CanEncode(U'\u20AC'));
+  EXPECT_TRUE(CanEncode(U'\u00FF'));
 }
 
 TEST(CodePage, ConvertsBetweenUtf8AndWindows1252) {

@@ -51,7 +51,10 @@ class CanvasTest : public ::testing::Test {
     CanvasServices services;
     services.eval = &eval_;
     services.messages = &messages_;
-    services.autosave = [this](const Scheme& scheme) { autosaved_.push_back(scheme.InputText(1)); };
+    services.autosave = [this](const Scheme& scheme) {
+      autosaved_.push_back(scheme.InputText(1));
+      return !autosaveRefuses_;
+    };
     services.angles = [this] { return angles_; };
     services.trackerText = [this] { return tracker_; };
     services.setTrackerText = [this](const QString& text) { tracker_ = text; };
@@ -135,6 +138,7 @@ class CanvasTest : public ::testing::Test {
   RecordingMessageSink messages_;
   AngleUnits angles_;  // the settings' angle unit as the next opened canvas reads it
   std::vector<std::string> autosaved_;
+  bool autosaveRefuses_ = false;  // the autosave cannot keep the scheme: it stays open
   QString tracker_;  // stands in for the side panel's DragDrop Tracker
   std::unique_ptr<frmCustom> canvas_;
 

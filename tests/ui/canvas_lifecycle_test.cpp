@@ -285,8 +285,16 @@ TEST_F(CanvasLifecycle, ClosingAutosavesOnlyWhenT1IsInUse) {
   QSignalSpy closedAgain(&Canvas(), &frmCustom::closed);
   AddInput();
   Model().SetInputText(1, "7");
-  Canvas().CloseScheme();
-  Canvas().CloseScheme();  // once only
+  // An autosave that cannot keep the scheme calls the closing off: the scheme stays open.
+  autosaveRefuses_ = true;
+  EXPECT_FALSE(Canvas().CloseScheme());
+  Click(Find(QStringLiteral("Image5")));
+  EXPECT_EQ(closedAgain.count(), 0);
+  EXPECT_TRUE(ContextMenuGuard::Installed(Find(QStringLiteral("T1"))));
+  autosaveRefuses_ = false;
+  autosaved_.clear();
+  EXPECT_TRUE(Canvas().CloseScheme());
+  EXPECT_TRUE(Canvas().CloseScheme());  // once only
   EXPECT_EQ(closedAgain.count(), 1);
   EXPECT_EQ(autosaved_, (std::vector<std::string>{"7"}));
 }
