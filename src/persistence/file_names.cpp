@@ -51,7 +51,21 @@ std::optional<SchemePaths> OpenPaths(const DataFolders& folders, std::string_vie
 }
 
 SchemePaths LastSessionPaths(const DataFolders& folders, bool graphPending) {
-  const std::string l(kLastSession);
+  return LastSessionPaths(folders, graphPending, kLastSession);
+}
+
+SchemePaths RecoveryPaths(const DataFolders& folders) {
+  SchemePaths paths;
+  if (!folders.Valid()) return paths;
+  const std::filesystem::path scheme = folders.Data() / kRecoveryFolder / kRecoveryName;
+  paths.scheme = scheme;
+  paths.record = scheme.string() + "2";
+  paths.percentage = scheme.string() + "3";
+  return paths;
+}
+
+SchemePaths LastSessionPaths(const DataFolders& folders, bool graphPending, std::string_view name) {
+  const std::string l(name);
   SchemePaths paths;
   paths.inDataFolders = true;
   if (!folders.Valid()) return paths;

@@ -29,6 +29,10 @@ struct SchemePaths {
 };
 
 inline constexpr std::string_view kLastSession = "LastSession";
+// The recovery copy of the open scheme: three files in a folder of the data folder's own, so
+// the lists of schemes never show it.
+inline constexpr std::string_view kRecoveryFolder = "recovery";
+inline constexpr std::string_view kRecoveryName = "Recovered.tbx";
 // The save dialog's name field text before it is first clicked; saved as given.
 inline constexpr std::string_view kNameFieldHint = "     Do not use an extension";
 
@@ -51,6 +55,13 @@ std::optional<SchemePaths> OpenPaths(const DataFolders& folders, std::string_vie
 // The autosave's files; the marker LastSession.Grf is due when the graph pending flag is NOT
 // set (the flag then stays set for the next save).
 SchemePaths LastSessionPaths(const DataFolders& folders, bool graphPending);
+// The same under another name than "LastSession" (a second copy of the program autosaves as
+// "LastSession 2", ...).
+SchemePaths LastSessionPaths(const DataFolders& folders, bool graphPending, std::string_view name);
+
+// The recovery copy's files: recovery/Recovered.tbx, .tbx2 and .tbx3 in the data folder, no
+// marker. Empty paths when the folders are not valid.
+SchemePaths RecoveryPaths(const DataFolders& folders);
 
 // A shared scheme at the path P chosen in a file dialog, used exactly as given: P, P+"2",
 // P+"3", no marker. nullopt for an empty P (a cancelled dialog).

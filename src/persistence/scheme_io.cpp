@@ -314,6 +314,39 @@ Status WriteLastSession(const Scheme& scheme, const DataFolders& folders, bool g
   return WriteScheme(scheme, LastSessionPaths(folders, graphPending), fs);
 }
 
+Status WriteLastSessionAs(const Scheme& scheme, const DataFolders& folders, bool graphPending, std::string_view name) {
+  if (!AutosaveDue(scheme)) return Status::Ok();
+  if (!folders.Valid()) return Status::Fail(std::string(texts::kNoFolder));
+  return WriteScheme(scheme, LastSessionPaths(folders, graphPending, name));
+}
+
+Status WriteRecovery(const Scheme& scheme, const DataFolders& folders) {
+  if (!folders.Valid()) return Status::Fail(std::string(texts::kNoFolder));
+  const SchemePaths paths = RecoveryPaths(folders);
+  std::error_code ec;
+  std::filesystem::create_directories(paths.scheme.parent_path(), ec);
+  if (ec) return Status::Fail(PathText(paths.scheme.parent_path()) + ": " + std::string(texts::kCannotWrite) + ec.message());
+  return WriteScheme(scheme, paths);
+}
+
+bool RecoveryExists(const DataFolders& folders) {
+  if (!folders.Valid()) return false;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(RecoveryPaths(folders).scheme, ec);
+}
+
+Status RemoveRecovery(const DataFolders& folders) {
+  if (!folders.Valid()) return Status::Ok();
+  const SchemePaths paths = RecoveryPaths(folders);
+  std::string failed;
+  for (const std::filesystem::path& file : {paths.scheme, paths.record, paths.percentage}) {
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    if (ec) failed += (failed.empty() ? "" : "; ") + PathText(file) + ": " + ec.message();
+  }
+  return failed.empty() ? Status::Ok() : Status::Fail(failed);
+}
+
 std::vector<PieSection> PieSectionsToDraw(const Scheme& scheme) {
   std::vector<PieSection> sections;
   for (size_t k = 0; k < kPieSectionColours.size(); ++k) {

@@ -74,6 +74,16 @@ bool AutosaveDue(const Scheme& scheme);
 // not due. The caller leaves the graph pending flag as it was.
 Status WriteLastSession(const Scheme& scheme, const DataFolders& folders, bool graphPending,
                         FileSystem& fs = FileSystem::Real());
+// The same under the name `name` in place of "LastSession".
+Status WriteLastSessionAs(const Scheme& scheme, const DataFolders& folders, bool graphPending, std::string_view name);
+
+// The recovery copy of the open scheme (file_names.h RecoveryPaths), written as every save is
+// (the three files replaced as one set); its folder is made when missing.
+Status WriteRecovery(const Scheme& scheme, const DataFolders& folders);
+// Whether a recovery copy is there (its scheme file).
+bool RecoveryExists(const DataFolders& folders);
+// Removes the recovery copy's files; what cannot be removed stays (and is said in the result).
+Status RemoveRecovery(const DataFolders& folders);
 
 // The pie's section colours and PieSection are the core's (core/pie_rows.h).
 // The sections the loader's pie has: each section value greater than 1, rounded to a whole

@@ -56,6 +56,14 @@ void SetUpDataFolders() {
   });
 }
 
+void AutosaveLastSchemeAs(const Scheme& scheme, bool graphPending, const QString& name) {
+  if (!persistence::AutosaveDue(scheme)) return;
+  const persistence::DataFolders folders = UserDataFolders();
+  if (!folders.Valid()) return;
+  const persistence::Status written = persistence::WriteLastSessionAs(scheme, folders, graphPending, name.toStdString());
+  if (!written) qCWarning(lcShell) << "frmCustom::CloseScheme autosave:" << QString::fromStdString(written.reason);
+}
+
 persistence::Status AutosaveKeeps(const Scheme& scheme) {
   if (!persistence::AutosaveDue(scheme)) return persistence::Status::Ok();
   return persistence::CheckTextsEncodable(scheme);

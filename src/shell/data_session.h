@@ -28,6 +28,8 @@ bool WriteSeedBitmap(const std::filesystem::path& path);
 
 // The autosave of the closing scheme ("LastSession" files), when input 1 is in use.
 void AutosaveLastScheme(const Scheme& scheme, bool graphPending);
+// The same under another name than "LastSession" (a second copy of the program).
+void AutosaveLastSchemeAs(const Scheme& scheme, bool graphPending, const QString& name);
 // Whether the autosave can keep `scheme` as it is: it fails, naming the box and the character,
 // when a text holds a character the files cannot keep (such a scheme is not closed).
 persistence::Status AutosaveKeeps(const Scheme& scheme);

@@ -37,6 +37,13 @@ inline const QString kCannotSave = QStringLiteral("The scheme could not be saved
 inline const QString kSchemeStaysOpen =
     QStringLiteral("The scheme cannot be kept as LastSession, so it stays open.\n\n");
 
+// Crash recovery, offered at start-up.
+inline const QString kRecoveryCaption = QStringLiteral("Tabulix");
+inline const QString kRecoveryQuestion =
+    QStringLiteral("Tabulix did not close normally. Open the scheme you were working on?");
+inline const QString kOpenRecovered = QStringLiteral("Open Recovered Scheme");
+inline const QString kDiscardRecovered = QStringLiteral("Discard");
+
 // Start page.
 inline const QString kOpenSaved = QStringLiteral("Open Saved Scheme");
 inline const QString kOpen = QStringLiteral("Open");

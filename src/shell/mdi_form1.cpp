@@ -3,12 +3,19 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QStandardPaths>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 
 #include "canvas/frm_custom.h"
 #include "graph/graph_host.h"
+#include "persistence/file_names.h"
+#include "persistence/scheme_io.h"
 #include "platform/special_folder.h"
 #include "platform/trap.h"
 #include "platform/installation_folder.h"
@@ -28,6 +35,7 @@
 #include "shell/frm_tip.h"
 #include "shell/help_command.h"
 #include "shell/print_command.h"
+#include "shell/recovery.h"
 #include "shell/t_option.h"
 #include "shell/shell_eval_observer.h"
 #include "shell/side_panel.h"
@@ -114,6 +122,8 @@ MDIForm1::MDIForm1(ShellServices services, QWidget* parent)
   });
   connect(graph_, &GraphHost::sendToScheme, this, &MDIForm1::PlaceGraphOnScheme);
   commands_ = std::make_unique<SchemeCommands>(*this);
+  recovery_ = new RecoveryKeeper([this]() -> const Scheme* { return canvas_ ? &canvas_->scheme() : nullptr; },
+                                 [] { return UserDataFolders(); }, this);
   sharedMenu_ = new SharedMenu(topBar_, sidePanel_, this);
   connect(sharedMenu_, &SharedMenu::openChosen, this, [this] {
     commands_->OpenShared();
@@ -132,6 +142,7 @@ MDIForm1::MDIForm1(ShellServices services, QWidget* parent)
 }
 
 MDIForm1::~MDIForm1() {
+  if (lock_) lock_->unlock();
   formulaCommands_.reset();
   if (services_.eval && services_.eval->Observer() == observer_.get()) services_.eval->SetObserver(nullptr);
 }
@@ -163,6 +174,8 @@ void MDIForm1::Load() {
   } catch (...) {
     LogTrapped(lcShell(), "MDIForm1::Load");
   }
+  // The data folder's lock: who keeps the recovery copy and the LastSession name.
+  Trap(lcShell(), "MDIForm1::Load lock", [this] { TakeDataFolderLock(); });
   // 2. The start page.
   try {
     ShowStartPage();
@@ -183,6 +196,8 @@ void MDIForm1::Load() {
   } catch (...) {
     LogTrapped(lcShell(), "MDIForm1::Load");
   }
+  // 6. The scheme a copy that did not close normally was working on, if any.
+  OfferRecovery();
 }
 
 QMdiSubWindow* MDIForm1::AddDocument(QWidget* document) {
@@ -260,7 +275,11 @@ frmCustom* MDIForm1::OpenCanvas() {
       if (services_.messages) services_.messages->Tabulix(file_texts::kSchemeStaysOpen + QString::fromStdString(kept.reason));
       return false;
     }
-    AutosaveLastScheme(scheme, graphPending_);
+    const QString name = LastSessionName();
+    if (name.isEmpty())
+      AutosaveLastScheme(scheme, graphPending_);
+    else
+      AutosaveLastSchemeAs(scheme, graphPending_, name);
     return true;
   };
   cs.trackerText = [this] { return sidePanel_->TrackerText(); };
@@ -312,6 +331,7 @@ void MDIForm1::CanvasClosed() {
     sidePanel_->SetCanvasOpen(false);
     taskBar_->SetSchemeOpen(false);
     sharedMenu_->SetSaveEnabled(false);
+    recovery_->SchemeClosed();  // closed normally (its autosave has run): no copy to recover
     // The windows that work on the closed scheme close with it: the save dialog and the wizard.
     commands_->CanvasClosed();
     formulaCommands_->CanvasClosed();
@@ -327,6 +347,73 @@ void MDIForm1::CanvasClosed() {
   } catch (...) {
     LogTrapped(lcShell(), "MDIForm1::CanvasClosed");
   }
+}
+
+void MDIForm1::TakeDataFolderLock() {
+  const persistence::DataFolders folders = UserDataFolders();
+  if (!folders.Valid()) return;
+  // One lock per data folder, kept in the user's runtime folder: starting writes nothing into
+  // the data folder, and a lock left by a crash goes with the session at the latest.
+  QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (runtime.isEmpty()) runtime = QDir::tempPath();
+  const QByteArray folderKey = QCryptographicHash::hash(QFile::encodeName(QString::fromStdString(folders.Data().string())),
+                                                        QCryptographicHash::Sha1).toHex().left(16);
+  auto lock = std::make_unique<QLockFile>(runtime + QStringLiteral("/tabulix-") + QString::fromLatin1(folderKey) +
+                                          QStringLiteral(".lock"));
+  lock->setStaleLockTime(0);  // a crashed copy's lock is taken over by its process id alone
+  if (lock->tryLock(0)) {
+    lock_ = std::move(lock);
+    recovery_->SetEnabled(true);
+    return;
+  }
+  qCInfo(lcShell) << "MDIForm1::TakeDataFolderLock: another copy of Tabulix owns the data folder; this copy"
+                  << "autosaves under a name of its own and keeps no recovery copy";
+}
+
+QString MDIForm1::LastSessionName() const {
+  if (lock_) return QString();  // the owner's: "LastSession"
+  if (lastSessionName_.isEmpty()) {
+    const persistence::DataFolders folders = UserDataFolders();
+    auto& name = const_cast<QString&>(lastSessionName_);
+    for (int n = 2; name.isEmpty(); ++n) {
+      const QString candidate = QStringLiteral("%1 %2").arg(QLatin1String(persistence::kLastSession.data(),
+                                                                          static_cast<int>(persistence::kLastSession.size())))
+                                    .arg(n);
+      const std::string file = candidate.toStdString();
+      std::error_code ec;
+      if (!folders.Valid() || (!std::filesystem::exists(folders.DataFile(file + ".tbx"), ec) &&
+                               !std::filesystem::exists(folders.DataFile(file + ".Tbx"), ec)))
+        name = candidate;
+    }
+    qCInfo(lcShell) << "MDIForm1::LastSessionName: this copy autosaves as" << name;
+  }
+  return lastSessionName_;
+}
+
+RecoveryDialog* MDIForm1::recoveryDialog() const { return recoveryDialog_; }
+
+void MDIForm1::OfferRecovery() {
+  Trap(lcShell(), "MDIForm1::OfferRecovery", [this] {
+    if (!lock_ || !persistence::RecoveryExists(UserDataFolders())) return;
+    if (!recoveryDialog_) {
+      recoveryDialog_ = new RecoveryDialog(this);
+      recoveryDialog_->setAttribute(Qt::WA_DeleteOnClose);
+      connect(recoveryDialog_, &RecoveryDialog::openChosen, this, [this] {
+        // A copy that cannot be read is refused with the usual message and stays offered.
+        if (commands_->OpenRecovered()) recoveryDialog_->close();
+      });
+      connect(recoveryDialog_, &RecoveryDialog::discardChosen, this, [this] {
+        Trap(lcShell(), "frmRecover::Discard", [this] {
+          if (const persistence::Status removed = persistence::RemoveRecovery(UserDataFolders()); !removed)
+            qCWarning(lcShell) << "frmRecover::Discard:" << QString::fromStdString(removed.reason);
+        });
+        recoveryDialog_->close();
+      });
+    }
+    recoveryDialog_->CentreOverParent();
+    recoveryDialog_->show();
+    recoveryDialog_->raise();
+  });
 }
 
 void MDIForm1::ShowOpenDocument() {

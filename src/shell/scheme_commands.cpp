@@ -114,6 +114,14 @@ bool SchemeCommands::OpenFile(const QString& path) {
   return opened;
 }
 
+bool SchemeCommands::OpenRecovered() {
+  bool opened = false;
+  Trap(lcShell(), "frmRecover::Open", [&] {
+    opened = Open(persistence::RecoveryPaths(UserDataFolders()), persistence::LoadForm::Full, texts::kCannotOpen, true);
+  });
+  return opened;
+}
+
 void SchemeCommands::OpenShared() {
   Trap(lcShell(), "MDIForm1::SharedOpen", [&] {
     const QString chosen = dialogs_.open(&window_, texts::kOpenSharedTitle, QDir::currentPath(), texts::kSchemeFilter);

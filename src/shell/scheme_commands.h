@@ -53,6 +53,9 @@ class SchemeCommands {
   // A scheme file given to the program (the file manager's "open with"): P with its companions
   // P2 and P3, or P2 alone for a shipped sample. True when it opened.
   bool OpenFile(const QString& path);
+  // The recovery copy left by a copy of the program that did not close normally; true when it
+  // opened (a refused copy says why and stays).
+  bool OpenRecovered();
   // "Shared" menu.
   void OpenShared();
   void SaveShared();

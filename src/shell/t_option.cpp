@@ -73,9 +73,12 @@ tOption::tOption(SettingsStore& settings, QWidget* parent)
 }
 
 void tOption::ReadSettings() {
-  autoSave_->setChecked(settings_.GetBool(settings::kOptions, settings::kSaveData, false));
-  showTips_->setChecked(settings_.GetBool(settings::kOptions, settings::kTips, true));
+  shownSaveData_ = settings_.GetBool(settings::kOptions, settings::kSaveData, false);
+  shownTips_ = settings_.GetBool(settings::kOptions, settings::kTips, true);
+  autoSave_->setChecked(shownSaveData_);
+  showTips_->setChecked(shownTips_);
   const AngleUnits units = settings_.Angles();
+  shownUnits_ = units;
   degrees_->setChecked(units.degrees);
   gradians_->setChecked(units.gradians);
   radians_->setChecked(units.radians);
@@ -84,10 +87,22 @@ void tOption::ReadSettings() {
 void tOption::WriteSettings() {
   const QString one = QStringLiteral("1");
   const QString zero = QStringLiteral("0");
-  settings_.SaveSetting(settings::kOptions, settings::kSaveData, Flag(autoSave_->isChecked(), one, zero));
-  settings_.SaveSetting(settings::kOptions, settings::kTips, Flag(showTips_->isChecked(), one, zero));
-  settings_.SaveSetting(settings::kOptions, settings::kTrig3, Flag(radians_->isChecked(), settings::kTrue, settings::kFalse));
-  settings_.SaveSetting(settings::kOptions, settings::kTrig2, Flag(gradians_->isChecked(), settings::kTrue, settings::kFalse));
-  settings_.SaveSetting(settings::kOptions, settings::kTrig1, Flag(degrees_->isChecked(), settings::kTrue, settings::kFalse));
+  // Read again first: what another copy of the program chose since this dialog opened stays,
+  // unless the user changed that same choice here.
+  settings_.Sync();
+  const bool saveData = autoSave_->isChecked() != shownSaveData_
+                            ? autoSave_->isChecked()
+                            : settings_.GetBool(settings::kOptions, settings::kSaveData, false);
+  const bool tips = showTips_->isChecked() != shownTips_ ? showTips_->isChecked()
+                                                         : settings_.GetBool(settings::kOptions, settings::kTips, true);
+  AngleUnits units{degrees_->isChecked(), gradians_->isChecked(), radians_->isChecked()};
+  if (units.degrees == shownUnits_.degrees && units.gradians == shownUnits_.gradians &&
+      units.radians == shownUnits_.radians)
+    units = settings_.Angles();
+  settings_.SaveSetting(settings::kOptions, settings::kSaveData, Flag(saveData, one, zero));
+  settings_.SaveSetting(settings::kOptions, settings::kTips, Flag(tips, one, zero));
+  settings_.SaveSetting(settings::kOptions, settings::kTrig3, Flag(units.radians, settings::kTrue, settings::kFalse));
+  settings_.SaveSetting(settings::kOptions, settings::kTrig2, Flag(units.gradians, settings::kTrue, settings::kFalse));
+  settings_.SaveSetting(settings::kOptions, settings::kTrig1, Flag(units.degrees, settings::kTrue, settings::kFalse));
   settings_.Sync();
 }

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
+#include "core/evaluator.h"
 #include "platform/secondary_window.h"
 
 namespace tabulix {
@@ -38,4 +39,9 @@ class tOption : public tabulix::SecondaryWindow {  // global name, as the progra
   QRadioButton* degrees_ = nullptr;
   QCheckBox* showTips_ = nullptr;
   QCheckBox* autoSave_ = nullptr;
+  // What the dialog showed when it opened: only what the user changed since is this dialog's
+  // to write; the rest is read again (another copy of the program may have changed it).
+  bool shownSaveData_ = false;
+  bool shownTips_ = true;
+  tabulix::AngleUnits shownUnits_;
 };

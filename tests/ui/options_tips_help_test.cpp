@@ -76,6 +76,29 @@ TEST_F(Options, ClosingWritesTheSettingsInOrderAndTheNewUnitTakesEffect) {
   EXPECT_EQ(Started().tipDialog(), nullptr);
 }
 
+TEST_F(Options, ClosingKeepsWhatAnotherCopyChoseMeanwhileUnlessChangedHere) {
+  MDIForm1& w = Started();
+  w.ShowOptions();
+  tOption* options = w.optionsDialog();
+  ASSERT_NE(options, nullptr);
+  // Another copy of the program, with its own store on the same file, chooses "save data" and
+  // gradians while this dialog is open.
+  {
+    SettingsStore other(QStringLiteral("tabulix"));
+    other.SaveSetting(settings::kOptions, settings::kSaveData, QStringLiteral("1"));
+    other.SaveSetting(settings::kOptions, settings::kTrig1, settings::kFalse);
+    other.SaveSetting(settings::kOptions, settings::kTrig2, settings::kTrue);
+    other.Sync();
+  }
+  options->ShowTips()->click();  // the one choice made here
+  QTest::mouseClick(options->ClosePicture(), Qt::LeftButton);
+  SettingsStore after(QStringLiteral("tabulix"));
+  EXPECT_EQ(after.GetSetting(settings::kOptions, settings::kTips), QStringLiteral("0"));
+  EXPECT_EQ(after.GetSetting(settings::kOptions, settings::kSaveData), QStringLiteral("1"));
+  EXPECT_TRUE(after.Angles().gradians);
+  EXPECT_FALSE(after.Angles().degrees);
+}
+
 // A tips file in a temporary installation folder.
 class Tips : public ShellTest {
  protected:
