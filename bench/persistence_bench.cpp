@@ -6,6 +6,7 @@
 //                      (an open without the disk)
 //   BM_LoadFromDisk    LoadScheme of the same files in a temporary folder
 //   BM_WriteToDisk     WriteScheme into the temporary folder: written, synced, renamed
+//   BM_WriteRecoveryCopy  the crash-recovery copy into the data folder's recovery folder
 //
 // The scheme: the engine benchmark's 60 inputs and 12 long formulas, 20 labels, 6 grouping boxes
 // and a legend of nine sections.
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -142,6 +144,31 @@ void BM_WriteToDisk(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WriteToDisk)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+
+// The crash-recovery copy of the open scheme, as the program writes it in a pause after the last
+// change: the three files into the data folder's recovery folder, replaced as one set. Each
+// write is timed on its own; the median and the 95th percentile are reported.
+void BM_WriteRecoveryCopy(benchmark::State& state) {
+  Folder folder;
+  const DataFolders folders(folder.path);
+  std::vector<double> micros;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    if (Status s = WriteRecovery(Saved(), folders); !s) {
+      state.SkipWithError(s.reason.c_str());
+      break;
+    }
+    const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+    micros.push_back(took.count());
+    state.SetIterationTime(took.count() / 1e6);
+  }
+  if (micros.empty()) return;
+  std::sort(micros.begin(), micros.end());
+  auto at = [&](double q) { return micros[static_cast<size_t>(q * static_cast<double>(micros.size() - 1))]; };
+  state.counters["median_us"] = at(0.5);
+  state.counters["p95_us"] = at(0.95);
+}
+BENCHMARK(BM_WriteRecoveryCopy)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -13,14 +13,17 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "full_scheme.h"
+#include "shell/recovery.h"
 
 namespace {
 
@@ -45,8 +48,8 @@ class PaintCounter : public QObject {
 using bench_support::FullScheme;
 using bench_support::Percentile;
 
-void BM_KeystrokeInFullScheme(benchmark::State& state) {
-  FullScheme scheme;
+// Types into T1 of a full scheme; `afterKey` runs after every keystroke, inside the timed part.
+void TypeKeystrokes(benchmark::State& state, FullScheme& scheme, const std::function<void()>& afterKey) {
   if (!scheme.exposed) state.SkipWithError("the canvas did not reach the screen");
   PaintCounter counter;
   qApp->installEventFilter(&counter);
@@ -65,6 +68,7 @@ void BM_KeystrokeInFullScheme(benchmark::State& state) {
     } else {
       scheme.Keystroke(Qt::Key_Backspace, QStringLiteral("\b"));
     }
+    if (afterKey) afterKey();
     const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
     cpuMicros.push_back(ThreadCpuMicros() - cpuStart);
     micros.push_back(took.count());
@@ -83,7 +87,28 @@ void BM_KeystrokeInFullScheme(benchmark::State& state) {
   state.counters["paints_per_key"] = micros.empty() ? 0.0 : double(counter.paints) / double(micros.size());
   state.SetLabel(QGuiApplication::platformName().toStdString());
 }
+
+void BM_KeystrokeInFullScheme(benchmark::State& state) {
+  FullScheme scheme;
+  TypeKeystrokes(state, scheme, {});
+}
 BENCHMARK(BM_KeystrokeInFullScheme)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// The same while the crash-recovery copy is kept: the keeper looks at the scheme after every
+// keystroke (in the program it looks once a second), which finds it changed each time and
+// keeps a copy of it. The copy itself is written only in a pause after the last change, never
+// between two keys (persistence_bench times that write).
+void BM_KeystrokeWhileRecoveryIsKept(benchmark::State& state) {
+  FullScheme scheme;
+  QTemporaryDir folder;
+  tabulix::RecoveryKeeper keeper([&] { return &scheme.canvas->scheme(); },
+                                 [&] { return tabulix::persistence::DataFolders(folder.path().toStdString()); });
+  keeper.SetEnabled(true);
+  keeper.Poll();
+  TypeKeystrokes(state, scheme, [&] { keeper.Poll(); });
+  state.counters["copies_written"] = keeper.Writes();
+}
+BENCHMARK(BM_KeystrokeWhileRecoveryIsKept)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // The floor under a keystroke on X11: one round trip to the X server with nothing to draw. On a
 // busy machine its 95th percentile is the wait until the server gets a core.
