@@ -72,16 +72,8 @@ void RecoveryKeeper::SchemeClosed() {
   });
 }
 
-namespace {
-SecondaryWindow::Look RecoveryLook() {
-  SecondaryWindow::Look look;
-  look.title = file_texts::kRecoveryCaption;
-  look.body = QColor(255, 255, 255);
-  return look;
-}
-}  // namespace
-
-RecoveryDialog::RecoveryDialog(QWidget* parent) : SecondaryWindow(RecoveryLook(), parent) {
+RecoveryDialog::RecoveryDialog(QWidget* parent)
+    : SecondaryWindow({.title = file_texts::kRecoveryCaption, .body = QColor(255, 255, 255)}, parent) {
   setObjectName(QStringLiteral("frmRecover"));
   setWindowTitle(file_texts::kRecoveryCaption);
   SetSizeTwips(5400, 2400);
