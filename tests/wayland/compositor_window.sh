@@ -146,7 +146,8 @@ windows() {
   tree | jq -c --arg app "$APP_ID" '.. | objects | select(.type? == "floating_con" and .app_id == $app)
     | {name, focused, x: .rect.x, y: .rect.y, width: .rect.width, height: .rect.height}'
 }
-main_window() { windows | jq -c 'select(.name | startswith("Tabulix"))'; }
+MAIN='.name | startswith("Tabulix")'
+main_window() { windows | jq -c "select($MAIN)"; }
 # wait_for JQ_TEST SECONDS WHAT: until some window matches.
 wait_for() {
   local deadline=$((SECONDS + $2))
@@ -157,6 +158,17 @@ wait_for() {
   fail "$3 (windows: $(windows | tr '\n' ' '))"
 }
 field() { jq -r ".$2" <<<"$1"; }
+# wait_rect JQ_TEST X Y W H WHAT: until the window that matches has that rectangle (sway applies
+# a new size once the program has drawn it).
+wait_rect() {
+  local deadline=$((SECONDS + 5)) got
+  while [ $SECONDS -le $deadline ]; do
+    got=$(windows | jq -r "select($1) | \"\\(.x) \\(.y) \\(.width) \\(.height)\"")
+    [ "$got" = "$2 $3 $4 $5" ] && return 0
+    sleep 0.1
+  done
+  fail "$6: the window is at '$got', expected $2 $3 $4 $5"
+}
 pointer() { as_user "$RUN/bin/$(basename "$POINTER")" "$OUT_W" "$OUT_H" "$@" >>"$RUN/pointer.log" 2>&1 || fail "the pointer failed"; }
 
 # ---- 1. start-up: the tip in front --------------------------------------------------------------
@@ -178,6 +190,13 @@ tx=$(field "$TIP" x) ty=$(field "$TIP" y) tw=$(field "$TIP" width) th=$(field "$
 ((tx >= 0 && ty >= 0 && tx + tw <= OUT_W && ty + th <= OUT_H && tw > 0 && th > 0)) ||
   fail "the tip is not wholly on the output: $TIP"
 
+step "drag the tip's title strip"
+# A secondary window's strip moves it as the top bar moves the main window.
+pointer move:$((tx + 100)),$((ty + 12)) wait:150 press move:$((tx + 124)),$((ty + 12)) wait:400 \
+  glide:$((tx + 124 - 120)),$((ty + 12 - 100)),6,40 wait:200 release
+wait_rect '.name == "Tip of the Day"' $((tx - 120)) $((ty - 100)) "$tw" "$th" "tip strip drag"
+tx=$((tx - 120)) ty=$((ty - 100))
+
 step "close the tip with Continue"
 # "Continue": 5610 x 2827 twips into the body, below the 375-twip strip (15 twips a pixel).
 pointer move:$((tx + 374)),$((ty + 25 + 188)) wait:100 press release
@@ -197,33 +216,18 @@ px=$((x + w - 200)) py=$((y + 24))
 DX=-150 DY=90
 pointer move:$px,$py wait:150 press move:$((px + 24)),$py wait:400 \
   glide:$((px + 24 + DX)),$((py + DY)),10 wait:200 release wait:200
-sleep 0.3
-M2=$(main_window)
 shot moved
-[ "$(field "$M2" x),$(field "$M2" y)" = "$((x + DX)),$((y + DY))" ] ||
-  fail "the window is at $(field "$M2" x),$(field "$M2" y) after the drag, expected $((x + DX)),$((y + DY)) (from $x,$y)"
-[ "$(field "$M2" width)x$(field "$M2" height)" = "${w}x${h}" ] || fail "the move changed the size: $M2"
+wait_rect "$MAIN" $((x + DX)) $((y + DY)) "$w" "$h" "top bar drag from $x,$y"
 
 # ---- 3. the edges resize it -------------------------------------------------------------------------
-# wait_rect X Y W H WHAT: until the main window has that rectangle (sway applies a size once the
-# program has drawn it).
-wait_rect() {
-  local deadline=$((SECONDS + 5)) got
-  while [ $SECONDS -le $deadline ]; do
-    got=$(main_window | jq -r '"\(.x) \(.y) \(.width) \(.height)"')
-    [ "$got" = "$1 $2 $3 $4" ] && return 0
-    sleep 0.1
-  done
-  fail "$5: the main window is at $got, expected $1 $2 $3 $4"
-}
 step "drag the left edge"
 x=$((x + DX)) y=$((y + DY))
 pointer move:$((x + 2)),$((y + h / 2)) wait:150 press wait:300 glide:$((x + 2 - 80)),$((y + h / 2)),8,40 wait:200 release
-wait_rect $((x - 80)) "$y" $((w + 80)) "$h" "left edge"
+wait_rect "$MAIN" $((x - 80)) "$y" $((w + 80)) "$h" "left edge"
 x=$((x - 80)) w=$((w + 80))
 step "drag the bottom-right corner"
 pointer move:$((x + w - 2)),$((y + h - 2)) wait:150 press wait:300 glide:$((x + w - 2 + 120)),$((y + h - 2 + 70)),8,40 wait:200 release
-wait_rect "$x" "$y" $((w + 120)) $((h + 70)) "bottom-right corner"
+wait_rect "$MAIN" "$x" "$y" $((w + 120)) $((h + 70)) "bottom-right corner"
 w=$((w + 120)) h=$((h + 70))
 sleep 0.5
 shot resized
