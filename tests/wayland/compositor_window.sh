@@ -15,8 +15,9 @@
 #   compositor_window.sh TABULIX VIRTUAL_POINTER WORKDIR
 #
 # sway refuses to run as root: run as root (as CI does), the compositor and every client run as
-# the unprivileged user tabulix-test (made by scripts/install-deps), from copies of the programs
-# and the installation folder in a private folder under /tmp with a private XDG_RUNTIME_DIR.
+# the unprivileged user tabulix-test (made by scripts/install-deps; setpriv), from copies of the
+# programs and the installation folder in a private folder under /tmp with a private
+# XDG_RUNTIME_DIR. The program and sway are stopped by their process ids at the end.
 # The config floats the program's windows (app_id = the desktop file name) so that they can be
 # moved and resized freely, and draws no borders, so a window's rectangle in the tree is its
 # content. A failure names the step and leaves sway's and the program's logs and screenshots
@@ -37,23 +38,27 @@ mkdir -p "$WORK"
 WORK=$(realpath "$WORK")
 RUN=$(mktemp -d /tmp/tabulix-wayland.XXXXXX)
 chmod 755 "$RUN"
-SWAY_PID="" APP_PID="" STEP="set up" SHOT=0
+SWAY_PID="" APP_PID="" STEP="set up" SHOT=0 EXTRA_ENV=()
 
-as_user() {  # as_user COMMAND...: in the test's environment, as the test user when root
-  local env=(PATH=/usr/local/bin:/usr/bin:/bin HOME="$RUN/home" XDG_RUNTIME_DIR="$RUN/runtime"
+# user_command COMMAND...: CMD becomes the command line that runs COMMAND in the test's
+# environment, as the test user when root. setpriv and env exec the command, so a command line
+# started in the background has the command's own process id.
+user_command() {
+  CMD=(env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$RUN/home" XDG_RUNTIME_DIR="$RUN/runtime"
     XDG_DATA_HOME="$RUN/home/.local/share" XDG_CONFIG_HOME="$RUN/home/.config" XDG_CACHE_HOME="$RUN/home/.cache"
-    LANG=C.UTF-8 "${EXTRA_ENV[@]}")
+    LANG=C.UTF-8 "${EXTRA_ENV[@]}" "$@")
   if [ "$(id -u)" = 0 ]; then
-    runuser -u "$TEST_USER" -- env -i "${env[@]}" "$@"
-  else
-    env -i "${env[@]}" "$@"
+    CMD=(setpriv --reuid="$TEST_USER" --regid="$TEST_USER" --init-groups -- "${CMD[@]}")
   fi
+}
+as_user() {
+  user_command "$@"
+  "${CMD[@]}"
 }
 
 finish() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-  [ -n "$SWAY_PID" ] && kill "$SWAY_PID" 2>/dev/null
-  wait 2>/dev/null
+  for pid in $APP_PID $SWAY_PID; do kill "$pid" 2>/dev/null; done
+  for pid in $APP_PID $SWAY_PID; do wait "$pid" 2>/dev/null; done
   cp "$RUN"/*.log "$RUN"/*.png "$RUN"/*.json "$WORK"/ 2>/dev/null
   rm -rf "$RUN"
 }
@@ -61,7 +66,7 @@ trap finish EXIT
 
 shot() {  # shot NAME: the output as NN-NAME.png
   SHOT=$((SHOT + 1))
-  as_user grim "$RUN/$(printf '%02d' "$SHOT")-$1.png" 2>>"$RUN/grim.log"
+  as_user timeout 10 grim "$RUN/$(printf '%02d' "$SHOT")-$1.png" 2>>"$RUN/grim.log"
 }
 
 fail() {
@@ -91,7 +96,6 @@ cp "$TABULIX" "$POINTER" "$RUN/bin/"
 # Next to bin/, share/tabulix is the installation folder the program reads (the tips file).
 cp -r "$SOURCE/data/install" "$RUN/share/tabulix"
 # Sanitizer builds: the leak checker's suppressions, readable by the test user.
-EXTRA_ENV=()
 for name in ASAN_OPTIONS UBSAN_OPTIONS; do
   [ -n "${!name:-}" ] && EXTRA_ENV+=("$name=${!name}")
 done
@@ -121,7 +125,8 @@ cd "$RUN" || exit 1
 
 step "start sway"
 EXTRA_ENV+=(WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1)
-as_user sway -c "$RUN/sway.config" >"$RUN/sway.log" 2>&1 &
+user_command sway -c "$RUN/sway.config"
+"${CMD[@]}" >"$RUN/sway.log" 2>&1 &
 SWAY_PID=$!
 for _ in $(seq 100); do
   SOCK=$(ls "$RUN"/runtime/sway-ipc.*.sock 2>/dev/null | head -n 1)
@@ -132,7 +137,7 @@ for _ in $(seq 100); do
 done
 [ -n "${SOCK:-}" ] && [ -n "${DISPLAY_NAME:-}" ] || fail "sway made no sockets in 10 s"
 EXTRA_ENV+=(SWAYSOCK="$SOCK" WAYLAND_DISPLAY="$DISPLAY_NAME")
-swaymsg_() { as_user swaymsg "$@"; }
+swaymsg_() { as_user timeout 10 swaymsg "$@"; }
 for _ in $(seq 50); do
   swaymsg_ -t get_version >/dev/null 2>&1 && break
   sleep 0.1
@@ -169,12 +174,16 @@ wait_rect() {
   done
   fail "$6: the window is at '$got', expected $2 $3 $4 $5"
 }
-pointer() { as_user "$RUN/bin/$(basename "$POINTER")" "$OUT_W" "$OUT_H" "$@" >>"$RUN/pointer.log" 2>&1 || fail "the pointer failed"; }
+pointer() {
+  as_user timeout 30 "$RUN/bin/$(basename "$POINTER")" "$OUT_W" "$OUT_H" "$@" >>"$RUN/pointer.log" 2>&1 ||
+    fail "the pointer failed"
+}
 
 # ---- 1. start-up: the tip in front --------------------------------------------------------------
 step "start the program"
 EXTRA_ENV+=(QT_QPA_PLATFORM=wayland QT_FONT_DPI=96 QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR=1)
-as_user "$RUN/bin/$(basename "$TABULIX")" >"$RUN/tabulix.log" 2>&1 &
+user_command "$RUN/bin/$(basename "$TABULIX")"
+"${CMD[@]}" >"$RUN/tabulix.log" 2>&1 &
 APP_PID=$!
 wait_for '.name == "Tip of the Day"' 30 "no tip of the day"
 wait_for '.name | startswith("Tabulix")' 10 "no main window"
