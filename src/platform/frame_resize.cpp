@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/trap.h"
+#include "platform/window_motion.h"
 
 namespace tabulix {
 
@@ -140,7 +141,10 @@ void FrameResizer::LayOut() {
 void FrameResizer::Begin(QPoint at, QPoint global) {
   const Qt::Edges edges = ResizeEdgesAt(window_->size(), at);
   if (!edges) return;
-  if (systemResize_(window_->windowHandle(), edges)) return;
+  if (systemResize_(window_->windowHandle(), edges)) {
+    qCDebug(lcWindowMotion, "the resize of window '%s' goes to the window system", qUtf8Printable(window_->windowTitle()));
+    return;
+  }
   following_ = edges;
   pressGlobal_ = global;
   startGeometry_ = window_->geometry();

@@ -4,8 +4,11 @@
 #include <QGuiApplication>
 #include <QWindow>
 
-#include "platform/trap.h"
 #include "platform/window_opacity.h"
+
+// Hand-overs to the compositor are debug messages, silent unless
+// QT_LOGGING_RULES="tabulix.window.debug=true" (the compositor test waits for them).
+Q_LOGGING_CATEGORY(lcWindowMotion, "tabulix.window", QtInfoMsg)
 
 namespace tabulix {
 
@@ -52,8 +55,10 @@ void TitleDrag::Move(QPoint global) {
     case DragStep::HandToCompositor:
       // The compositor now owns the pointer until the release, which this window never sees.
       active_ = false;
-      if (!systemMove_(window_->windowHandle()))
-        qCInfo(lcPlatform, "the compositor did not take the move of window '%s'",
+      if (systemMove_(window_->windowHandle()))
+        qCDebug(lcWindowMotion, "the move of window '%s' goes to the compositor", qUtf8Printable(window_->windowTitle()));
+      else
+        qCInfo(lcWindowMotion, "the compositor did not take the move of window '%s'",
                qUtf8Printable(window_->windowTitle()));
       return;
   }

@@ -12,6 +12,7 @@
 // the program does not ask for it there.
 #pragma once
 
+#include <QLoggingCategory>
 #include <QPoint>
 #include <QPointer>
 #include <QStringView>
@@ -19,6 +20,9 @@
 #include <functional>
 
 class QWindow;
+
+// Moves and resizes handed to the compositor or window manager (debug), and refusals (info).
+Q_DECLARE_LOGGING_CATEGORY(lcWindowMotion)
 
 namespace tabulix {
 

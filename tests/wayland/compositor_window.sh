@@ -5,9 +5,9 @@
 #
 #   1. at start the tip of the day is in front of the main window (later in sway's floating
 #      stack, focused) and lies wholly on the output; "Continue" closes it;
-#   2. a drag of the top bar moves the main window by the drag from the point the compositor
-#      takes it over (past the drag distance: the pointer first hops 24 px, which the window
-#      does not follow);
+#   2. a drag of the tip's title strip moves the tip and a drag of the top bar moves the main
+#      window, by the drag from the point the compositor takes it over (past the drag distance:
+#      the pointer first hops 24 px, which the window does not follow);
 #   3. a drag of the left edge and one of the bottom-right corner resize the window by the drag,
 #      and the document area and the task bar follow the new size;
 #   4. the program printed no warning about window opacity.
@@ -38,7 +38,7 @@ mkdir -p "$WORK"
 WORK=$(realpath "$WORK")
 RUN=$(mktemp -d /tmp/tabulix-wayland.XXXXXX)
 chmod 755 "$RUN"
-SWAY_PID="" APP_PID="" STEP="set up" SHOT=0 EXTRA_ENV=()
+SWAY_PID="" APP_PID="" POINTER_PID="" STEP="set up" SHOT=0 EXTRA_ENV=()
 
 # user_command COMMAND...: CMD becomes the command line that runs COMMAND in the test's
 # environment, as the test user when root. setpriv and env exec the command, so a command line
@@ -57,8 +57,8 @@ as_user() {
 }
 
 finish() {
-  for pid in $APP_PID $SWAY_PID; do kill "$pid" 2>/dev/null; done
-  for pid in $APP_PID $SWAY_PID; do wait "$pid" 2>/dev/null; done
+  for pid in $POINTER_PID $APP_PID $SWAY_PID; do kill "$pid" 2>/dev/null; done
+  for pid in $POINTER_PID $APP_PID $SWAY_PID; do wait "$pid" 2>/dev/null; done
   cp "$RUN"/*.log "$RUN"/*.png "$RUN"/*.json "$WORK"/ 2>/dev/null
   rm -rf "$RUN"
 }
@@ -174,14 +174,38 @@ wait_rect() {
   done
   fail "$6: the window is at '$got', expected $2 $3 $4 $5"
 }
-pointer() {
+pointer() {  # pointer STEP...: the virtual pointer plays the steps
   as_user timeout 30 "$RUN/bin/$(basename "$POINTER")" "$OUT_W" "$OUT_H" "$@" >>"$RUN/pointer.log" 2>&1 ||
     fail "the pointer failed"
 }
+# drag STEP...: the pointer plays the steps of a drag whose press the program hands over to the
+# compositor; the steps hold at "until:$GO" until the program has logged the hand-over, so the
+# compositor starts the move or resize before the pointer goes on, however busy the machine is.
+HANDED=0
+GO="$RUN/go"
+drag() {
+  HANDED=$((HANDED + 1))
+  rm -f "$GO"
+  user_command timeout 60 "$RUN/bin/$(basename "$POINTER")" "$OUT_W" "$OUT_H" "$@"
+  "${CMD[@]}" >>"$RUN/pointer.log" 2>&1 &
+  POINTER_PID=$!
+  local deadline=$((SECONDS + 20))
+  while [ "$(grep -c 'goes to the' "$RUN/tabulix.log")" -lt "$HANDED" ]; do
+    [ $SECONDS -le $deadline ] || fail "the program handed no move or resize to the compositor"
+    sleep 0.05
+  done
+  touch "$GO"
+  wait "$POINTER_PID" || fail "the pointer failed"
+  POINTER_PID=""
+}
+# The last stretch of a resize, pixel by pixel with pauses: the size the compositor sends last is
+# then the only one in flight (Qt can answer a quick run of new sizes with the one before last).
+settle() { echo "wait:300 move:$(($1 + 1)),$2 wait:300 move:$1,$2 wait:300"; }
 
 # ---- 1. start-up: the tip in front --------------------------------------------------------------
 step "start the program"
-EXTRA_ENV+=(QT_QPA_PLATFORM=wayland QT_FONT_DPI=96 QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR=1)
+EXTRA_ENV+=(QT_QPA_PLATFORM=wayland QT_FONT_DPI=96 QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR=1
+  QT_LOGGING_RULES=tabulix.window.debug=true)
 user_command "$RUN/bin/$(basename "$TABULIX")"
 "${CMD[@]}" >"$RUN/tabulix.log" 2>&1 &
 APP_PID=$!
@@ -201,7 +225,7 @@ tx=$(field "$TIP" x) ty=$(field "$TIP" y) tw=$(field "$TIP" width) th=$(field "$
 
 step "drag the tip's title strip"
 # A secondary window's strip moves it as the top bar moves the main window.
-pointer move:$((tx + 100)),$((ty + 12)) wait:150 press move:$((tx + 124)),$((ty + 12)) wait:400 \
+drag move:$((tx + 100)),$((ty + 12)) wait:150 press move:$((tx + 124)),$((ty + 12)) until:"$GO" wait:100 \
   glide:$((tx + 124 - 120)),$((ty + 12 - 100)),6,40 wait:200 release
 wait_rect '.name == "Tip of the Day"' $((tx - 120)) $((ty - 100)) "$tw" "$th" "tip strip drag"
 tx=$((tx - 120)) ty=$((ty - 100))
@@ -223,7 +247,7 @@ x=$(field "$M" x) y=$(field "$M" y) w=$(field "$M" width) h=$(field "$M" height)
 # On the bar between the last menu caption and the "-" button (113 px from the right).
 px=$((x + w - 200)) py=$((y + 24))
 DX=-150 DY=90
-pointer move:$px,$py wait:150 press move:$((px + 24)),$py wait:400 \
+drag move:$px,$py wait:150 press move:$((px + 24)),$py until:"$GO" wait:100 \
   glide:$((px + 24 + DX)),$((py + DY)),10 wait:200 release wait:200
 shot moved
 wait_rect "$MAIN" $((x + DX)) $((y + DY)) "$w" "$h" "top bar drag from $x,$y"
@@ -231,11 +255,13 @@ wait_rect "$MAIN" $((x + DX)) $((y + DY)) "$w" "$h" "top bar drag from $x,$y"
 # ---- 3. the edges resize it -------------------------------------------------------------------------
 step "drag the left edge"
 x=$((x + DX)) y=$((y + DY))
-pointer move:$((x + 2)),$((y + h / 2)) wait:150 press wait:300 glide:$((x + 2 - 80)),$((y + h / 2)),8,40 wait:200 release
+drag move:$((x + 2)),$((y + h / 2)) wait:150 press until:"$GO" wait:100 \
+  glide:$((x + 2 - 80)),$((y + h / 2)),8,40 $(settle $((x + 2 - 80)) $((y + h / 2))) release
 wait_rect "$MAIN" $((x - 80)) "$y" $((w + 80)) "$h" "left edge"
 x=$((x - 80)) w=$((w + 80))
 step "drag the bottom-right corner"
-pointer move:$((x + w - 2)),$((y + h - 2)) wait:150 press wait:300 glide:$((x + w - 2 + 120)),$((y + h - 2 + 70)),8,40 wait:200 release
+drag move:$((x + w - 2)),$((y + h - 2)) wait:150 press until:"$GO" wait:100 \
+  glide:$((x + w - 2 + 120)),$((y + h - 2 + 70)),8,40 $(settle $((x + w - 2 + 120)) $((y + h - 2 + 70))) release
 wait_rect "$MAIN" "$x" "$y" $((w + 120)) $((h + 70)) "bottom-right corner"
 w=$((w + 120)) h=$((h + 70))
 sleep 0.5

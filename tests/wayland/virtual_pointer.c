@@ -11,10 +11,12 @@
  *   glide:X,Y,N[,MS]  the pointer to (X, Y) in N even steps from where it is, MS (15) ms apart
  *   press, release    the left button
  *   wait:MS           nothing for MS milliseconds
+ *   until:PATH        nothing until the file PATH exists (at most 30 s; then exit status 3),
+ *                     so the test can hold the pointer until the program has reacted
  *
  * Every step ends with a frame and a round trip, so the compositor has handled it before the
  * next one is sent. Exit status 0 when every step was sent, 1 on a bad step, 2 when the
- * compositor cannot be reached or has no virtual pointers.
+ * compositor cannot be reached or has no virtual pointers, 3 when an awaited file never came.
  */
 #include <linux/input-event-codes.h>
 #include <stdint.h>
@@ -22,6 +24,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
+#include <unistd.h>
 #include <wayland-client.h>
 
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
@@ -97,6 +100,14 @@ static int play(struct pointer* p, const char* step) {
     button(p, 0);
   } else if (sscanf(step, "wait:%ld", &ms) == 1 && ms >= 0) {
     sleep_ms(ms);
+  } else if (strncmp(step, "until:", 6) == 0 && step[6] != '\0') {
+    for (int waited = 0; access(step + 6, F_OK) != 0; waited += 10) {
+      if (waited >= 30000) {
+        fprintf(stderr, "virtual_pointer: %s did not appear in 30 s\n", step + 6);
+        return 3;
+      }
+      sleep_ms(10);
+    }
   } else {
     fprintf(stderr, "virtual_pointer: bad step '%s'\n", step);
     return 1;
