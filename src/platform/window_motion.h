@@ -21,7 +21,8 @@
 
 class QWindow;
 
-// Moves and resizes handed to the compositor or window manager (debug), and refusals (info).
+// "tabulix.window": moves and resizes handed to the compositor or window manager (debug, off
+// unless QT_LOGGING_RULES="tabulix.window.debug=true"), and refusals (info).
 Q_DECLARE_LOGGING_CATEGORY(lcWindowMotion)
 
 namespace tabulix {
