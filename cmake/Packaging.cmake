@@ -21,4 +21,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/${TABULIX_APP_OWNER}/tabul
 # the boxes ask for and the opener of web addresses are not linked and are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, xdg-utils")
+# Qt's Wayland platform plugin is no linked library either: without it the program runs through
+# XWayland on a Wayland desktop, with it natively.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

@@ -122,18 +122,13 @@ bool SecondaryWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto mouse = [event] { return static_cast<QMouseEvent*>(event); };
     switch (event->type()) {
       case QEvent::MouseButtonPress:
-        if (mouse()->button() == Qt::LeftButton) {
-          dragging_ = true;
-          pressGlobal_ = mouse()->globalPosition().toPoint();
-          pressWindow_ = pos();
-        }
+        if (mouse()->button() == Qt::LeftButton) drag_.Press(this, mouse()->globalPosition().toPoint());
         return true;
       case QEvent::MouseMove:
-        if (dragging_ && (mouse()->buttons() & Qt::LeftButton))
-          move(pressWindow_ + (mouse()->globalPosition().toPoint() - pressGlobal_));
+        if (mouse()->buttons() & Qt::LeftButton) drag_.Move(mouse()->globalPosition().toPoint());
         return true;
       case QEvent::MouseButtonRelease:
-        if (mouse()->button() == Qt::LeftButton) dragging_ = false;
+        if (mouse()->button() == Qt::LeftButton) drag_.Release();
         return true;
       default:
         break;

@@ -9,7 +9,8 @@
 //   +--------------------------------------------+
 //
 // - Borderless (no system frame); the strip moves the window while the left button is held: the
-//   pointer's displacement since the press is added to the window's position at the press.
+//   pointer's displacement since the press is added to the window's position at the press, or,
+//   on Wayland, the compositor moves it (platform/window_motion.h).
 // - Buttons made with AddButton are ChromeButtons: hand cursor and a single-line frame while the
 //   pointer is over them; moving the pointer over the body's background removes every frame.
 // - Above the main window (a tool window of its parent) and, by default, above all windows;
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "platform/chrome_button.h"
+#include "platform/window_motion.h"
 
 namespace tabulix {
 
@@ -84,9 +86,7 @@ class SecondaryWindow : public QDialog {
   QWidget* close_ = nullptr;
   QWidget* body_ = nullptr;
   std::vector<ChromeButton*> buttons_;
-  bool dragging_ = false;
-  QPoint pressGlobal_;
-  QPoint pressWindow_;
+  TitleDrag drag_;
 };
 
 }  // namespace tabulix

@@ -3,6 +3,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "platform/window_motion.h"
+
 namespace tabulix {
 
 namespace {
@@ -23,6 +25,9 @@ void translucent(QWidget* form, int percent) {
   const std::optional<int> alpha = AlphaForPercent(percent);
   if (!form || !alpha) return;
   QWidget* window = form->window();
+  // Where the platform has no window opacity (Wayland) the window is left as it is: asking
+  // would only print the plugin's warning.
+  if (!PlatformHasWindowOpacity()) return;
   window->setProperty(kAlphaProperty, *alpha);
   window->setWindowOpacity(*alpha / 255.0);
 }

@@ -12,7 +12,8 @@ namespace tabulix {
 std::optional<int> AlphaForPercent(int percent);
 
 // Makes the top-level window of `form` `percent` % opaque. A percent outside 0..100 leaves the
-// window unchanged. The alpha set last is kept on the window (WindowAlpha reads it back).
+// window unchanged, and so does a platform without window opacity (Wayland). The alpha set last
+// is kept on the window (WindowAlpha reads it back).
 void translucent(QWidget* form, int percent);
 
 // The alpha last set by translucent(); 255 for a window it never touched.

@@ -22,6 +22,10 @@ inline const QColor kTrackerFull(255, 255, 0);
 // Twips of the main window.
 inline constexpr double kInitialWidth = 14595;
 inline constexpr double kInitialHeight = 8880;
+// The least size the window's edges resize it to: the top bar's captions and window buttons side
+// by side, and room for the side panel's switches.
+inline constexpr double kMinimumWidth = 11400;
+inline constexpr double kMinimumHeight = 6000;
 inline constexpr double kTopBarHeight = 735;
 inline constexpr double kSidePanelWidth = 2200;
 inline constexpr double kTaskBarHeight = 375;

@@ -16,6 +16,7 @@
 #include "graph/graph_host.h"
 #include "persistence/file_names.h"
 #include "persistence/scheme_io.h"
+#include "platform/frame_resize.h"
 #include "platform/special_folder.h"
 #include "platform/trap.h"
 #include "platform/installation_folder.h"
@@ -23,6 +24,7 @@
 #include "platform/settings_store.h"
 #include "platform/trap.h"
 #include "platform/twips.h"
+#include "platform/window_appearance.h"
 #include "shell/chrome.h"
 #include "shell/data_session.h"
 #include "shell/enters.h"
@@ -132,9 +134,12 @@ MDIForm1::MDIForm1(ShellServices services, QWidget* parent)
   connect(sharedMenu_, &SharedMenu::saveChosen, this, [this] { commands_->SaveShared(); });
   new KeyboardCommands(*this);  // shortcuts and the Tab order
 
-  // Initial size, centred on the screen.
+  // Initial size, centred on the screen; the edges resize the window down to the size at which
+  // the top bar's captions and buttons still fit.
   const QSize size(Twips::ToPixels(chrome::kInitialWidth), Twips::ToPixels(chrome::kInitialHeight));
   resize(size);
+  setMinimumSize(Twips::ToPixels(chrome::kMinimumWidth), Twips::ToPixels(chrome::kMinimumHeight));
+  new FrameResizer(this);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     move(area.center() - QPoint(size.width() / 2, size.height() / 2));
@@ -182,8 +187,15 @@ void MDIForm1::Load() {
   } catch (...) {
     LogTrapped(lcShell(), "MDIForm1::Load");
   }
-  // 3. The tip of the day.
-  Trap(lcShell(), "MDIForm1::Load tip of the day", [this] { ShowTipOfTheDay(); });
+  // 3. The tip of the day, in front of the main window: shown once the main window is on the
+  // screen (a window shown before its parent would stay behind it on Wayland).
+  // Then, in front of both, the scheme a copy that did not close normally was working on.
+  Trap(lcShell(), "MDIForm1::Load tip of the day", [this] {
+    WhenExposed(this, [this] {
+      Trap(lcShell(), "MDIForm1::ShowTipOfTheDay", [this] { ShowTipOfTheDay(); });
+      OfferRecovery();
+    });
+  });
   // 4. The top bar serves as the title bar.
   try {
     setWindowFlag(Qt::FramelessWindowHint, true);
@@ -196,8 +208,6 @@ void MDIForm1::Load() {
   } catch (...) {
     LogTrapped(lcShell(), "MDIForm1::Load");
   }
-  // 6. The scheme a copy that did not close normally was working on, if any.
-  OfferRecovery();
 }
 
 QMdiSubWindow* MDIForm1::AddDocument(QWidget* document) {

@@ -56,7 +56,8 @@ class MDIForm1 : public QWidget {
   explicit MDIForm1(tabulix::ShellServices services, QWidget* parent = nullptr);
   ~MDIForm1() override;
 
-  // Start-up, each step guarded: data folders, start page, title bar off, chrome shown.
+  // Start-up, each step guarded: data folders, start page, title bar off, chrome shown; the tip of
+  // the day follows once the window is shown and on the screen.
   void Load();
 
   tabulix::TopBar* topBar() const { return topBar_; }

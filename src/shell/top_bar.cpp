@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 
 #include "platform/twips.h"
-#include "platform/window_opacity.h"
 #include "shell/chrome.h"
 #include "shell/texts.h"
 #include "platform/trap.h"
@@ -21,7 +20,7 @@ constexpr double kButtonSize = 315;
 constexpr int kDragPercent = 90;
 }  // namespace
 
-TopBar::TopBar(QWidget* parent) : QWidget(parent) {
+TopBar::TopBar(QWidget* parent) : QWidget(parent), drag_(kDragPercent) {
   setObjectName(QStringLiteral("topBar"));
   chrome::Paint(this, chrome::kBar);
   setMouseTracking(true);
@@ -134,10 +133,7 @@ void TopBar::mousePressEvent(QMouseEvent* event) {
   event->accept();
   if (event->button() != Qt::LeftButton) return;
   try {
-    dragging_ = true;
-    pressPoint_ = event->globalPosition().toPoint();
-    windowStart_ = window()->pos();
-    translucent(window(), kDragPercent);
+    drag_.Press(window(), event->globalPosition().toPoint());
   } catch (...) {
     LogTrapped(lcShell(), "TopBar::mousePressEvent");
   }
@@ -146,16 +142,12 @@ void TopBar::mousePressEvent(QMouseEvent* event) {
 void TopBar::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
   try {
-    if (!(event->buttons() & Qt::LeftButton) || !dragging_) {
+    if (!(event->buttons() & Qt::LeftButton) || !drag_.Active()) {
       // The pointer over the bar itself takes the frames off the captions.
       if (event->buttons() == Qt::NoButton) ClearHighlights();
       return;
     }
-    // The window follows the pointer's displacement since the press:
-    // new left = left - (x0 - x), new top = top - (y0 - y). Screen positions keep the move
-    // steady while the window manager catches up with earlier moves.
-    const QPoint at = event->globalPosition().toPoint();
-    window()->move(windowStart_.x() - (pressPoint_.x() - at.x()), windowStart_.y() - (pressPoint_.y() - at.y()));
+    drag_.Move(event->globalPosition().toPoint());
   } catch (...) {
     LogTrapped(lcShell(), "TopBar::mouseMoveEvent");
   }
@@ -163,10 +155,9 @@ void TopBar::mouseMoveEvent(QMouseEvent* event) {
 
 void TopBar::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
-  if (event->button() != Qt::LeftButton || !dragging_) return;
+  if (event->button() != Qt::LeftButton || !drag_.Active()) return;
   try {
-    dragging_ = false;
-    translucent(window(), 100);
+    drag_.Release();
   } catch (...) {
     LogTrapped(lcShell(), "TopBar::mouseReleaseEvent");
   }

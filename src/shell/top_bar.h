@@ -1,11 +1,13 @@
 // The main window's top bar: it serves as the title bar (the window has none). It carries the
 // menu captions and the window buttons, moves the window while dragged with the left button
-// (90 % opaque during the drag) and frames the caption under the pointer.
+// (following the pointer 90 % opaque, or handed to the Wayland compositor: platform/window_motion.h)
+// and frames the caption under the pointer.
 #pragma once
 
-#include <QPoint>
 #include <QWidget>
 #include <vector>
+
+#include "platform/window_motion.h"
 
 namespace tabulix {
 
@@ -25,7 +27,7 @@ class TopBar : public QWidget {
   ChromeButton* Caption(const QString& text) const;
   ChromeButton* MaximisePicture() const { return maximise_; }
   ChromeButton* RestorePicture() const { return restore_; }
-  bool Dragging() const { return dragging_; }
+  bool Dragging() const { return drag_.Active(); }
 
  signals:
   void sharedClicked();
@@ -53,9 +55,7 @@ class TopBar : public QWidget {
   ChromeButton* maximise_ = nullptr;
   ChromeButton* restore_ = nullptr;
   ChromeButton* exit_ = nullptr;
-  bool dragging_ = false;
-  QPoint pressPoint_;   // (x0, y0): the pointer's screen position at the press
-  QPoint windowStart_;  // the window's position at the press
+  TitleDrag drag_;
 };
 
 }  // namespace tabulix

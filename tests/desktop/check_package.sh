@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the configured build tree, unpacks it into a temporary root
 # with `dpkg -x` and checks the installed program there:
-#   - the package depends on the Qt libraries it links and on the fonts and xdg-utils;
+#   - the package depends on the Qt libraries it links and on the fonts and xdg-utils, and
+#     recommends Qt's Wayland platform plugin;
 #   - the programs, the desktop entry, icon, metainfo and file type are where the desktop
 #     looks for them, and every file of data/install (samples, tips, manual) is in
 #     share/tabulix, unchanged;
@@ -24,6 +25,9 @@ echo "Depends: $depends"
 for needed in libqt6widgets6 libqt6svg6 fonts-liberation fonts-dejavu-core xdg-utils; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+[[ ", $recommends," == *", qt6-wayland"[\ ,]* ]] || fail "Recommends lacks qt6-wayland"
 
 root="$work/root"
 dpkg -x "$deb" "$root"
