@@ -28,7 +28,14 @@ GraphHost::GraphHost(SettingsStore* settings, MessageSink& messages, std::functi
   };
 }
 
-GraphHost::~GraphHost() = default;
+GraphHost::~GraphHost() {
+  // The window reaches back into the host (its data folder): it does not outlive it. In the
+  // program the main window's document area, and the graph window with it, goes first.
+  if (window_) {
+    window_->disconnect(this);
+    delete window_.data();
+  }
+}
 
 void GraphHost::Show() {
   if (!window_) {

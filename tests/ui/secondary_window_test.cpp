@@ -60,6 +60,7 @@ TEST_F(SecondaryWindowTest, LeftDragOnTheStripMovesTheWindowByThePointerDisplace
                         Qt::RightButton, {});
   QApplication::sendEvent(strip, &rightMove);
   EXPECT_EQ(window.pos(), after);
+  QTest::mouseRelease(strip, Qt::RightButton, {}, QPoint(80, 60));  // no button left held for later tests
 }
 
 TEST_F(SecondaryWindowTest, ClosePictureAndEscapeCloseWithoutAccepting) {
