@@ -50,10 +50,6 @@ std::optional<SchemePaths> OpenPaths(const DataFolders& folders, std::string_vie
   return paths;
 }
 
-SchemePaths LastSessionPaths(const DataFolders& folders, bool graphPending) {
-  return LastSessionPaths(folders, graphPending, kLastSession);
-}
-
 SchemePaths RecoveryPaths(const DataFolders& folders) {
   SchemePaths paths;
   if (!folders.Valid()) return paths;

@@ -53,11 +53,9 @@ std::optional<SchemePaths> SaveDialogPaths(const DataFolders& folders, std::stri
 std::optional<SchemePaths> OpenPaths(const DataFolders& folders, std::string_view listedName);
 
 // The autosave's files; the marker LastSession.Grf is due when the graph pending flag is NOT
-// set (the flag then stays set for the next save).
-SchemePaths LastSessionPaths(const DataFolders& folders, bool graphPending);
-// The same under another name than "LastSession" (a second copy of the program autosaves as
-// "LastSession 2", ...).
-SchemePaths LastSessionPaths(const DataFolders& folders, bool graphPending, std::string_view name);
+// set (the flag then stays set for the next save). A second copy of the program autosaves under
+// another `name` ("LastSession 2", ...).
+SchemePaths LastSessionPaths(const DataFolders& folders, bool graphPending, std::string_view name = kLastSession);
 
 // The recovery copy's files: recovery/Recovered.tbx, .tbx2 and .tbx3 in the data folder, no
 // marker. Empty paths when the folders are not valid.

@@ -308,16 +308,11 @@ void TintGroupedLabels(Scheme& scheme) {
 
 bool AutosaveDue(const Scheme& scheme) { return scheme.Input(1).inUse; }
 
-Status WriteLastSession(const Scheme& scheme, const DataFolders& folders, bool graphPending, FileSystem& fs) {
+Status WriteLastSession(const Scheme& scheme, const DataFolders& folders, bool graphPending, std::string_view name,
+                        FileSystem& fs) {
   if (!AutosaveDue(scheme)) return Status::Ok();
   if (!folders.Valid()) return Status::Fail(std::string(texts::kNoFolder));
-  return WriteScheme(scheme, LastSessionPaths(folders, graphPending), fs);
-}
-
-Status WriteLastSessionAs(const Scheme& scheme, const DataFolders& folders, bool graphPending, std::string_view name) {
-  if (!AutosaveDue(scheme)) return Status::Ok();
-  if (!folders.Valid()) return Status::Fail(std::string(texts::kNoFolder));
-  return WriteScheme(scheme, LastSessionPaths(folders, graphPending, name));
+  return WriteScheme(scheme, LastSessionPaths(folders, graphPending, name), fs);
 }
 
 Status WriteRecovery(const Scheme& scheme, const DataFolders& folders) {

@@ -72,10 +72,9 @@ bool AutosaveDue(const Scheme& scheme);
 // The autosave: when AutosaveDue, writes LastSession.tbx, .tbx2, .tbx3 and, when
 // `graphPending` is not set, the marker LastSession.Grf. Writes nothing (and succeeds) when
 // not due. The caller leaves the graph pending flag as it was.
+// `name` replaces "LastSession" for a second copy of the program.
 Status WriteLastSession(const Scheme& scheme, const DataFolders& folders, bool graphPending,
-                        FileSystem& fs = FileSystem::Real());
-// The same under the name `name` in place of "LastSession".
-Status WriteLastSessionAs(const Scheme& scheme, const DataFolders& folders, bool graphPending, std::string_view name);
+                        std::string_view name = kLastSession, FileSystem& fs = FileSystem::Real());
 
 // The recovery copy of the open scheme (file_names.h RecoveryPaths), written as every save is
 // (the three files replaced as one set); its folder is made when missing.

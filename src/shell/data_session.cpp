@@ -9,7 +9,6 @@
 #include "core/scheme.h"
 #include "persistence/data_folders.h"
 #include "persistence/scheme_files.h"
-#include "persistence/scheme_format.h"
 #include "persistence/scheme_io.h"
 #include "platform/special_folder.h"
 #include "platform/trap.h"
@@ -56,26 +55,13 @@ void SetUpDataFolders() {
   });
 }
 
-void AutosaveLastSchemeAs(const Scheme& scheme, bool graphPending, const QString& name) {
-  if (!persistence::AutosaveDue(scheme)) return;
-  const persistence::DataFolders folders = UserDataFolders();
-  if (!folders.Valid()) return;
-  const persistence::Status written = persistence::WriteLastSessionAs(scheme, folders, graphPending, name.toStdString());
-  if (!written) qCWarning(lcShell) << "frmCustom::CloseScheme autosave:" << QString::fromStdString(written.reason);
-}
-
-persistence::Status AutosaveKeeps(const Scheme& scheme) {
-  if (!persistence::AutosaveDue(scheme)) return persistence::Status::Ok();
-  return persistence::CheckTextsEncodable(scheme);
-}
-
-void AutosaveLastScheme(const Scheme& scheme, bool graphPending) {
+void AutosaveLastScheme(const Scheme& scheme, bool graphPending, const QString& name) {
   if (!persistence::AutosaveDue(scheme)) return;
   const persistence::DataFolders folders = UserDataFolders();
   if (!folders.Valid()) return;
   // The autosave has no message of its own; a refused one (a value the files cannot hold, a
   // full disk) leaves the previous LastSession files whole and a line in the log.
-  const persistence::Status written = persistence::WriteLastSession(scheme, folders, graphPending);
+  const persistence::Status written = persistence::WriteLastSession(scheme, folders, graphPending, name.toStdString());
   if (!written) qCWarning(lcShell) << "frmCustom::CloseScheme autosave:" << QString::fromStdString(written.reason);
 }
 

@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "persistence/data_folders.h"
-#include "persistence/status.h"
 
 namespace tabulix {
 
@@ -26,12 +25,8 @@ void SetUpDataFolders();
 // Writes the picture of the pie-graph tool as a Windows bitmap at `path`; false on failure.
 bool WriteSeedBitmap(const std::filesystem::path& path);
 
-// The autosave of the closing scheme ("LastSession" files), when input 1 is in use.
-void AutosaveLastScheme(const Scheme& scheme, bool graphPending);
-// The same under another name than "LastSession" (a second copy of the program).
-void AutosaveLastSchemeAs(const Scheme& scheme, bool graphPending, const QString& name);
-// Whether the autosave can keep `scheme` as it is: it fails, naming the box and the character,
-// when a text holds a character the files cannot keep (such a scheme is not closed).
-persistence::Status AutosaveKeeps(const Scheme& scheme);
+// The autosave of the closing scheme ("LastSession" files, or `name` for a second copy of the
+// program), when input 1 is in use.
+void AutosaveLastScheme(const Scheme& scheme, bool graphPending, const QString& name = QStringLiteral("LastSession"));
 
 }  // namespace tabulix

@@ -166,7 +166,6 @@ enters::enters(QWidget* parent) : QWidget(parent) {
   // "Open" and "Delete" show only while an entry is chosen: a click on one shows them, and a
   // list read again (or a choice taken back) hides them.
   connect(list_, &QListWidget::itemSelectionChanged, this, &enters::ShowEntryCommands);
-  connect(list_, &QListWidget::itemClicked, this, &enters::ShowEntryCommands);
   connect(open_, &ChromeButton::clicked, this, [this] { emit openRequested(SelectedName()); });
   connect(delete_, &ChromeButton::clicked, this, [this] { emit deleteRequested(SelectedName()); });
   connect(quickImage, &ChromeButton::clicked, this, &enters::quickHelpRequested);

@@ -3,19 +3,12 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
-#include <QLockFile>
-#include <QStandardPaths>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 
 #include "canvas/frm_custom.h"
 #include "graph/graph_host.h"
-#include "persistence/file_names.h"
-#include "persistence/scheme_io.h"
 #include "platform/frame_resize.h"
 #include "platform/special_folder.h"
 #include "platform/trap.h"
@@ -30,7 +23,6 @@
 #include "shell/enters.h"
 #include "shell/formula_commands.h"
 #include "shell/equation_box.h"
-#include "shell/file_texts.h"
 #include "shell/scheme_commands.h"
 #include "shell/shared_menu.h"
 #include "shell/frm_about.h"
@@ -38,6 +30,7 @@
 #include "shell/help_command.h"
 #include "shell/print_command.h"
 #include "shell/recovery.h"
+#include "shell/session_keeper.h"
 #include "shell/t_option.h"
 #include "shell/shell_eval_observer.h"
 #include "shell/side_panel.h"
@@ -124,8 +117,8 @@ MDIForm1::MDIForm1(ShellServices services, QWidget* parent)
   });
   connect(graph_, &GraphHost::sendToScheme, this, &MDIForm1::PlaceGraphOnScheme);
   commands_ = std::make_unique<SchemeCommands>(*this);
-  recovery_ = new RecoveryKeeper([this]() -> const Scheme* { return canvas_ ? &canvas_->scheme() : nullptr; },
-                                 [] { return UserDataFolders(); }, this);
+  session_ = new SessionKeeper([this]() -> const Scheme* { return canvas_ ? &canvas_->scheme() : nullptr; },
+                               services_.messages, this);
   sharedMenu_ = new SharedMenu(topBar_, sidePanel_, this);
   connect(sharedMenu_, &SharedMenu::openChosen, this, [this] {
     commands_->OpenShared();
@@ -147,7 +140,6 @@ MDIForm1::MDIForm1(ShellServices services, QWidget* parent)
 }
 
 MDIForm1::~MDIForm1() {
-  if (lock_) lock_->unlock();
   formulaCommands_.reset();
   if (services_.eval && services_.eval->Observer() == observer_.get()) services_.eval->SetObserver(nullptr);
 }
@@ -180,7 +172,7 @@ void MDIForm1::Load() {
     LogTrapped(lcShell(), "MDIForm1::Load");
   }
   // The data folder's lock: who keeps the recovery copy and the LastSession name.
-  Trap(lcShell(), "MDIForm1::Load lock", [this] { TakeDataFolderLock(); });
+  Trap(lcShell(), "MDIForm1::Load lock", [this] { session_->TakeDataFolderLock(); });
   // 2. The start page.
   try {
     ShowStartPage();
@@ -277,21 +269,7 @@ frmCustom* MDIForm1::OpenCanvas() {
   cs.messages = services_.messages;
   SettingsStore* settings = services_.settings;
   cs.angles = [settings] { return settings ? settings->Angles() : AngleUnits{}; };
-  cs.autosave = [this](const Scheme& scheme) {
-    // A scheme holding text the files cannot keep would be written with "?" in its place: it
-    // stays open, and the user is told which box and which character.
-    if (const persistence::Status kept = AutosaveKeeps(scheme); !kept) {
-      qCWarning(lcShell) << "frmCustom::CloseScheme autosave refused:" << QString::fromStdString(kept.reason);
-      if (services_.messages) services_.messages->Tabulix(file_texts::kSchemeStaysOpen + QString::fromStdString(kept.reason));
-      return false;
-    }
-    const QString name = LastSessionName();
-    if (name.isEmpty())
-      AutosaveLastScheme(scheme, graphPending_);
-    else
-      AutosaveLastSchemeAs(scheme, graphPending_, name);
-    return true;
-  };
+  cs.autosave = [this](const Scheme& scheme) { return session_->AutosaveClosing(scheme, graphPending_); };
   cs.trackerText = [this] { return sidePanel_->TrackerText(); };
   cs.setTrackerText = [this](const QString& text) { sidePanel_->SetTrackerText(text); };
 
@@ -341,7 +319,7 @@ void MDIForm1::CanvasClosed() {
     sidePanel_->SetCanvasOpen(false);
     taskBar_->SetSchemeOpen(false);
     sharedMenu_->SetSaveEnabled(false);
-    recovery_->SchemeClosed();  // closed normally (its autosave has run): no copy to recover
+    session_->SchemeClosed();  // closed normally (its autosave has run): no copy to recover
     // The windows that work on the closed scheme close with it: the save dialog and the wizard.
     commands_->CanvasClosed();
     formulaCommands_->CanvasClosed();
@@ -359,52 +337,11 @@ void MDIForm1::CanvasClosed() {
   }
 }
 
-void MDIForm1::TakeDataFolderLock() {
-  const persistence::DataFolders folders = UserDataFolders();
-  if (!folders.Valid()) return;
-  // One lock per data folder, kept in the user's runtime folder: starting writes nothing into
-  // the data folder, and a lock left by a crash goes with the session at the latest.
-  QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (runtime.isEmpty()) runtime = QDir::tempPath();
-  const QByteArray folderKey = QCryptographicHash::hash(QFile::encodeName(QString::fromStdString(folders.Data().string())),
-                                                        QCryptographicHash::Sha1).toHex().left(16);
-  auto lock = std::make_unique<QLockFile>(runtime + QStringLiteral("/tabulix-") + QString::fromLatin1(folderKey) +
-                                          QStringLiteral(".lock"));
-  lock->setStaleLockTime(0);  // a crashed copy's lock is taken over by its process id alone
-  if (lock->tryLock(0)) {
-    lock_ = std::move(lock);
-    recovery_->SetEnabled(true);
-    return;
-  }
-  qCInfo(lcShell) << "MDIForm1::TakeDataFolderLock: another copy of Tabulix owns the data folder; this copy"
-                  << "autosaves under a name of its own and keeps no recovery copy";
-}
-
-QString MDIForm1::LastSessionName() const {
-  if (lock_) return QString();  // the owner's: "LastSession"
-  if (lastSessionName_.isEmpty()) {
-    const persistence::DataFolders folders = UserDataFolders();
-    auto& name = const_cast<QString&>(lastSessionName_);
-    for (int n = 2; name.isEmpty(); ++n) {
-      const QString candidate = QStringLiteral("%1 %2").arg(QLatin1String(persistence::kLastSession.data(),
-                                                                          static_cast<int>(persistence::kLastSession.size())))
-                                    .arg(n);
-      const std::string file = candidate.toStdString();
-      std::error_code ec;
-      if (!folders.Valid() || (!std::filesystem::exists(folders.DataFile(file + ".tbx"), ec) &&
-                               !std::filesystem::exists(folders.DataFile(file + ".Tbx"), ec)))
-        name = candidate;
-    }
-    qCInfo(lcShell) << "MDIForm1::LastSessionName: this copy autosaves as" << name;
-  }
-  return lastSessionName_;
-}
-
 RecoveryDialog* MDIForm1::recoveryDialog() const { return recoveryDialog_; }
 
 void MDIForm1::OfferRecovery() {
   Trap(lcShell(), "MDIForm1::OfferRecovery", [this] {
-    if (!lock_ || !persistence::RecoveryExists(UserDataFolders())) return;
+    if (!session_->RecoveryWaiting()) return;
     if (!recoveryDialog_) {
       recoveryDialog_ = new RecoveryDialog(this);
       recoveryDialog_->setAttribute(Qt::WA_DeleteOnClose);
@@ -413,10 +350,7 @@ void MDIForm1::OfferRecovery() {
         if (commands_->OpenRecovered()) recoveryDialog_->close();
       });
       connect(recoveryDialog_, &RecoveryDialog::discardChosen, this, [this] {
-        Trap(lcShell(), "frmRecover::Discard", [this] {
-          if (const persistence::Status removed = persistence::RemoveRecovery(UserDataFolders()); !removed)
-            qCWarning(lcShell) << "frmRecover::Discard:" << QString::fromStdString(removed.reason);
-        });
+        session_->DiscardRecovery();
         recoveryDialog_->close();
       });
     }

@@ -15,7 +15,6 @@
 #include "platform/desktop_launcher.h"
 #include "platform/document_printer.h"
 
-class QLockFile;
 class QMdiArea;
 class QMdiSubWindow;
 class enters;
@@ -32,7 +31,7 @@ class GraphHost;
 struct PiePlacement;
 class FormulaCommands;
 class RecoveryDialog;
-class RecoveryKeeper;
+class SessionKeeper;
 class MessageSink;
 class SettingsStore;
 class SchemeCommands;
@@ -110,11 +109,8 @@ class MDIForm1 : public QWidget {
   bool OpenSchemeFile(const QString& path);
   // Opens a fresh, empty canvas (close the open one first).
   frmCustom* OpenCanvas();
-  // The data folder's lock: the copy of the program holding it keeps the recovery copy and
-  // autosaves as "LastSession"; another copy autosaves under the next free "LastSession N".
-  bool OwnsDataFolder() const { return lock_ != nullptr; }
-  QString LastSessionName() const;
-  tabulix::RecoveryKeeper* recoveryKeeper() const { return recovery_; }
+  // The LastSession autosave, the recovery copy and the data folder's lock.
+  tabulix::SessionKeeper* sessionKeeper() const { return session_; }
   tabulix::RecoveryDialog* recoveryDialog() const;
   // Start-up, when a recovery copy was left by a copy that did not close normally: asks
   // whether to open it.
@@ -131,7 +127,6 @@ class MDIForm1 : public QWidget {
  private:
   QMdiSubWindow* AddDocument(QWidget* document);
   void CanvasClosed();
-  void TakeDataFolderLock();
   bool ShutDown();  // false: the open scheme could not be kept, and the program stays
 
   tabulix::ShellServices services_;
@@ -154,8 +149,6 @@ class MDIForm1 : public QWidget {
   // Set when a pie was placed on the canvas since the last save; the savers consume it.
   bool graphPending_ = false;
   bool shutDown_ = false;
-  std::unique_ptr<QLockFile> lock_;
-  QString lastSessionName_;  // a copy without the lock: the name chosen at its first autosave
-  tabulix::RecoveryKeeper* recovery_ = nullptr;
+  tabulix::SessionKeeper* session_ = nullptr;
   QPointer<tabulix::RecoveryDialog> recoveryDialog_;
 };

@@ -197,7 +197,9 @@ TEST_F(GraphWindowTest, HeadingCheckBoxIsDrawnAsABoxTickedOrNot) {
   for (bool ticked : {false, true}) {
     check->setChecked(ticked);
     EXPECT_GT(count(light), indicator.width() * indicator.height() / 4) << ticked;  // the box's own ground
-    if (ticked) EXPECT_GT(count(dark), 0);  // and its tick
+    if (ticked) {
+      EXPECT_GT(count(dark), 0);  // and its tick
+    }
   }
 }
 

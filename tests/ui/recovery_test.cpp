@@ -12,6 +12,7 @@
 #include "shell/file_texts.h"
 #include "shell/recovery.h"
 #include "shell/scheme_commands.h"
+#include "shell/session_keeper.h"
 #include "files_fixture.h"
 
 namespace tabulix::test {
@@ -150,12 +151,12 @@ TEST_F(Recovery, ACopyThatCannotBeReadIsRefusedAndKeptUntilDiscarded) {
 
 TEST_F(Recovery, ASecondCopyNeverOverwritesTheFirstCopysLastSession) {
   MDIForm1& first = Started();
-  EXPECT_TRUE(first.OwnsDataFolder());
+  EXPECT_TRUE(first.sessionKeeper()->OwnsDataFolder());
   auto second = std::make_unique<MDIForm1>(ShellServices{eval_.get(), &messages_, settings_.get()});
   second->Load();
-  EXPECT_FALSE(second->OwnsDataFolder());
-  EXPECT_EQ(second->LastSessionName(), QStringLiteral("LastSession 2"));
-  EXPECT_FALSE(second->recoveryKeeper()->Enabled());
+  EXPECT_FALSE(second->sessionKeeper()->OwnsDataFolder());
+  EXPECT_EQ(second->sessionKeeper()->LastSessionName(), QStringLiteral("LastSession 2"));
+  EXPECT_FALSE(second->sessionKeeper()->Recovery()->Enabled());
 
   first.NewScheme();
   Fill(first.canvas()->scheme(), "11");
@@ -177,13 +178,13 @@ TEST_F(Recovery, ASecondCopyNeverOverwritesTheFirstCopysLastSession) {
   // A third copy started while "LastSession 2" exists takes the next free name.
   MDIForm1 third(ShellServices{eval_.get(), &messages_, settings_.get()});
   third.Load();
-  EXPECT_EQ(third.LastSessionName(), QStringLiteral("LastSession 3"));
+  EXPECT_EQ(third.sessionKeeper()->LastSessionName(), QStringLiteral("LastSession 3"));
   // Once the first copy ends, the lock is free for the next one.
   second.reset();
   window_.reset();
   MDIForm1 next(ShellServices{eval_.get(), &messages_, settings_.get()});
   next.Load();
-  EXPECT_TRUE(next.OwnsDataFolder());
+  EXPECT_TRUE(next.sessionKeeper()->OwnsDataFolder());
 }
 
 }  // namespace
