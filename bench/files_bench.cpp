@@ -139,7 +139,7 @@ void BM_SaveTemplate(benchmark::State& state) {
   int k = 0;
   for (auto _ : state) {
     commands.ShowSaveDialog();
-    frmSave* dialog = commands.SaveDialog();
+    frmSave* dialog = commands.ActiveSaveDialog();
     dialog->nameField()->setText(QStringLiteral("Saved%1").arg(k++ % 20));
     QWidget* save = dialog->findChild<QWidget*>(QStringLiteral("cmdSaveTemplate"));
     const auto start = Clock::now();

@@ -48,8 +48,8 @@ SchemeCommands::SchemeCommands(MDIForm1& window) : window_(window), dialogs_(Fil
 
 SchemeCommands::~SchemeCommands() { CloseDialogs(); }
 
-frmSave* SchemeCommands::SaveDialog() const { return save_; }
-frmDelete* SchemeCommands::DeleteDialog() const { return delete_; }
+frmSave* SchemeCommands::ActiveSaveDialog() const { return save_; }
+frmDelete* SchemeCommands::ActiveDeleteDialog() const { return delete_; }
 Quick* SchemeCommands::QuickHelp() const { return quick_; }
 
 bool SchemeCommands::Open(const persistence::SchemePaths& paths, persistence::LoadForm form, const QString& failure,

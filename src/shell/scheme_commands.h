@@ -66,8 +66,8 @@ class SchemeCommands {
   // Shut-down: closes the dialogs that are open.
   void CloseDialogs();
 
-  frmSave* SaveDialog() const;
-  frmDelete* DeleteDialog() const;
+  frmSave* ActiveSaveDialog() const;
+  frmDelete* ActiveDeleteDialog() const;
   Quick* QuickHelp() const;
 
  private:

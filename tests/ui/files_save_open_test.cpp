@@ -47,16 +47,16 @@ class FilesTest : public FilesFixture {
     return *w.canvas();
   }
   // Clicks the canvas tool "Save Scheme"; the save dialog opens.
-  frmSave& SaveDialog() {
+  frmSave& ActiveSaveDialog() {
     Click(Child(window_->canvas(), "Image4"));
-    frmSave* dialog = window_->schemeCommands().SaveDialog();
+    frmSave* dialog = window_->schemeCommands().ActiveSaveDialog();
     EXPECT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     return *dialog;
   }
   // Types `name` into the save dialog's name field (clicked first) and clicks "Save Template".
   void SaveAs(const QString& name) {
-    frmSave& dialog = SaveDialog();
+    frmSave& dialog = ActiveSaveDialog();
     Click(dialog.nameField());
     QTest::keyClicks(dialog.nameField(), name);
     Click(Child(&dialog, "cmdSaveTemplate"));
@@ -143,7 +143,7 @@ TEST_F(FilesTest, SavedSchemeReopensFromTheStartPageWithEveryField) {
   frmCustom& canvas = NewScheme();
   FillScheme(canvas.scheme());
   SaveAs(QStringLiteral("Trip"));
-  EXPECT_FALSE(window_->schemeCommands().SaveDialog()->isVisible());
+  EXPECT_FALSE(window_->schemeCommands().ActiveSaveDialog()->isVisible());
   EXPECT_TRUE(messages_.messages.empty());
   EXPECT_TRUE(QFile::exists(Data(QStringLiteral("Trip.Tbx"))));
   EXPECT_TRUE(QFile::exists(Resource(QStringLiteral("Trip.tbx2"))));
@@ -177,7 +177,7 @@ TEST_F(FilesTest, NewNameWritesTheMarkerAndClearsTheFlagListEntryReusesItsFiles)
   const QByteArray firstSave = Bytes(Data(QStringLiteral("Plan.Tbx")));
   window_->SetGraphPending(true);
   canvas.scheme().SetInputText(1, "7");
-  frmSave& dialog = SaveDialog();
+  frmSave& dialog = ActiveSaveDialog();
   ClickEntry(dialog.File1(), QStringLiteral("Plan.Tbx"));
   EXPECT_EQ(dialog.nameField()->text(), QStringLiteral("Plan.Tbx"));
   // Enter in the name field saves.
@@ -201,7 +201,7 @@ TEST_F(FilesTest, NameFieldHintEmptyNameAndEscape) {
   frmCustom& canvas = NewScheme();
   UseInput(canvas.scheme(), 1, "5", 1800, 1900);
   // Opened: the hint in grey, the keyboard elsewhere; saved as it stands, blanks included.
-  frmSave& dialog = SaveDialog();
+  frmSave& dialog = ActiveSaveDialog();
   const QString hint = QString::fromUtf8(persistence::kNameFieldHint.data());
   EXPECT_EQ(dialog.nameField()->text(), hint);
   EXPECT_EQ(dialog.nameField()->palette().color(QPalette::Text), QColor(128, 128, 128));
@@ -210,7 +210,7 @@ TEST_F(FilesTest, NameFieldHintEmptyNameAndEscape) {
   EXPECT_TRUE(QFile::exists(Data(hint + QStringLiteral(".Tbx"))));
 
   // A click empties the field (every time); saving an empty name asks for a file and reopens.
-  SaveDialog();
+  ActiveSaveDialog();
   QTest::keyClicks(dialog.nameField(), QStringLiteral("x"));
   Click(dialog.nameField());
   EXPECT_EQ(dialog.nameField()->text(), QString());
@@ -243,7 +243,7 @@ TEST_F(FilesTest, FailedSaveKeepsThePreviousFilesAndAsksAgain) {
   canvas.scheme().SetInputText(1, "9");
   SaveAs(QStringLiteral("Plan"));
   ASSERT_EQ(messages_.Texts(), QStringList{texts::kPleaseSelect});
-  EXPECT_TRUE(window_->schemeCommands().SaveDialog()->isVisible());
+  EXPECT_TRUE(window_->schemeCommands().ActiveSaveDialog()->isVisible());
   EXPECT_EQ(Bytes(Data(QStringLiteral("Plan.Tbx"))), scheme);
   EXPECT_EQ(Bytes(Resource(QStringLiteral("Plan.tbx2"))), records);
   EXPECT_TRUE(window_->GraphPending());

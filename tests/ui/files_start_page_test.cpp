@@ -105,7 +105,7 @@ TEST_F(StartPageTest, DeleteRemovesTheSchemesFilesAndReturnsToTheStartPage) {
     Click(Child(Page(), "lblDelete"));
     Settle();
     EXPECT_EQ(Page(), nullptr);
-    frmDelete* dialog = window_->schemeCommands().DeleteDialog();
+    frmDelete* dialog = window_->schemeCommands().ActiveDeleteDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(Child<QLabel>(dialog, "lblFileName")->text(), listed);
@@ -134,7 +134,7 @@ TEST_F(StartPageTest, CloseDialogAndEscapeDeleteNothing) {
     Page()->FillList();
     Select(QStringLiteral("Plan.Tbx"));
     Click(Child(Page(), "lblDelete"));
-    frmDelete* dialog = window_->schemeCommands().DeleteDialog();
+    frmDelete* dialog = window_->schemeCommands().ActiveDeleteDialog();
     ASSERT_NE(dialog, nullptr);
     if (escape)
       QTest::keyClick(dialog, Qt::Key_Escape);

@@ -42,7 +42,7 @@ class DocumentLife : public FilesFixture {
   }
   frmSave* OpenSaveDialog() {
     Click(Child(window_->canvas(), "Image4"));
-    frmSave* dialog = window_->schemeCommands().SaveDialog();
+    frmSave* dialog = window_->schemeCommands().ActiveSaveDialog();
     EXPECT_TRUE(dialog && dialog->isVisible());
     return dialog;
   }
@@ -150,7 +150,7 @@ TEST_F(DocumentLife, CtrlSFollowsTheSaveSchemeTool) {
   auto ctrlS = [&] {
     QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
     Settle();
-    frmSave* dialog = window_->schemeCommands().SaveDialog();
+    frmSave* dialog = window_->schemeCommands().ActiveSaveDialog();
     return dialog && dialog->isVisible();
   };
   build->click();

@@ -64,7 +64,7 @@ TEST_F(Keyboard, ShortcutsRunTheWindowCommands) {
   MDIForm1& w = Active();
   ASSERT_NE(w.startPage(), nullptr);
   Press(Qt::Key_S, Qt::ControlModifier);  // no scheme open: nothing to save
-  EXPECT_EQ(w.schemeCommands().SaveDialog(), nullptr);
+  EXPECT_EQ(w.schemeCommands().ActiveSaveDialog(), nullptr);
 
   Press(Qt::Key_N, Qt::ControlModifier);
   ASSERT_NE(w.canvas(), nullptr);
@@ -82,7 +82,7 @@ TEST_F(Keyboard, ShortcutsRunTheWindowCommands) {
   w.SwitchToScheme();
   Activate();
   Press(Qt::Key_S, Qt::ControlModifier);
-  frmSave* save = w.schemeCommands().SaveDialog();
+  frmSave* save = w.schemeCommands().ActiveSaveDialog();
   ASSERT_NE(save, nullptr);
   EXPECT_TRUE(save->isVisible());
   EXPECT_TRUE(messages_.messages.empty());
@@ -134,7 +134,7 @@ TEST_F(Keyboard, SpaceOrEnterPressesAFocusedToolOrCaptionAsAClickDoes) {
   EXPECT_TRUE(scheme.Input(1).inUse);
   EXPECT_TRUE(scheme.Label(1).inUse);
   PressTool(ToolImage::Image4, Qt::Key_A);  // other keys do nothing
-  EXPECT_EQ(w.schemeCommands().SaveDialog(), nullptr);
+  EXPECT_EQ(w.schemeCommands().ActiveSaveDialog(), nullptr);
 
   Activate();
   w.topBar()->Caption(shell_texts::kPrint)->setFocus(Qt::TabFocusReason);
