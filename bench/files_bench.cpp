@@ -34,7 +34,7 @@
 #include "shell/data_session.h"
 #include "shell/enters.h"
 #include "shell/frm_save.h"
-#include "shell/mdi_form1.h"
+#include "shell/main_window.h"
 #include "shell/scheme_commands.h"
 
 namespace {
@@ -65,7 +65,7 @@ struct Program {
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
     settings = std::make_unique<tabulix::SettingsStore>(QStringLiteral("tabulix-bench"));
     eval = std::make_unique<tabulix::EvalFunc>([this] { return settings->Angles(); });
-    window = std::make_unique<MDIForm1>(tabulix::ShellServices{eval.get(), &messages, settings.get()});
+    window = std::make_unique<MainWindow>(tabulix::ShellServices{eval.get(), &messages, settings.get()});
     window->resize(1600, 1000);
     window->Load();
     window->show();
@@ -84,7 +84,7 @@ struct Program {
   std::unique_ptr<tabulix::SettingsStore> settings;
   std::unique_ptr<tabulix::EvalFunc> eval;
   tabulix::RecordingMessageSink messages;
-  std::unique_ptr<MDIForm1> window;
+  std::unique_ptr<MainWindow> window;
 };
 
 void BM_OpenFromStartPage(benchmark::State& state) {

@@ -4,7 +4,7 @@
 #include <QUrl>
 
 #include "app/desktop_identity.h"
-#include "shell/mdi_form1.h"
+#include "shell/main_window.h"
 
 namespace tabulix {
 
@@ -26,7 +26,7 @@ QString SchemeFileArgument(const QStringList& arguments) {
   return {};
 }
 
-void OpenFileArgument(MDIForm1& window, const QStringList& arguments) {
+void OpenFileArgument(MainWindow& window, const QStringList& arguments) {
   const QString path = SchemeFileArgument(arguments);
   if (path.isEmpty()) return;
   if (window.OpenSchemeFile(path)) qCInfo(lcApp, "opened scheme: %s", qUtf8Printable(path));

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-class MDIForm1;
+class MainWindow;
 
 namespace tabulix {
 
@@ -15,6 +15,6 @@ namespace tabulix {
 QString SchemeFileArgument(const QStringList& arguments);
 
 // Opens the scheme file of the arguments in the window, if there is one.
-void OpenFileArgument(MDIForm1& window, const QStringList& arguments);
+void OpenFileArgument(MainWindow& window, const QStringList& arguments);
 
 }  // namespace tabulix

@@ -7,7 +7,7 @@
 #include "core/evaluator.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
-#include "shell/mdi_form1.h"
+#include "shell/main_window.h"
 
 namespace tabulix {
 
@@ -21,7 +21,7 @@ int RunProgram(QApplication& app, const std::function<void(QWidget&)>& shown) {
   EvalFunc eval([&settings] { return settings.Angles(); });
   DialogMessageSink messages;
 
-  MDIForm1 window(ShellServices{&eval, &messages, &settings});
+  MainWindow window(ShellServices{&eval, &messages, &settings});
   messages.SetParent(&window);
   window.Load();
   window.show();

@@ -4,7 +4,7 @@
 // the failure, so a trapped bug is never silent:
 //
 //   try { ... } catch (...) { LogTrapped(lcCanvas(), "frmCustom::PlaceComponent"); }
-//   Trap(lcShell(), "MDIForm1::ShowStartPage", [&] { ... });
+//   Trap(lcShell(), "MainWindow::ShowStartPage", [&] { ... });
 //
 // One logging category per window layer; enable or silence them with QT_LOGGING_RULES.
 #pragma once

@@ -49,7 +49,7 @@ void SetUpDataFolders() {
   const std::filesystem::path base = BaseFolder();
   if (base.empty()) return;
   persistence::FirstRunSetup(base, [](const std::filesystem::path& bitmap) {
-    Trap(lcShell(), "MDIForm1::Load seed bitmap", [&] {
+    Trap(lcShell(), "MainWindow::Load seed bitmap", [&] {
       if (!WriteSeedBitmap(bitmap)) throw std::runtime_error("cannot write " + bitmap.string());
     });
   });

@@ -10,7 +10,7 @@
 
 #include "canvas/box_widgets.h"
 #include "canvas/frm_custom.h"
-#include "shell/mdi_form1.h"
+#include "shell/main_window.h"
 #include "shell/scheme_commands.h"
 #include "shell/side_panel.h"
 #include "shell/task_bar.h"
@@ -19,7 +19,7 @@
 
 namespace tabulix {
 
-KeyboardCommands::KeyboardCommands(MDIForm1& window) : QObject(&window), window_(window) {
+KeyboardCommands::KeyboardCommands(MainWindow& window) : QObject(&window), window_(window) {
   setObjectName(QStringLiteral("keyboardCommands"));
   Add(QKeySequence::Save, &KeyboardCommands::Save);
   Add(QKeySequence::Open, &KeyboardCommands::Open);
@@ -109,7 +109,7 @@ bool KeyboardCommands::eventFilter(QObject* watched, QEvent* event) {
   // Only the key as it reaches the focused widget of the main window, not its propagation.
   if (!widget || widget != QApplication::focusWidget() || widget->window() != &window_) return false;
   bool moved = false;
-  Trap(lcShell(), "MDIForm1::TabKey", [&] {
+  Trap(lcShell(), "MainWindow::TabKey", [&] {
     const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
     moved = MoveFocus(widget, forward);
   });

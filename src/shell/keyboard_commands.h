@@ -8,14 +8,14 @@
 #include <QWidget>
 #include <vector>
 
-class MDIForm1;
+class MainWindow;
 
 namespace tabulix {
 
 class KeyboardCommands : public QObject {
   Q_OBJECT
  public:
-  explicit KeyboardCommands(MDIForm1& window);
+  explicit KeyboardCommands(MainWindow& window);
 
   // The widgets Tab visits in the main window, in order: the top bar, the side panel, the active
   // document window (its tools and tiles by place, then the inputs, answers and labels by
@@ -35,7 +35,7 @@ class KeyboardCommands : public QObject {
   void Help();
   bool MoveFocus(QWidget* from, bool forward);
 
-  MDIForm1& window_;
+  MainWindow& window_;
 };
 
 }  // namespace tabulix

@@ -15,7 +15,7 @@
 #include "shell/file_texts.h"
 #include "shell/frm_delete.h"
 #include "shell/frm_save.h"
-#include "shell/mdi_form1.h"
+#include "shell/main_window.h"
 #include "shell/quick.h"
 #include "shell/task_bar.h"
 #include "shell/texts.h"
@@ -44,7 +44,7 @@ FileDialogs FileDialogs::Qt() {
   return d;
 }
 
-SchemeCommands::SchemeCommands(MDIForm1& window) : window_(window), dialogs_(FileDialogs::Qt()) {}
+SchemeCommands::SchemeCommands(MainWindow& window) : window_(window), dialogs_(FileDialogs::Qt()) {}
 
 SchemeCommands::~SchemeCommands() { CloseDialogs(); }
 
@@ -99,7 +99,7 @@ void SchemeCommands::BuildTemplate(int index) {
 
 bool SchemeCommands::OpenFile(const QString& path) {
   bool opened = false;
-  const bool trapped = Trap(lcShell(), "MDIForm1::OpenSchemeFile", [&] {
+  const bool trapped = Trap(lcShell(), "MainWindow::OpenSchemeFile", [&] {
     const auto paths = persistence::SharedPaths(std::filesystem::path(QFile::encodeName(path).toStdString()));
     if (!paths) return;
     // A shipped sample has no percentage file: it opens as the start page opens it.
@@ -123,7 +123,7 @@ bool SchemeCommands::OpenRecovered() {
 }
 
 void SchemeCommands::OpenShared() {
-  Trap(lcShell(), "MDIForm1::SharedOpen", [&] {
+  Trap(lcShell(), "MainWindow::SharedOpen", [&] {
     const QString chosen = dialogs_.open(&window_, texts::kOpenSharedTitle, QDir::currentPath(), texts::kSchemeFilter);
     const auto paths = persistence::SharedPaths(PathOf(chosen));
     if (!paths) return;  // cancelled
@@ -132,7 +132,7 @@ void SchemeCommands::OpenShared() {
 }
 
 void SchemeCommands::SaveShared() {
-  Trap(lcShell(), "MDIForm1::SharedSave", [&] {
+  Trap(lcShell(), "MainWindow::SharedSave", [&] {
     frmCustom* canvas = window_.canvas();
     if (!canvas) {  // the menu entry is off without a scheme; a caller that still asks is told
       if (MessageSink* sink = window_.services().messages) sink->Tabulix(texts::kNoSchemeToSave);
@@ -143,7 +143,7 @@ void SchemeCommands::SaveShared() {
     if (!paths) return;  // cancelled
     const persistence::Status written = persistence::WriteScheme(canvas->scheme(), *paths);
     if (!written) {
-      qCWarning(lcShell) << "MDIForm1::SharedSave:" << QString::fromStdString(written.reason);
+      qCWarning(lcShell) << "MainWindow::SharedSave:" << QString::fromStdString(written.reason);
       if (MessageSink* sink = window_.services().messages)
         sink->Tabulix(texts::kCannotSave + QString::fromStdString(written.reason));
     }
@@ -173,7 +173,7 @@ void SchemeCommands::ShowDeleteDialog(const QString& listedName) {
     if (listedName.isEmpty()) return;
     delete delete_.data();
     delete_ = new frmDelete(listedName, [] { return UserDataFolders(); }, &window_);
-    QObject::connect(delete_.data(), &frmDelete::deleted, &window_, &MDIForm1::ShowStartPage);
+    QObject::connect(delete_.data(), &frmDelete::deleted, &window_, &MainWindow::ShowStartPage);
     delete_->CentreOverParent();
     ShowWindow(delete_);
     window_.CloseStartPage();

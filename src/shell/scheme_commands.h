@@ -1,6 +1,6 @@
 // The main window's commands on scheme files: opening a listed scheme, a sample or a shared
 // scheme, building a template, the save dialog and the shared save, the delete dialog and the
-// quick help. MDIForm1 wires the start page, the "Shared" menu and the canvas's "Save Scheme"
+// quick help. MainWindow wires the start page, the "Shared" menu and the canvas's "Save Scheme"
 // to these; the files are read and written by the persistence layer.
 //
 // Every open reads the whole scheme first (all or nothing). Only a scheme that loaded completely
@@ -17,7 +17,7 @@
 #include "persistence/file_names.h"
 #include "persistence/scheme_io.h"
 
-class MDIForm1;
+class MainWindow;
 class frmSave;
 class frmDelete;
 class Quick;
@@ -39,7 +39,7 @@ struct FileDialogs {
 
 class SchemeCommands {
  public:
-  explicit SchemeCommands(MDIForm1& window);
+  explicit SchemeCommands(MainWindow& window);
   ~SchemeCommands();
 
   void SetFileDialogs(FileDialogs dialogs) { dialogs_ = std::move(dialogs); }
@@ -76,7 +76,7 @@ class SchemeCommands {
   bool Open(const persistence::SchemePaths& paths, persistence::LoadForm form, const QString& failure,
             bool withReason);
 
-  MDIForm1& window_;
+  MainWindow& window_;
   FileDialogs dialogs_;
   QPointer<frmSave> save_;
   QPointer<frmDelete> delete_;

@@ -24,7 +24,7 @@ class FormulaCommandsTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    MDIForm1& w = Started();
+    MainWindow& w = Started();
     QTest::mouseClick(w.startPage()->findChild<QWidget*>(QStringLiteral("lblNewScheme")), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_NE(w.canvas(), nullptr);

@@ -73,7 +73,7 @@ namespace {
 using ShellAccessibility = ShellTest;
 
 TEST_F(ShellAccessibility, WindowButtonsCaptionsAndBoxesHaveNamesAndRoles) {
-  MDIForm1& window = Started();
+  MainWindow& window = Started();
   const struct {
     const char* object;
     const char* name;

@@ -40,7 +40,7 @@ class FilesTest : public FilesFixture {
 
   // The program started and a new scheme open.
   frmCustom& NewScheme() {
-    MDIForm1& w = Started();
+    MainWindow& w = Started();
     Click(Child(w.startPage(), "lblNewScheme"));
     Settle();
     EXPECT_NE(w.canvas(), nullptr);
@@ -339,7 +339,7 @@ TEST_F(FilesTest, SharedSaveAndOpenRoundTripThroughTheFileDialogs) {
 }
 
 TEST_F(FilesTest, SharedMenuShowsOnHoverAndHidesOverTheBarAndThePanel) {
-  MDIForm1& w = Started();
+  MainWindow& w = Started();
   SharedMenu* menu = w.sharedMenu();
   ChromeButton* shared = w.topBar()->Caption(QStringLiteral("Shared"));
   EXPECT_FALSE(menu->OpenEntry()->isVisible());

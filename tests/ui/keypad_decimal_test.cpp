@@ -19,7 +19,7 @@ namespace {
 class KeypadDecimal : public ShellTest {
  protected:
   frmCustom& OpenScheme() {
-    MDIForm1& w = Started();
+    MainWindow& w = Started();
     w.NewScheme();
     QApplication::processEvents();
     Scheme& s = w.canvas()->scheme();
@@ -86,7 +86,7 @@ TEST_F(KeypadDecimal, TheKeypadsCommaTypesAPointInEveryNumberField) {
 }
 
 TEST_F(KeypadDecimal, FieldsThatTakeTextKeepTheComma) {
-  MDIForm1& w = Started();
+  MainWindow& w = Started();
   w.ShowGraph();
   user* graph = w.graphWindow();
   ASSERT_NE(graph, nullptr);

@@ -35,7 +35,7 @@
 #include "core/scheme.h"
 #include "shell/file_texts.h"
 #include "shell/formula_commands.h"
-#include "shell/mdi_form1.h"
+#include "shell/main_window.h"
 #include "platform/document_printer.h"
 #include "shell/scheme_commands.h"
 #include "shell_fixture.h"
@@ -48,7 +48,7 @@ namespace {
 bool Explained(const QString& line) {
   static const QStringList kExplained = {
       QStringLiteral("tabulix.shell open refused:"),
-      QStringLiteral("tabulix.shell MDIForm1::SharedSave:"),
+      QStringLiteral("tabulix.shell MainWindow::SharedSave:"),
       QStringLiteral("tabulix.shell frmSave::SaveTemplate:"),
   };
   for (const QString& prefix : kExplained) {
@@ -119,11 +119,11 @@ class Monkey : public ShellTest {
   }
 
   // The main window, started and given its seams; a new one when the monkey closed the last.
-  MDIForm1& Main() {
+  MainWindow& Main() {
     if (window_ && window_->isVisible()) return *window_;
     window_.reset();
     QApplication::processEvents();
-    MDIForm1& w = Started();
+    MainWindow& w = Started();
     w.resize(1400, 900);
     w.SetPrinterSetup([this](QPrinter& printer) {
       if (Chance(30)) return false;  // cancelled
@@ -283,7 +283,7 @@ class Monkey : public ShellTest {
   // The window's commands, as the top bar, the start page and the task bar give them: these
   // make sure every dialog and the graph window are reached often, not only by lucky clicks.
   void RandomCommand() {
-    MDIForm1& w = Main();
+    MainWindow& w = Main();
     SchemeCommands& commands = w.schemeCommands();
     switch (Below(23)) {
       case 0: case 1: case 2: w.NewScheme(); break;

@@ -23,7 +23,7 @@ namespace texts = tabulix::dialog_texts;
 using Options = ShellTest;
 
 TEST_F(Options, FirstStartShowsTheTipUsesDegreesAndOpensWithTheDefaults) {
-  MDIForm1& w = Started();
+  MainWindow& w = Started();
   ASSERT_NE(w.tipDialog(), nullptr);
   EXPECT_TRUE(w.tipDialog()->isVisible());
   EXPECT_EQ(settings_->GetSetting(settings::kFile, settings::kShowTipsAtStartup), QStringLiteral("1"));
@@ -45,7 +45,7 @@ TEST_F(Options, FirstStartShowsTheTipUsesDegreesAndOpensWithTheDefaults) {
 }
 
 TEST_F(Options, ClosingWritesTheSettingsInOrderAndTheNewUnitTakesEffect) {
-  MDIForm1& w = Started();
+  MainWindow& w = Started();
   w.ShowOptions();
   tOption* options = w.optionsDialog();
   ASSERT_NE(options, nullptr);
@@ -77,7 +77,7 @@ TEST_F(Options, ClosingWritesTheSettingsInOrderAndTheNewUnitTakesEffect) {
 }
 
 TEST_F(Options, ClosingKeepsWhatAnotherCopyChoseMeanwhileUnlessChangedHere) {
-  MDIForm1& w = Started();
+  MainWindow& w = Started();
   w.ShowOptions();
   tOption* options = w.optionsDialog();
   ASSERT_NE(options, nullptr);
@@ -195,7 +195,7 @@ using About = ShellTest;
 TEST_F(About, ShowsItsTextsAndTheLinkOpensTheProjectPageAndCloses) {
   RecordingLauncher record;
   Window().SetLauncher(record.Launcher());
-  MDIForm1& w = Started();
+  MainWindow& w = Started();
   QTest::mouseClick(w.topBar()->Caption(shell_texts::kAbout), Qt::LeftButton);
   frmAbout* about = w.aboutDialog();
   ASSERT_NE(about, nullptr);

@@ -69,7 +69,7 @@ class Printing : public ShellTest {
   // The main window with a scheme open; "Print" goes through `setup`.
   frmCustom& OpenScheme() {
     Window().SetPrinterSetup([this](QPrinter& printer) { return setup_(printer); });
-    MDIForm1& w = Started();
+    MainWindow& w = Started();
     w.NewScheme();
     QApplication::processEvents();
     return *w.canvas();

@@ -95,7 +95,7 @@ TEST_F(Recovery, AStartAfterACrashOffersTheCopyWhichOpensOrIsDiscarded) {
 
   // Open Recovered Scheme: the values and formulas are back, and the copy stays until the
   // scheme closes normally.
-  MDIForm1& w = Started();
+  MainWindow& w = Started();
   RecoveryDialog* offer = w.recoveryDialog();
   ASSERT_NE(offer, nullptr);
   EXPECT_TRUE(offer->isVisible());
@@ -116,7 +116,7 @@ TEST_F(Recovery, AStartAfterACrashOffersTheCopyWhichOpensOrIsDiscarded) {
   // Discard removes it; the next start offers nothing.
   ASSERT_TRUE(persistence::WriteRecovery(left, Folders()));
   window_.reset();
-  MDIForm1& again = Started();
+  MainWindow& again = Started();
   ASSERT_NE(again.recoveryDialog(), nullptr);
   Click(Child(again.recoveryDialog(), "cmdDiscard"));
   Settle();
@@ -134,7 +134,7 @@ TEST_F(Recovery, ACopyThatCannotBeReadIsRefusedAndKeptUntilDiscarded) {
   ASSERT_TRUE(persistence::WriteRecovery(left, Folders()));
   const QString record = QString::fromStdString(persistence::RecoveryPaths(Folders()).record.string());
   ASSERT_TRUE(QFile::resize(record, 100));
-  MDIForm1& w = Started();
+  MainWindow& w = Started();
   ASSERT_NE(w.recoveryDialog(), nullptr);
   Click(Child(w.recoveryDialog(), "cmdOpenRecovered"));
   Settle();
@@ -150,9 +150,9 @@ TEST_F(Recovery, ACopyThatCannotBeReadIsRefusedAndKeptUntilDiscarded) {
 }
 
 TEST_F(Recovery, ASecondCopyNeverOverwritesTheFirstCopysLastSession) {
-  MDIForm1& first = Started();
+  MainWindow& first = Started();
   EXPECT_TRUE(first.sessionKeeper()->OwnsDataFolder());
-  auto second = std::make_unique<MDIForm1>(ShellServices{eval_.get(), &messages_, settings_.get()});
+  auto second = std::make_unique<MainWindow>(ShellServices{eval_.get(), &messages_, settings_.get()});
   second->Load();
   EXPECT_FALSE(second->sessionKeeper()->OwnsDataFolder());
   EXPECT_EQ(second->sessionKeeper()->LastSessionName(), QStringLiteral("LastSession 2"));
@@ -176,13 +176,13 @@ TEST_F(Recovery, ASecondCopyNeverOverwritesTheFirstCopysLastSession) {
   EXPECT_EQ(load("LastSession 2.tbx"), " 22");
 
   // A third copy started while "LastSession 2" exists takes the next free name.
-  MDIForm1 third(ShellServices{eval_.get(), &messages_, settings_.get()});
+  MainWindow third(ShellServices{eval_.get(), &messages_, settings_.get()});
   third.Load();
   EXPECT_EQ(third.sessionKeeper()->LastSessionName(), QStringLiteral("LastSession 3"));
   // Once the first copy ends, the lock is free for the next one.
   second.reset();
   window_.reset();
-  MDIForm1 next(ShellServices{eval_.get(), &messages_, settings_.get()});
+  MainWindow next(ShellServices{eval_.get(), &messages_, settings_.get()});
   next.Load();
   EXPECT_TRUE(next.sessionKeeper()->OwnsDataFolder());
 }

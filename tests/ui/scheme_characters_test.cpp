@@ -26,7 +26,7 @@ namespace {
 class SchemeCharacters : public FilesFixture {
  protected:
   frmCustom& OpenScheme() {
-    MDIForm1& w = Started();
+    MainWindow& w = Started();
     w.NewScheme();
     Settle();
     Scheme& s = w.canvas()->scheme();

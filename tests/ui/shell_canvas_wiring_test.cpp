@@ -26,7 +26,7 @@ class CanvasWiring : public ShellTest {
  protected:
   // Starts the program and clicks "New Scheme" (or the "Blank Scheme" picture).
   frmCustom& NewScheme(const char* control = "lblNewScheme") {
-    MDIForm1& w = Started();
+    MainWindow& w = Started();
     QTest::mouseClick(w.startPage()->findChild<QWidget*>(QLatin1String(control)), Qt::LeftButton);
     Settle();
     EXPECT_NE(w.canvas(), nullptr);
@@ -56,7 +56,7 @@ TEST_F(CanvasWiring, NewSchemeAndBlankSchemeOpenACanvasInPlaceOfTheStartPage) {
   for (const char* control : {"lblNewScheme", "imgBlankScheme"}) {
     window_.reset();
     frmCustom& canvas = NewScheme(control);
-    MDIForm1& w = *window_;
+    MainWindow& w = *window_;
     EXPECT_EQ(w.startPage(), nullptr) << control;
     ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1) << control;
     QMdiSubWindow* sub = w.mdiArea()->subWindowList().front();

@@ -34,7 +34,7 @@ namespace texts = file_texts;
 class DocumentLife : public FilesFixture {
  protected:
   frmCustom& NewScheme() {
-    MDIForm1& w = window_ ? *window_ : Started();
+    MainWindow& w = window_ ? *window_ : Started();
     w.NewScheme();
     Settle();
     EXPECT_NE(w.canvas(), nullptr);
@@ -53,12 +53,12 @@ class DocumentLife : public FilesFixture {
 TEST_F(DocumentLife, TheSaveDialogClosesWithItsCanvasHoweverTheCanvasCloses) {
   const struct {
     const char* how;
-    std::function<void(MDIForm1&)> close;
+    std::function<void(MainWindow&)> close;
   } ways[] = {
-      {"its close tool", [](MDIForm1& w) { Click(Child(w.canvas(), "Image5")); }},
-      {"New Scheme", [](MDIForm1& w) { w.NewScheme(); }},
-      {"a template", [](MDIForm1& w) { w.schemeCommands().BuildTemplate(3); }},
-      {"another scheme opened", [](MDIForm1& w) { w.schemeCommands().OpenSample(QStringLiteral("FieldPlanting")); }},
+      {"its close tool", [](MainWindow& w) { Click(Child(w.canvas(), "Image5")); }},
+      {"New Scheme", [](MainWindow& w) { w.NewScheme(); }},
+      {"a template", [](MainWindow& w) { w.schemeCommands().BuildTemplate(3); }},
+      {"another scheme opened", [](MainWindow& w) { w.schemeCommands().OpenSample(QStringLiteral("FieldPlanting")); }},
   };
   for (const auto& way : ways) {
     SCOPED_TRACE(way.how);
@@ -99,7 +99,7 @@ TEST_F(DocumentLife, ClosingTheGraphShowsTheDocumentStillOpenAndPrintReachesIt) 
     window_.reset();
     int printed = 0;
     Window().SetPrinterSetup([&](QPrinter&) { return ++printed, false; });
-    MDIForm1& w = Started();
+    MainWindow& w = Started();
     if (scheme) NewScheme();
     QWidget* document = scheme ? static_cast<QWidget*>(w.canvas()) : static_cast<QWidget*>(w.startPage());
     ASSERT_NE(document, nullptr);
@@ -119,7 +119,7 @@ TEST_F(DocumentLife, ClosingTheGraphShowsTheDocumentStillOpenAndPrintReachesIt) 
 }
 
 TEST_F(DocumentLife, SharedSaveIsUsableOnlyWhileASchemeIsOpen) {
-  MDIForm1& w = Started();
+  MainWindow& w = Started();
   int asked = 0;
   w.schemeCommands().SetFileDialogs(
       {[&](QWidget*, const QString&, const QString&, const QString&) { return ++asked, QString(); },
@@ -167,7 +167,7 @@ TEST_F(DocumentLife, OpenAndDeleteShowOnlyWhileAnEntryIsChosen) {
     QFile file(Data(QLatin1String(name)));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
-  MDIForm1& w = Started();
+  MainWindow& w = Started();
   enters* page = w.startPage();
   auto* list = page->File1();
   QWidget* open = Child(page, "lblOpen");
@@ -188,7 +188,7 @@ TEST_F(DocumentLife, OpenAndDeleteShowOnlyWhileAnEntryIsChosen) {
 }
 
 TEST_F(DocumentLife, HoverFramesOnOpenAndDeleteGoWhenThePointerLeaves) {
-  MDIForm1& w = Started();
+  MainWindow& w = Started();
   for (const char* name : {"lblOpen", "lblDelete"}) {
     auto* button = Child<ChromeButton>(w.startPage(), name);
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
@@ -201,7 +201,7 @@ TEST_F(DocumentLife, HoverFramesOnOpenAndDeleteGoWhenThePointerLeaves) {
 }
 
 TEST_F(DocumentLife, TheTwoEightInputTemplatesAreTheUpperAndTheLowerPicture) {
-  MDIForm1& w = Started();
+  MainWindow& w = Started();
   QWidget* upper = Child(w.startPage(), "imgTemplate5");
   QWidget* lower = Child(w.startPage(), "imgTemplate6");
   EXPECT_EQ(upper->toolTip(), QStringLiteral("8 Input - 2 Answer"));

@@ -15,7 +15,7 @@
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "platform/twips.h"
-#include "shell/mdi_form1.h"
+#include "shell/main_window.h"
 
 namespace tabulix::test {
 
@@ -61,13 +61,13 @@ class ShellTest : public ::testing::Test {
   }
 
   // The main window, not yet loaded.
-  MDIForm1& Window() {
-    if (!window_) window_ = std::make_unique<MDIForm1>(ShellServices{eval_.get(), &messages_, settings_.get()});
+  MainWindow& Window() {
+    if (!window_) window_ = std::make_unique<MainWindow>(ShellServices{eval_.get(), &messages_, settings_.get()});
     return *window_;
   }
   // The main window after its start-up, shown.
-  MDIForm1& Started() {
-    MDIForm1& w = Window();
+  MainWindow& Started() {
+    MainWindow& w = Window();
     w.Load();
     w.show();
     QApplication::processEvents();
@@ -78,7 +78,7 @@ class ShellTest : public ::testing::Test {
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<EvalFunc> eval_;
   RecordingMessageSink messages_;
-  std::unique_ptr<MDIForm1> window_;
+  std::unique_ptr<MainWindow> window_;
 };
 
 }  // namespace tabulix::test

@@ -12,7 +12,7 @@ namespace {
 using HistoryWiring = ShellTest;
 
 TEST_F(HistoryWiring, ANewSchemeStartsWithAnEmptyHistory) {
-  MDIForm1& w = Started();
+  MainWindow& w = Started();
   QTest::mouseClick(w.startPage()->findChild<QWidget*>(QStringLiteral("lblNewScheme")), Qt::LeftButton);
   QApplication::processEvents();
   ASSERT_NE(w.canvas(), nullptr);
@@ -30,7 +30,7 @@ TEST_F(HistoryWiring, ANewSchemeStartsWithAnEmptyHistory) {
 // A click on the canvas background gives the focus to the equation box: the keys undo the scheme
 // there too.
 TEST_F(HistoryWiring, CtrlZInTheEquationBoxUndoesTheScheme) {
-  MDIForm1& w = Started();
+  MainWindow& w = Started();
   w.NewScheme();
   QApplication::processEvents();
   frmCustom* canvas = w.canvas();

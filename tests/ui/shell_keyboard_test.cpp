@@ -28,13 +28,13 @@ using canvas::ToolImage;
 class Keyboard : public ShellTest {
  protected:
   // The started main window, active, printing and help going to counters.
-  MDIForm1& Active() {
+  MainWindow& Active() {
     DesktopLauncher launcher;
     launcher.startProgram = [this](const QString&, const QString&) { return ++helped_, true; };
     launcher.openUrl = [this](const QUrl&) { return ++helped_, true; };
     Window().SetLauncher(launcher);
     Window().SetPrinterSetup([this](QPrinter&) { return ++printed_, false; });
-    MDIForm1& w = Started();
+    MainWindow& w = Started();
     Activate();
     return w;
   }
@@ -61,7 +61,7 @@ class Keyboard : public ShellTest {
 };
 
 TEST_F(Keyboard, ShortcutsRunTheWindowCommands) {
-  MDIForm1& w = Active();
+  MainWindow& w = Active();
   ASSERT_NE(w.startPage(), nullptr);
   Press(Qt::Key_S, Qt::ControlModifier);  // no scheme open: nothing to save
   EXPECT_EQ(w.schemeCommands().ActiveSaveDialog(), nullptr);
@@ -89,7 +89,7 @@ TEST_F(Keyboard, ShortcutsRunTheWindowCommands) {
 }
 
 TEST_F(Keyboard, CtrlQClosesTheWindowAndAutosavesTheOpenScheme) {
-  MDIForm1& w = Active();
+  MainWindow& w = Active();
   Press(Qt::Key_N, Qt::ControlModifier);
   ASSERT_NE(w.canvas(), nullptr);
   PressTool(ToolImage::Image1);
@@ -102,7 +102,7 @@ TEST_F(Keyboard, CtrlQClosesTheWindowAndAutosavesTheOpenScheme) {
 }
 
 TEST_F(Keyboard, AnAnswerBoxKeepsF1AndF2AndOtherBoxesOpenTheManual) {
-  MDIForm1& w = Active();
+  MainWindow& w = Active();
   Press(Qt::Key_N, Qt::ControlModifier);
   PressTool(ToolImage::Image1);
   PressTool(ToolImage::Image3, Qt::Key_Return);
@@ -126,7 +126,7 @@ TEST_F(Keyboard, AnAnswerBoxKeepsF1AndF2AndOtherBoxesOpenTheManual) {
 }
 
 TEST_F(Keyboard, SpaceOrEnterPressesAFocusedToolOrCaptionAsAClickDoes) {
-  MDIForm1& w = Active();
+  MainWindow& w = Active();
   Press(Qt::Key_N, Qt::ControlModifier);
   const Scheme& scheme = w.canvas()->scheme();
   PressTool(ToolImage::Image1, Qt::Key_Space);
@@ -143,7 +143,7 @@ TEST_F(Keyboard, SpaceOrEnterPressesAFocusedToolOrCaptionAsAClickDoes) {
 }
 
 TEST_F(Keyboard, TabRunsInReadingOrderAndBoxesInNumberOrder) {
-  MDIForm1& w = Active();
+  MainWindow& w = Active();
   // Becoming active gives the focus to a text box, never to a button.
   EXPECT_EQ(dynamic_cast<AccessibleButton*>(QApplication::focusWidget()), nullptr);
   Press(Qt::Key_N, Qt::ControlModifier);

@@ -37,7 +37,7 @@ class ShellOpenFile : public ShellTest {
 };
 
 TEST_F(ShellOpenFile, OpensTheSchemeOnAFreshCanvasAndClosesTheStartPage) {
-  MDIForm1& window = Started();
+  MainWindow& window = Started();
   ASSERT_NE(window.startPage(), nullptr);
   // Full schemes and samples (no percentage file) both open.
   for (bool withPercentage : {true, false}) {
@@ -54,7 +54,7 @@ TEST_F(ShellOpenFile, OpensTheSchemeOnAFreshCanvasAndClosesTheStartPage) {
 }
 
 TEST_F(ShellOpenFile, AFileThatCannotBeLoadedNamesFileAndReasonAndKeepsTheOpenScheme) {
-  MDIForm1& window = Started();
+  MainWindow& window = Started();
   window.NewScheme();
   QApplication::processEvents();
   frmCustom* before = window.canvas();

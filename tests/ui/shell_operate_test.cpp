@@ -21,7 +21,7 @@ void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt:
 }
 
 TEST_F(OperateWiring, SumOfSelectionOffersItsFormulaForAssignment) {
-  MDIForm1& w = Started();
+  MainWindow& w = Started();
   QTest::mouseClick(w.startPage()->findChild<QWidget*>(QStringLiteral("lblNewScheme")), Qt::LeftButton);
   QApplication::processEvents();
   frmCustom* canvas = w.canvas();

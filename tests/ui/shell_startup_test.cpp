@@ -65,7 +65,7 @@ TEST_F(StartUp, ExistingDataFolderIsLeftUntouched) {
 }
 
 TEST_F(StartUp, ShowsTheStartPageAndTheChromeInItsFirstState) {
-  MDIForm1& w = Started();
+  MainWindow& w = Started();
   EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(w.windowTitle(), shell_texts::kWindowCaption);
   EXPECT_EQ(w.size(), QSize(973, 592));  // 14595 x 8880 twips
@@ -100,7 +100,7 @@ TEST_F(StartUp, ShowsTheStartPageAndTheChromeInItsFirstState) {
 }
 
 TEST_F(StartUp, XClosesTheStartPageAndOpenBringsItBack) {
-  MDIForm1& w = Started();
+  MainWindow& w = Started();
   QTest::mouseClick(w.startPage()->findChild<QWidget*>(QStringLiteral("lblClose")), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(w.startPage(), nullptr);

@@ -36,7 +36,7 @@ class TopBarTest : public ShellTest {
 };
 
 TEST_F(TopBarTest, LeftDragMovesTheWindowByThePointersDisplacementAt90Percent) {
-  MDIForm1& w = Started();
+  MainWindow& w = Started();
   w.move(100, 80);
   const QPoint start = w.pos();
   EXPECT_EQ(Drag(Qt::LeftButton, QPoint(400, 20), QPoint(37, -15)), 230);
@@ -45,7 +45,7 @@ TEST_F(TopBarTest, LeftDragMovesTheWindowByThePointersDisplacementAt90Percent) {
 }
 
 TEST_F(TopBarTest, RightDragDoesNothing) {
-  MDIForm1& w = Started();
+  MainWindow& w = Started();
   w.move(100, 80);
   const QPoint start = w.pos();
   EXPECT_EQ(Drag(Qt::RightButton, QPoint(400, 20), QPoint(50, 40)), 255);
@@ -54,7 +54,7 @@ TEST_F(TopBarTest, RightDragDoesNothing) {
 }
 
 TEST_F(TopBarTest, WindowButtonsMinimiseMaximiseAndRestore) {
-  MDIForm1& w = Started();
+  MainWindow& w = Started();
   QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("minimise")), Qt::LeftButton);
   EXPECT_TRUE(w.isMinimized());
   w.showNormal();
@@ -69,14 +69,14 @@ TEST_F(TopBarTest, WindowButtonsMinimiseMaximiseAndRestore) {
 }
 
 TEST_F(TopBarTest, XClosesTheMainWindow) {
-  MDIForm1& w = Started();
+  MainWindow& w = Started();
   QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("exit")), Qt::LeftButton);
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(w.startPage(), nullptr);
 }
 
 TEST_F(TopBarTest, HoveredCaptionIsFramedUntilThePointerReachesTheBar) {
-  MDIForm1& w = Started();
+  MainWindow& w = Started();
   ChromeButton* graph = w.topBar()->Caption(shell_texts::kGraph);
   QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), QPointF(graph->mapToGlobal(QPoint(3, 3))));
   QApplication::sendEvent(graph, &enter);
@@ -87,7 +87,7 @@ TEST_F(TopBarTest, HoveredCaptionIsFramedUntilThePointerReachesTheBar) {
 }
 
 TEST_F(TopBarTest, LayoutFollowsTheWindowWidth) {
-  MDIForm1& w = Started();
+  MainWindow& w = Started();
   for (int widthPx : {973, 1200}) {
     w.resize(widthPx, 600);
     const double wt = widthPx * 15.0;

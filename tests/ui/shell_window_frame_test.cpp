@@ -28,16 +28,16 @@ namespace {
 
 class WindowFrame : public ShellTest {
  protected:
-  MDIForm1& Placed() {
-    MDIForm1& w = Started();
+  MainWindow& Placed() {
+    MainWindow& w = Started();
     w.setGeometry(100, 80, 973, 592);
     QApplication::processEvents();
     return w;
   }
-  static QWindow* Handle(MDIForm1& w) { return w.windowHandle(); }
+  static QWindow* Handle(MainWindow& w) { return w.windowHandle(); }
   // A drag through the window as the pointer gives it: press at `from` (window coordinates),
   // then moves to the screen points `by` away from there, release.
-  static void Drag(MDIForm1& w, QPoint from, QPoint by) {
+  static void Drag(MainWindow& w, QPoint from, QPoint by) {
     QWindow* handle = Handle(w);
     const QPoint pressed = handle->mapToGlobal(from);
     QTest::mousePress(handle, Qt::LeftButton, {}, from);
@@ -48,14 +48,14 @@ class WindowFrame : public ShellTest {
     QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(pressed + by));
     QApplication::processEvents();
   }
-  static bool OnFrame(MDIForm1& w, QPoint at) {
+  static bool OnFrame(MainWindow& w, QPoint at) {
     QWidget* under = w.childAt(at);
     return under && under->objectName().startsWith(QStringLiteral("resize"));
   }
 };
 
 TEST_F(WindowFrame, TheFrameShowsResizeCursorsAndLeavesEveryBarButtonItsClicks) {
-  MDIForm1& w = Placed();
+  MainWindow& w = Placed();
   const int r = w.width() - 1;
   const int b = w.height() - 1;
   const struct {
@@ -108,7 +108,7 @@ TEST_F(WindowFrame, TheFrameShowsResizeCursorsAndLeavesEveryBarButtonItsClicks) 
 }
 
 TEST_F(WindowFrame, EdgesAndCornersResizeAndTheDocumentsLayOutAgainAsOnMaximise) {
-  MDIForm1& w = Placed();
+  MainWindow& w = Placed();
   ASSERT_NE(w.startPage(), nullptr);
   const QRect start = w.geometry();
   auto documentFillsTheArea = [&w](QWidget* document) {
@@ -146,7 +146,7 @@ TEST_F(WindowFrame, EdgesAndCornersResizeAndTheDocumentsLayOutAgainAsOnMaximise)
 }
 
 TEST_F(WindowFrame, AMaximisedWindowHasNoFrameToPull) {
-  MDIForm1& w = Placed();
+  MainWindow& w = Placed();
   QTest::mouseClick(w.topBar()->MaximisePicture(), Qt::LeftButton);
   ASSERT_TRUE(w.isMaximized());
   EXPECT_FALSE(OnFrame(w, QPoint(0, 0)));
@@ -156,7 +156,7 @@ TEST_F(WindowFrame, AMaximisedWindowHasNoFrameToPull) {
 }
 
 TEST_F(WindowFrame, TheTipOfTheDayComesOnceTheMainWindowIsOnTheScreenAsItsTransientChild) {
-  MDIForm1& w = Window();
+  MainWindow& w = Window();
   w.Load();
   QApplication::processEvents();
   // Loaded, not yet shown: the start page is there, the tip waits for the window.
@@ -178,7 +178,7 @@ TEST_F(WindowFrame, TheTipOfTheDayComesOnceTheMainWindowIsOnTheScreenAsItsTransi
 }
 
 TEST_F(WindowFrame, EverySecondaryWindowIsATransientChildOfTheMainWindow) {
-  MDIForm1& w = Started();
+  MainWindow& w = Started();
   w.NewScheme();
   ASSERT_NE(w.canvas(), nullptr);
   w.ShowOptions();

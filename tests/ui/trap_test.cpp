@@ -31,9 +31,9 @@ class TrapTest : public ::testing::Test {
 
 TEST_F(TrapTest, FailuresAreLoggedWithHandlerAndReasonAndReportedAsFalse) {
   EXPECT_FALSE(Trap(lcCanvas(), "frmCustom::ToolClicked", [] { throw std::runtime_error("disk full"); }));
-  EXPECT_FALSE(Trap(lcShell(), "MDIForm1::Load", [] { throw 42; }));
+  EXPECT_FALSE(Trap(lcShell(), "MainWindow::Load", [] { throw 42; }));
   EXPECT_EQ(lines_, (QStringList{QStringLiteral("tabulix.canvas frmCustom::ToolClicked: disk full"),
-                                 QStringLiteral("tabulix.shell MDIForm1::Load: unknown failure")}));
+                                 QStringLiteral("tabulix.shell MainWindow::Load: unknown failure")}));
 }
 
 TEST_F(TrapTest, ActionsThatSucceedLogNothing) {

@@ -1,4 +1,4 @@
-#include "mdi_form1.h"
+#include "main_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -44,7 +44,7 @@ static void InitShellResources() { Q_INIT_RESOURCE(shell); }
 
 using namespace tabulix;
 
-MDIForm1::MDIForm1(ShellServices services, QWidget* parent)
+MainWindow::MainWindow(ShellServices services, QWidget* parent)
     : QWidget(parent),
       services_(services),
       printerSetup_(SystemPrintDialog(this)),
@@ -75,27 +75,27 @@ MDIForm1::MDIForm1(ShellServices services, QWidget* parent)
   formula.dialogParent = this;
   formulaCommands_ = std::make_unique<FormulaCommands>(std::move(formula));
 
-  connect(topBar_, &TopBar::openClicked, this, &MDIForm1::ShowStartPage);
-  connect(topBar_, &TopBar::helpClicked, this, &MDIForm1::StartHelp);
-  connect(topBar_, &TopBar::printClicked, this, &MDIForm1::Print);
-  connect(topBar_, &TopBar::optionsClicked, this, &MDIForm1::ShowOptions);
-  connect(topBar_, &TopBar::aboutClicked, this, &MDIForm1::ShowAbout);
+  connect(topBar_, &TopBar::openClicked, this, &MainWindow::ShowStartPage);
+  connect(topBar_, &TopBar::helpClicked, this, &MainWindow::StartHelp);
+  connect(topBar_, &TopBar::printClicked, this, &MainWindow::Print);
+  connect(topBar_, &TopBar::optionsClicked, this, &MainWindow::ShowOptions);
+  connect(topBar_, &TopBar::aboutClicked, this, &MainWindow::ShowAbout);
   connect(sidePanel_, &SidePanel::backgroundHovered, topBar_, &TopBar::ClearHighlights);
   connect(sidePanel_, &SidePanel::labelBordersChanged, this, [this](bool on) {
     try {
       if (canvas_) canvas_->SetAllLabelBorders(on);
     } catch (...) {
-      LogTrapped(lcShell(), "MDIForm1::LabelBorders");
+      LogTrapped(lcShell(), "MainWindow::LabelBorders");
     }
   });
   connect(sidePanel_, &SidePanel::labelFontBoldChanged, this, [this](bool on) {
     try {
       if (canvas_) canvas_->SetAllLabelsBold(on);
     } catch (...) {
-      LogTrapped(lcShell(), "MDIForm1::LabelFontBold");
+      LogTrapped(lcShell(), "MainWindow::LabelFontBold");
     }
   });
-  connect(taskBar_, &TaskBar::switchToSchemeClicked, this, &MDIForm1::SwitchToScheme);
+  connect(taskBar_, &TaskBar::switchToSchemeClicked, this, &MainWindow::SwitchToScheme);
 
   graph_ = new GraphHost(
       services_.settings, *services_.messages, [this](QWidget* window) { AddDocument(window); },
@@ -103,19 +103,19 @@ MDIForm1::MDIForm1(ShellServices services, QWidget* parent)
         try {
           return SpecialFolderPath();
         } catch (...) {
-          LogTrapped(lcShell(), "MDIForm1::GraphFolders");
+          LogTrapped(lcShell(), "MainWindow::GraphFolders");
           return {};
         }
       },
       this);
-  connect(topBar_, &TopBar::graphClicked, this, &MDIForm1::ShowGraph);
-  connect(taskBar_, &TaskBar::switchToGraphClicked, this, &MDIForm1::ShowGraph);
+  connect(topBar_, &TopBar::graphClicked, this, &MainWindow::ShowGraph);
+  connect(taskBar_, &TaskBar::switchToGraphClicked, this, &MainWindow::ShowGraph);
   connect(graph_, &GraphHost::openChanged, taskBar_, &TaskBar::SetGraphOpen);
   // A closed graph window hands the document area back to the document still open.
   connect(graph_, &GraphHost::openChanged, this, [this](bool open) {
     if (!open) ShowOpenDocument();
   });
-  connect(graph_, &GraphHost::sendToScheme, this, &MDIForm1::PlaceGraphOnScheme);
+  connect(graph_, &GraphHost::sendToScheme, this, &MainWindow::PlaceGraphOnScheme);
   commands_ = std::make_unique<SchemeCommands>(*this);
   session_ = new SessionKeeper([this]() -> const Scheme* { return canvas_ ? &canvas_->scheme() : nullptr; },
                                services_.messages, this);
@@ -139,23 +139,23 @@ MDIForm1::MDIForm1(ShellServices services, QWidget* parent)
   }
 }
 
-MDIForm1::~MDIForm1() {
+MainWindow::~MainWindow() {
   formulaCommands_.reset();
   if (services_.eval && services_.eval->Observer() == observer_.get()) services_.eval->SetObserver(nullptr);
 }
 
-enters* MDIForm1::startPage() const { return startPage_; }
+enters* MainWindow::startPage() const { return startPage_; }
 
-frmCustom* MDIForm1::canvas() const { return canvas_; }
+frmCustom* MainWindow::canvas() const { return canvas_; }
 
-user* MDIForm1::graphWindow() const { return graph_->Window(); }
+user* MainWindow::graphWindow() const { return graph_->Window(); }
 
-void MDIForm1::ShowGraph() {
-  Trap(lcShell(), "MDIForm1::ShowGraph", [&] { graph_->Show(); });
+void MainWindow::ShowGraph() {
+  Trap(lcShell(), "MainWindow::ShowGraph", [&] { graph_->Show(); });
 }
 
-void MDIForm1::PlaceGraphOnScheme(const PiePlacement& placement) {
-  Trap(lcShell(), "MDIForm1::PlaceGraphOnScheme", [&] {
+void MainWindow::PlaceGraphOnScheme(const PiePlacement& placement) {
+  Trap(lcShell(), "MainWindow::PlaceGraphOnScheme", [&] {
     if (!canvas_) NewScheme();
     if (!canvas_) return;
     canvas_->PlacePie(placement);
@@ -164,27 +164,27 @@ void MDIForm1::PlaceGraphOnScheme(const PiePlacement& placement) {
   });
 }
 
-void MDIForm1::Load() {
+void MainWindow::Load() {
   // 1. First-run set-up of the data folders.
   try {
     SetUpDataFolders();
   } catch (...) {
-    LogTrapped(lcShell(), "MDIForm1::Load");
+    LogTrapped(lcShell(), "MainWindow::Load");
   }
   // The data folder's lock: who keeps the recovery copy and the LastSession name.
-  Trap(lcShell(), "MDIForm1::Load lock", [this] { session_->TakeDataFolderLock(); });
+  Trap(lcShell(), "MainWindow::Load lock", [this] { session_->TakeDataFolderLock(); });
   // 2. The start page.
   try {
     ShowStartPage();
   } catch (...) {
-    LogTrapped(lcShell(), "MDIForm1::Load");
+    LogTrapped(lcShell(), "MainWindow::Load");
   }
   // 3. The tip of the day, in front of the main window: shown once the main window is on the
   // screen (a window shown before its parent would stay behind it on Wayland).
   // Then, in front of both, the scheme a copy that did not close normally was working on.
-  Trap(lcShell(), "MDIForm1::Load tip of the day", [this] {
+  Trap(lcShell(), "MainWindow::Load tip of the day", [this] {
     WhenExposed(this, [this] {
-      Trap(lcShell(), "MDIForm1::ShowTipOfTheDay", [this] { ShowTipOfTheDay(); });
+      Trap(lcShell(), "MainWindow::ShowTipOfTheDay", [this] { ShowTipOfTheDay(); });
       OfferRecovery();
     });
   });
@@ -192,17 +192,17 @@ void MDIForm1::Load() {
   try {
     setWindowFlag(Qt::FramelessWindowHint, true);
   } catch (...) {
-    LogTrapped(lcShell(), "MDIForm1::Load");
+    LogTrapped(lcShell(), "MainWindow::Load");
   }
   // 5. Menu captions and window buttons.
   try {
     topBar_->ShowCaptions();
   } catch (...) {
-    LogTrapped(lcShell(), "MDIForm1::Load");
+    LogTrapped(lcShell(), "MainWindow::Load");
   }
 }
 
-QMdiSubWindow* MDIForm1::AddDocument(QWidget* document) {
+QMdiSubWindow* MainWindow::AddDocument(QWidget* document) {
   QMdiSubWindow* sub = mdiArea_->addSubWindow(document, Qt::FramelessWindowHint);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setSystemMenu(nullptr);
@@ -211,13 +211,13 @@ QMdiSubWindow* MDIForm1::AddDocument(QWidget* document) {
   return sub;
 }
 
-void MDIForm1::ShowStartPage() {
+void MainWindow::ShowStartPage() {
   try {
     if (!startPage_) {
       auto* page = new enters;
       startPage_ = page;
-      connect(page, &enters::newSchemeRequested, this, &MDIForm1::NewScheme);
-      connect(page, &enters::closeRequested, this, &MDIForm1::CloseStartPage);
+      connect(page, &enters::newSchemeRequested, this, &MainWindow::NewScheme);
+      connect(page, &enters::closeRequested, this, &MainWindow::CloseStartPage);
       connect(page, &enters::panelHovered, topBar_, &TopBar::ClearHighlights);
       SchemeCommands* commands = commands_.get();
       connect(page, &enters::openRequested, this, [commands](const QString& name) { commands->OpenListed(name); });
@@ -234,11 +234,11 @@ void MDIForm1::ShowStartPage() {
       mdiArea_->setActiveSubWindow(sub);
     }
   } catch (...) {
-    LogTrapped(lcShell(), "MDIForm1::ShowStartPage");
+    LogTrapped(lcShell(), "MainWindow::ShowStartPage");
   }
 }
 
-void MDIForm1::CloseStartPage() {
+void MainWindow::CloseStartPage() {
   try {
     if (!startPage_) return;
     QWidget* page = startPage_;
@@ -248,22 +248,22 @@ void MDIForm1::CloseStartPage() {
     else
       page->deleteLater();
   } catch (...) {
-    LogTrapped(lcShell(), "MDIForm1::CloseStartPage");
+    LogTrapped(lcShell(), "MainWindow::CloseStartPage");
   }
 }
 
-void MDIForm1::NewScheme() {
+void MainWindow::NewScheme() {
   try {
     if (!CloseCanvas()) return;
     OpenCanvas();
     taskBar_->SetSchemeOpen(true);
     CloseStartPage();
   } catch (...) {
-    LogTrapped(lcShell(), "MDIForm1::NewScheme");
+    LogTrapped(lcShell(), "MainWindow::NewScheme");
   }
 }
 
-frmCustom* MDIForm1::OpenCanvas() {
+frmCustom* MainWindow::OpenCanvas() {
   CanvasServices cs;
   cs.eval = services_.eval;
   cs.messages = services_.messages;
@@ -281,7 +281,7 @@ frmCustom* MDIForm1::OpenCanvas() {
       sidePanel_->SetActiveAnswer(valid ? ab : 0,
                                   valid ? QString::fromStdString(canvas_->scheme().Formula(ab)) : QString());
     } catch (...) {
-      LogTrapped(lcShell(), "MDIForm1::OpenCanvas");
+      LogTrapped(lcShell(), "MainWindow::OpenCanvas");
     }
   });
   connect(canvas, &frmCustom::equationTextChanged, taskBar_->Text1(), &QLineEdit::setText);
@@ -291,7 +291,7 @@ frmCustom* MDIForm1::OpenCanvas() {
   connect(canvas, &frmCustom::equationBoxFocusRequested, taskBar_->Text1(), [this] { taskBar_->Text1()->setFocus(); });
   // A click on the canvas hands the focus to Text1: Ctrl+Z there undoes the scheme's last step.
   canvas->RouteHistoryKeys(taskBar_->Text1());
-  connect(canvas, &frmCustom::closed, this, &MDIForm1::CanvasClosed);
+  connect(canvas, &frmCustom::closed, this, &MainWindow::CanvasClosed);
   connect(canvas, &frmCustom::saveSchemeRequested, this, [this] { commands_->ShowSaveDialog(); });
   AddDocument(canvas);
   sidePanel_->SetCanvasOpen(true);
@@ -299,20 +299,20 @@ frmCustom* MDIForm1::OpenCanvas() {
   return canvas;
 }
 
-bool MDIForm1::CloseCanvas() {
+bool MainWindow::CloseCanvas() {
   if (!canvas_) return true;
   frmCustom* canvas = canvas_;
   try {
     if (!canvas->CloseScheme()) return false;  // the scheme could not be kept: it stays open
   } catch (...) {
-    LogTrapped(lcShell(), "MDIForm1::CloseCanvas");
+    LogTrapped(lcShell(), "MainWindow::CloseCanvas");
   }
   // The canvas reports closed() from CloseScheme; make sure the window goes either way.
   if (canvas_ == canvas) CanvasClosed();
   return true;
 }
 
-void MDIForm1::CanvasClosed() {
+void MainWindow::CanvasClosed() {
   try {
     frmCustom* canvas = canvas_;
     canvas_ = nullptr;
@@ -333,14 +333,14 @@ void MDIForm1::CanvasClosed() {
       canvas->deleteLater();
     }
   } catch (...) {
-    LogTrapped(lcShell(), "MDIForm1::CanvasClosed");
+    LogTrapped(lcShell(), "MainWindow::CanvasClosed");
   }
 }
 
-RecoveryDialog* MDIForm1::recoveryDialog() const { return recoveryDialog_; }
+RecoveryDialog* MainWindow::recoveryDialog() const { return recoveryDialog_; }
 
-void MDIForm1::OfferRecovery() {
-  Trap(lcShell(), "MDIForm1::OfferRecovery", [this] {
+void MainWindow::OfferRecovery() {
+  Trap(lcShell(), "MainWindow::OfferRecovery", [this] {
     if (!session_->RecoveryWaiting()) return;
     if (!recoveryDialog_) {
       recoveryDialog_ = new RecoveryDialog(this);
@@ -360,8 +360,8 @@ void MDIForm1::OfferRecovery() {
   });
 }
 
-void MDIForm1::ShowOpenDocument() {
-  Trap(lcShell(), "MDIForm1::ShowOpenDocument", [this] {
+void MainWindow::ShowOpenDocument() {
+  Trap(lcShell(), "MainWindow::ShowOpenDocument", [this] {
     // The front-most document window that is not on its way out (closed windows are hidden
     // before they are deleted).
     const QList<QMdiSubWindow*> stack = mdiArea_->subWindowList(QMdiArea::StackingOrder);
@@ -376,7 +376,7 @@ void MDIForm1::ShowOpenDocument() {
   });
 }
 
-void MDIForm1::SwitchToScheme() {
+void MainWindow::SwitchToScheme() {
   try {
     if (!canvas_) return;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(canvas_->parentWidget())) {
@@ -385,27 +385,27 @@ void MDIForm1::SwitchToScheme() {
     }
     CloseStartPage();
   } catch (...) {
-    LogTrapped(lcShell(), "MDIForm1::SwitchToScheme");
+    LogTrapped(lcShell(), "MainWindow::SwitchToScheme");
   }
 }
 
-void MDIForm1::StartHelp() {
-  Trap(lcShell(), "MDIForm1::StartHelp", [this] {
+void MainWindow::StartHelp() {
+  Trap(lcShell(), "MainWindow::StartHelp", [this] {
     tabulix::StartHelp(QCoreApplication::applicationDirPath(), InstallationFolder(), launcher_,
                        services_.messages);
   });
 }
 
-void MDIForm1::Print() {
-  Trap(lcShell(), "MDIForm1::Print", [this] { PrintCurrentDocument(*mdiArea_, printerSetup_); });
+void MainWindow::Print() {
+  Trap(lcShell(), "MainWindow::Print", [this] { PrintCurrentDocument(*mdiArea_, printerSetup_); });
 }
 
-tOption* MDIForm1::optionsDialog() const { return options_; }
-frmTip* MDIForm1::tipDialog() const { return tip_; }
-frmAbout* MDIForm1::aboutDialog() const { return about_; }
+tOption* MainWindow::optionsDialog() const { return options_; }
+frmTip* MainWindow::tipDialog() const { return tip_; }
+frmAbout* MainWindow::aboutDialog() const { return about_; }
 
-void MDIForm1::ShowOptions() {
-  Trap(lcShell(), "MDIForm1::ShowOptions", [this] {
+void MainWindow::ShowOptions() {
+  Trap(lcShell(), "MainWindow::ShowOptions", [this] {
     if (!options_ && services_.settings) {
       options_ = new tOption(*services_.settings, this);
       options_->setAttribute(Qt::WA_DeleteOnClose);
@@ -414,8 +414,8 @@ void MDIForm1::ShowOptions() {
   });
 }
 
-void MDIForm1::ShowAbout() {
-  Trap(lcShell(), "MDIForm1::ShowAbout", [this] {
+void MainWindow::ShowAbout() {
+  Trap(lcShell(), "MainWindow::ShowAbout", [this] {
     if (!about_) {
       about_ = new frmAbout(launcher_, this);
       about_->setAttribute(Qt::WA_DeleteOnClose);
@@ -424,7 +424,7 @@ void MDIForm1::ShowAbout() {
   });
 }
 
-void MDIForm1::ShowTipOfTheDay() {
+void MainWindow::ShowTipOfTheDay() {
   if (tip_ || !services_.settings) return;
   auto* tip = new frmTip(*services_.settings, this);
   tip->setAttribute(Qt::WA_DeleteOnClose);
@@ -434,7 +434,7 @@ void MDIForm1::ShowTipOfTheDay() {
     delete tip;
 }
 
-bool MDIForm1::ShutDown() {
+bool MainWindow::ShutDown() {
   if (shutDown_) return true;
   // A scheme the autosave cannot keep stays open, and so does the program.
   if (!CloseCanvas()) return false;
@@ -448,26 +448,26 @@ bool MDIForm1::ShutDown() {
   }
   CloseStartPage();
   // The graph window writes its rows to the settings as it closes.
-  Trap(lcShell(), "MDIForm1::CloseGraph", [&] {
+  Trap(lcShell(), "MainWindow::CloseGraph", [&] {
     graph_->CloseDialog();
     graph_->Close();
   });
   return true;
 }
 
-void MDIForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   try {
     if (!ShutDown()) {
       event->ignore();
       return;
     }
   } catch (...) {
-    LogTrapped(lcShell(), "MDIForm1::closeEvent");
+    LogTrapped(lcShell(), "MainWindow::closeEvent");
   }
   event->accept();
 }
 
-void MDIForm1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const int w = width();
   const int h = height();
@@ -480,7 +480,7 @@ void MDIForm1::resizeEvent(QResizeEvent* event) {
   mdiArea_->setGeometry(side, top, std::max(0, w - side), std::max(0, h - top - bottom));
 }
 
-void MDIForm1::mouseMoveEvent(QMouseEvent* event) {
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
   QWidget::mouseMoveEvent(event);
   topBar_->ClearHighlights();
 }

@@ -1,4 +1,4 @@
-// The main window MDIForm1: the program's only top-level window. It is wiring and chrome:
+// The main window MainWindow: the program's only top-level window. It is wiring and chrome:
 //
 //   TopBar (title bar, menu captions, window buttons)
 //   SidePanel (AB, equat1, label marks, tracker)  |  QMdiArea: start page `enters`, canvas frmCustom
@@ -49,11 +49,11 @@ struct ShellServices {
 
 }  // namespace tabulix
 
-class MDIForm1 : public QWidget {
+class MainWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit MDIForm1(tabulix::ShellServices services, QWidget* parent = nullptr);
-  ~MDIForm1() override;
+  explicit MainWindow(tabulix::ShellServices services, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // Start-up, each step guarded: data folders, start page, title bar off, chrome shown; the tip of
   // the day follows once the window is shown and on the screen.
