@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "core/evaluator.h"
 #include "core/scheme.h"
 #include "platform/messages.h"
@@ -23,12 +23,12 @@ struct BenchCanvas {
     CanvasServices services;
     services.eval = &eval;
     services.messages = &messages;
-    canvas = std::make_unique<frmCustom>(services);
+    canvas = std::make_unique<SchemeCanvas>(services);
     canvas->resize(1600, 1000);
   }
   EvalFunc eval;
   RecordingMessageSink messages;
-  std::unique_ptr<frmCustom> canvas;
+  std::unique_ptr<SchemeCanvas> canvas;
 };
 
 }  // namespace tabulix::bench

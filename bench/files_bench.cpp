@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "core/evaluator.h"
 #include "persistence/file_names.h"
 #include "persistence/scheme_io.h"
@@ -115,7 +115,7 @@ void BM_OpenFromStartPage(benchmark::State& state) {
     const auto start = Clock::now();
     QTest::mouseClick(open, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     QApplication::processEvents();
-    if (frmCustom* canvas = program.window->canvas()) canvas->repaint();
+    if (SchemeCanvas* canvas = program.window->canvas()) canvas->repaint();
     const std::chrono::duration<double, std::micro> took = Clock::now() - start;
     micros.push_back(took.count());
     state.SetIterationTime(took.count() / 1e6);

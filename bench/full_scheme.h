@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "core/evaluator.h"
 #include "core/numeric_text.h"
 #include "platform/messages.h"
@@ -41,7 +41,7 @@ struct FullScheme {
     tabulix::CanvasServices services;
     services.eval = &eval;
     services.messages = &messages;
-    canvas = std::make_unique<frmCustom>(services);
+    canvas = std::make_unique<SchemeCanvas>(services);
     canvas->resize(1600, 1000);
     tabulix::Scheme& s = canvas->scheme();
     tabulix::bench::FillEveryBox(s, LongFormula);
@@ -65,7 +65,7 @@ struct FullScheme {
 
   tabulix::EvalFunc eval;
   tabulix::RecordingMessageSink messages;
-  std::unique_ptr<frmCustom> canvas;
+  std::unique_ptr<SchemeCanvas> canvas;
   QLineEdit* box = nullptr;
   bool exposed = false;  // the canvas reached the screen before the first keystroke
 };

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "canvas/canvas_print.h"
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "core/evaluator.h"
 #include "bench_canvas.h"
 #include "platform/document_printer.h"

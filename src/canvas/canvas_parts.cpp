@@ -56,7 +56,7 @@ QLineEdit* MakeHeading(QWidget* canvas) {
 
 }  // namespace
 
-CanvasParts::CanvasParts(frmCustom& canvasWidget, CanvasServices servicesIn)
+CanvasParts::CanvasParts(SchemeCanvas& canvasWidget, CanvasServices servicesIn)
     : canvas(canvasWidget), services(std::move(servicesIn)) {
   // The angle unit of the canvas's own trigonometric operations: read once, at opening.
   if (services.angles) angles = services.angles();

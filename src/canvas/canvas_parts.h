@@ -1,5 +1,5 @@
 // Everything the canvas is made of, in one place that its helper classes share: the scheme,
-// the services of the program, the widgets and the behaviours. frmCustom creates one and wires
+// the services of the program, the widgets and the behaviours. SchemeCanvas creates one and wires
 // it; each behaviour lives in its own file.
 #pragma once
 
@@ -10,7 +10,7 @@
 
 #include "canvas/box_pools.h"
 #include "canvas/canvas_geometry.h"
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "canvas/operator_column.h"
 #include "canvas/tool_strip.h"
 #include "core/edit_history.h"
@@ -34,10 +34,10 @@ class BuilderRoutes;
 
 class CanvasParts {
  public:
-  CanvasParts(frmCustom& canvas, CanvasServices services);
+  CanvasParts(SchemeCanvas& canvas, CanvasServices services);
   ~CanvasParts();
 
-  frmCustom& canvas;
+  SchemeCanvas& canvas;
   CanvasServices services;
   AngleUnits angles;  // read from the settings when the canvas opened
   Scheme scheme;

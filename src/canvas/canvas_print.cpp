@@ -11,7 +11,7 @@
 
 namespace tabulix::canvas {
 
-CanvasPrint::CanvasPrint(frmCustom& canvas) : canvas_(&canvas) {}
+CanvasPrint::CanvasPrint(SchemeCanvas& canvas) : canvas_(&canvas) {}
 
 CanvasPrint::~CanvasPrint() {
   if (!hidden_.empty() || header_) RestoreAfterPrint();

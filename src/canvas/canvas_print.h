@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <vector>
 
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "platform/printable_document.h"
 
 namespace tabulix::canvas {
@@ -16,7 +16,7 @@ class FormulaHeader;
 
 class CanvasPrint : public PrintableDocument {
  public:
-  explicit CanvasPrint(frmCustom& canvas);
+  explicit CanvasPrint(SchemeCanvas& canvas);
   ~CanvasPrint() override;
 
   void PrepareForPrint() override;
@@ -27,7 +27,7 @@ class CanvasPrint : public PrintableDocument {
   void ReloadGraphPicture() override;
 
  private:
-  QPointer<frmCustom> canvas_;
+  QPointer<SchemeCanvas> canvas_;
   QPointer<FormulaHeader> header_;
   struct Hidden {
     QPointer<QWidget> widget;

@@ -1,7 +1,7 @@
 // The Operate menu `mnuOperate`, opened where a band wider and higher than 200 twips was
 // released with the left button. Its commands work on the boxes in the band (core/operate.h,
 // core/grouping_boxes.h); this class only builds the menu, calls them and passes their reports
-// on: a formula goes to the side panel through frmCustom::formulaOffered, a message to the
+// on: a formula goes to the side panel through SchemeCanvas::formulaOffered, a message to the
 // message sink.
 //
 //   Sum of Selection / Multiply Selection / Average of Selection

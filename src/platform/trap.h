@@ -3,7 +3,7 @@
 // also writes one line to the log (standard error through Qt's logging) naming the handler and
 // the failure, so a trapped bug is never silent:
 //
-//   try { ... } catch (...) { LogTrapped(lcCanvas(), "frmCustom::PlaceComponent"); }
+//   try { ... } catch (...) { LogTrapped(lcCanvas(), "SchemeCanvas::PlaceComponent"); }
 //   Trap(lcShell(), "MainWindow::ShowStartPage", [&] { ... });
 //
 // One logging category per window layer; enable or silence them with QT_LOGGING_RULES.

@@ -62,7 +62,7 @@ void AutosaveLastScheme(const Scheme& scheme, bool graphPending, const QString& 
   // The autosave has no message of its own; a refused one (a value the files cannot hold, a
   // full disk) leaves the previous LastSession files whole and a line in the log.
   const persistence::Status written = persistence::WriteLastSession(scheme, folders, graphPending, name.toStdString());
-  if (!written) qCWarning(lcShell) << "frmCustom::CloseScheme autosave:" << QString::fromStdString(written.reason);
+  if (!written) qCWarning(lcShell) << "SchemeCanvas::CloseScheme autosave:" << QString::fromStdString(written.reason);
 }
 
 }  // namespace tabulix

@@ -7,7 +7,7 @@
 #include "builders/formula_entry.h"
 #include "builders/texts.h"
 #include "builders/wizard_dialogs.h"
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "core/evaluator.h"
 #include "core/resolution.h"
 #include "core/scheme.h"
@@ -42,7 +42,7 @@ FormulaCommands::FormulaCommands(Services services) : services_(std::move(servic
       });
     });
     services_.observer->SetInvalidCharactersHook([this] {
-      if (frmCustom* canvas = services_.canvas ? services_.canvas() : nullptr) canvas->CloseFormulaData();
+      if (SchemeCanvas* canvas = services_.canvas ? services_.canvas() : nullptr) canvas->CloseFormulaData();
     });
   }
 }
@@ -61,7 +61,7 @@ builders::AnalysisDialog* FormulaCommands::ResultsDialog() {
     results_ = new builders::AnalysisDialog(services_.dialogParent);
     // Closing the analysis empties the evaluator's working text of the open scheme.
     connect(results_, &builders::AnalysisDialog::closedByUser, this, [this] {
-      if (frmCustom* canvas = services_.canvas ? services_.canvas() : nullptr) canvas->scheme().Formulas().anal.clear();
+      if (SchemeCanvas* canvas = services_.canvas ? services_.canvas() : nullptr) canvas->scheme().Formulas().anal.clear();
     });
     results_->CentreOverParent();
   }
@@ -71,7 +71,7 @@ builders::AnalysisDialog* FormulaCommands::ResultsDialog() {
 void FormulaCommands::AssignOffered() {
   Trap(lcShell(), "Label4::Click", [this] {
     SidePanel* panel = services_.panel;
-    frmCustom* canvas = services_.canvas ? services_.canvas() : nullptr;
+    SchemeCanvas* canvas = services_.canvas ? services_.canvas() : nullptr;
     const int ab = panel->ActiveAnswer();
     if (canvas && Scheme::ValidAnswer(ab))
       canvas->History().Record("Assign Formula",
@@ -85,7 +85,7 @@ void FormulaCommands::AssignOffered() {
 void FormulaCommands::ClearActive() {
   Trap(lcShell(), "cmdClear::Click", [this] {
     SidePanel* panel = services_.panel;
-    frmCustom* canvas = services_.canvas ? services_.canvas() : nullptr;
+    SchemeCanvas* canvas = services_.canvas ? services_.canvas() : nullptr;
     const int ab = panel->ActiveAnswer();
     if (!canvas || !Scheme::ValidAnswer(ab)) {
       services_.messages->Tabulix(Q(builders::texts::kSelectAnswerBox));
@@ -99,7 +99,7 @@ void FormulaCommands::ClearActive() {
 
 void FormulaCommands::Analyze() {
   Trap(lcShell(), "cmdAnalyze::Click", [this] {
-    frmCustom* canvas = services_.canvas ? services_.canvas() : nullptr;
+    SchemeCanvas* canvas = services_.canvas ? services_.canvas() : nullptr;
     const int ab = services_.panel->ActiveAnswer();
     if (!canvas || !Scheme::ValidAnswer(ab) || !services_.eval) {
       services_.messages->Tabulix(Q(builders::texts::kNoAnswerSelected));
@@ -112,24 +112,24 @@ void FormulaCommands::Analyze() {
 
 void FormulaCommands::OpenWizard() {
   Trap(lcShell(), "lblWizard::Click", [this] {
-    frmCustom* canvas = services_.canvas ? services_.canvas() : nullptr;
+    SchemeCanvas* canvas = services_.canvas ? services_.canvas() : nullptr;
     if (!wizard_) {
       // The wizard works on the canvas it was opened for, never on one opened later.
       builders::StepDialog::Services ws;
       ws.scheme = [this]() -> Scheme* {
-        frmCustom* open = WizardCanvas();
+        SchemeCanvas* open = WizardCanvas();
         return open ? &open->scheme() : nullptr;
       };
       ws.eval = services_.eval;
       ws.history = [this]() -> EditHistory* {
-        frmCustom* open = WizardCanvas();
+        SchemeCanvas* open = WizardCanvas();
         return open ? &open->History() : nullptr;
       };
       wizard_ = new builders::StepDialog(std::move(ws), services_.dialogParent);
       KeepSchemeCharacters(wizard_->Entry(), services_.messages);
       KeepSchemeCharacters(wizard_->StepEditor()->Field(), services_.messages);
       connect(wizard_, &builders::StepDialog::formulaDone, this, [this](const QString& formula) {
-        frmCustom* open = WizardCanvas();
+        SchemeCanvas* open = WizardCanvas();
         if (!open) return;
         services_.panel->SetFormulaText(formula);
         if (services_.showEquationText) services_.showEquationText(QString::fromStdString(open->scheme().resolvedText));
@@ -141,8 +141,8 @@ void FormulaCommands::OpenWizard() {
   });
 }
 
-frmCustom* FormulaCommands::WizardCanvas() const {
-  frmCustom* open = services_.canvas ? services_.canvas() : nullptr;
+SchemeCanvas* FormulaCommands::WizardCanvas() const {
+  SchemeCanvas* open = services_.canvas ? services_.canvas() : nullptr;
   return open && open == wizardCanvas_ ? open : nullptr;
 }
 
@@ -170,7 +170,7 @@ bool FormulaCommands::FormulaBoxKey(QKeyEvent* event) {
   const QString typed = box->text();
   try {
     panel->ShowPrompt(SidePanel::Prompt::PressEnter);
-    frmCustom* canvas = services_.canvas ? services_.canvas() : nullptr;
+    SchemeCanvas* canvas = services_.canvas ? services_.canvas() : nullptr;
     if (!canvas || !Scheme::ValidAnswer(panel->ActiveAnswer())) {
       services_.messages->Tabulix(Q(builders::texts::kNoAnswersSelected));
       return false;
@@ -202,7 +202,7 @@ bool FormulaCommands::FormulaBoxKey(QKeyEvent* event) {
 
 void FormulaCommands::EnterFormulaBox() {
   SidePanel* panel = services_.panel;
-  frmCustom* canvas = services_.canvas();
+  SchemeCanvas* canvas = services_.canvas();
   const std::string text = panel->FormulaText().toStdString();
   Scheme& scheme = canvas->scheme();
   const int ab = panel->ActiveAnswer();

@@ -14,7 +14,7 @@
 #include "builders/wizard_dialogs.h"
 
 class QKeyEvent;
-class frmCustom;
+class SchemeCanvas;
 
 namespace tabulix {
 
@@ -31,7 +31,7 @@ class FormulaCommands : public QObject {
     MessageSink* messages = nullptr;
     EvalFunc* eval = nullptr;
     ShellEvalObserver* observer = nullptr;
-    std::function<frmCustom*()> canvas;                         // the open canvas, or null
+    std::function<SchemeCanvas*()> canvas;                         // the open canvas, or null
     std::function<void(const QString&)> showEquationText;      // the task bar's Text1
     QWidget* dialogParent = nullptr;                            // the main window
   };
@@ -57,12 +57,12 @@ class FormulaCommands : public QObject {
   void EnterFormulaBox();
   builders::AnalysisDialog* ResultsDialog();
   // The canvas the wizard was opened for while it is still the open one; null otherwise.
-  frmCustom* WizardCanvas() const;
+  SchemeCanvas* WizardCanvas() const;
 
   Services services_;
   QPointer<builders::AnalysisDialog> results_;
   QPointer<builders::StepDialog> wizard_;
-  QPointer<frmCustom> wizardCanvas_;
+  QPointer<SchemeCanvas> wizardCanvas_;
 };
 
 }  // namespace tabulix

@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "canvas/box_widgets.h"
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "shell/main_window.h"
 #include "shell/scheme_commands.h"
 #include "shell/side_panel.h"
@@ -41,7 +41,7 @@ void KeyboardCommands::Add(const QKeySequence& keys, void (KeyboardCommands::*co
 void KeyboardCommands::Save() {
   // The canvas tool "Save Scheme": the save dialog, only while a scheme is open and the tool is
   // usable (it is off while "Build Equation" is on).
-  frmCustom* canvas = window_.canvas();
+  SchemeCanvas* canvas = window_.canvas();
   if (canvas && canvas->SaveSchemeEnabled()) window_.schemeCommands().ShowSaveDialog();
 }
 

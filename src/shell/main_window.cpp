@@ -7,7 +7,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "graph/graph_host.h"
 #include "platform/frame_resize.h"
 #include "platform/special_folder.h"
@@ -146,7 +146,7 @@ MainWindow::~MainWindow() {
 
 enters* MainWindow::startPage() const { return startPage_; }
 
-frmCustom* MainWindow::canvas() const { return canvas_; }
+SchemeCanvas* MainWindow::canvas() const { return canvas_; }
 
 user* MainWindow::graphWindow() const { return graph_->Window(); }
 
@@ -263,7 +263,7 @@ void MainWindow::NewScheme() {
   }
 }
 
-frmCustom* MainWindow::OpenCanvas() {
+SchemeCanvas* MainWindow::OpenCanvas() {
   CanvasServices cs;
   cs.eval = services_.eval;
   cs.messages = services_.messages;
@@ -273,9 +273,9 @@ frmCustom* MainWindow::OpenCanvas() {
   cs.trackerText = [this] { return sidePanel_->TrackerText(); };
   cs.setTrackerText = [this](const QString& text) { sidePanel_->SetTrackerText(text); };
 
-  auto* canvas = new frmCustom(std::move(cs));
+  auto* canvas = new SchemeCanvas(std::move(cs));
   canvas_ = canvas;
-  connect(canvas, &frmCustom::activeAnswerChanged, this, [this](int ab) {
+  connect(canvas, &SchemeCanvas::activeAnswerChanged, this, [this](int ab) {
     try {
       const bool valid = canvas_ && Scheme::ValidAnswer(ab);
       sidePanel_->SetActiveAnswer(valid ? ab : 0,
@@ -284,15 +284,15 @@ frmCustom* MainWindow::OpenCanvas() {
       LogTrapped(lcShell(), "MainWindow::OpenCanvas");
     }
   });
-  connect(canvas, &frmCustom::equationTextChanged, taskBar_->Text1(), &QLineEdit::setText);
-  connect(canvas, &frmCustom::formulaBoxText, sidePanel_, &SidePanel::SetFormulaText);
-  connect(canvas, &frmCustom::formulaOffered, sidePanel_, &SidePanel::OfferFormula);
-  connect(canvas, &frmCustom::toolStripBackgroundHovered, topBar_, &TopBar::ClearHighlights);
-  connect(canvas, &frmCustom::equationBoxFocusRequested, taskBar_->Text1(), [this] { taskBar_->Text1()->setFocus(); });
+  connect(canvas, &SchemeCanvas::equationTextChanged, taskBar_->Text1(), &QLineEdit::setText);
+  connect(canvas, &SchemeCanvas::formulaBoxText, sidePanel_, &SidePanel::SetFormulaText);
+  connect(canvas, &SchemeCanvas::formulaOffered, sidePanel_, &SidePanel::OfferFormula);
+  connect(canvas, &SchemeCanvas::toolStripBackgroundHovered, topBar_, &TopBar::ClearHighlights);
+  connect(canvas, &SchemeCanvas::equationBoxFocusRequested, taskBar_->Text1(), [this] { taskBar_->Text1()->setFocus(); });
   // A click on the canvas hands the focus to Text1: Ctrl+Z there undoes the scheme's last step.
   canvas->RouteHistoryKeys(taskBar_->Text1());
-  connect(canvas, &frmCustom::closed, this, &MainWindow::CanvasClosed);
-  connect(canvas, &frmCustom::saveSchemeRequested, this, [this] { commands_->ShowSaveDialog(); });
+  connect(canvas, &SchemeCanvas::closed, this, &MainWindow::CanvasClosed);
+  connect(canvas, &SchemeCanvas::saveSchemeRequested, this, [this] { commands_->ShowSaveDialog(); });
   AddDocument(canvas);
   sidePanel_->SetCanvasOpen(true);
   sharedMenu_->SetSaveEnabled(true);
@@ -301,7 +301,7 @@ frmCustom* MainWindow::OpenCanvas() {
 
 bool MainWindow::CloseCanvas() {
   if (!canvas_) return true;
-  frmCustom* canvas = canvas_;
+  SchemeCanvas* canvas = canvas_;
   try {
     if (!canvas->CloseScheme()) return false;  // the scheme could not be kept: it stays open
   } catch (...) {
@@ -314,7 +314,7 @@ bool MainWindow::CloseCanvas() {
 
 void MainWindow::CanvasClosed() {
   try {
-    frmCustom* canvas = canvas_;
+    SchemeCanvas* canvas = canvas_;
     canvas_ = nullptr;
     sidePanel_->SetCanvasOpen(false);
     taskBar_->SetSchemeOpen(false);

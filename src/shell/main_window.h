@@ -1,7 +1,7 @@
 // The main window MainWindow: the program's only top-level window. It is wiring and chrome:
 //
 //   TopBar (title bar, menu captions, window buttons)
-//   SidePanel (AB, equat1, label marks, tracker)  |  QMdiArea: start page `enters`, canvas frmCustom
+//   SidePanel (AB, equat1, label marks, tracker)  |  QMdiArea: start page `enters`, canvas SchemeCanvas
 //   TaskBar (switch buttons, equation box Text1)
 //
 // Each behaviour lives in the class that owns it; this class builds them, lays them out,
@@ -19,7 +19,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class enters;
 class frmAbout;
-class frmCustom;
+class SchemeCanvas;
 class user;
 class frmTip;
 class tOption;
@@ -65,7 +65,7 @@ class MainWindow : public QWidget {
   tabulix::TaskBar* taskBar() const { return taskBar_; }
   QMdiArea* mdiArea() const { return mdiArea_; }
   enters* startPage() const;
-  frmCustom* canvas() const;
+  SchemeCanvas* canvas() const;
   user* graphWindow() const;          // the graph window, when open
   tabulix::GraphHost* graph() const { return graph_; }
 
@@ -108,7 +108,7 @@ class MainWindow : public QWidget {
   // when the scheme opened.
   bool OpenSchemeFile(const QString& path);
   // Opens a fresh, empty canvas (close the open one first).
-  frmCustom* OpenCanvas();
+  SchemeCanvas* OpenCanvas();
   // The LastSession autosave, the recovery copy and the data folder's lock.
   tabulix::SessionKeeper* sessionKeeper() const { return session_; }
   tabulix::RecoveryDialog* recoveryDialog() const;
@@ -139,7 +139,7 @@ class MainWindow : public QWidget {
   tabulix::SharedMenu* sharedMenu_ = nullptr;
   std::unique_ptr<tabulix::FormulaCommands> formulaCommands_;
   QPointer<enters> startPage_;
-  QPointer<frmCustom> canvas_;
+  QPointer<SchemeCanvas> canvas_;
   tabulix::GraphHost* graph_ = nullptr;
   tabulix::PrinterSetup printerSetup_;
   tabulix::DesktopLauncher launcher_;

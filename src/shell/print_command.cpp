@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "canvas/canvas_print.h"
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "graph/user.h"
 #include "platform/printable_document.h"
 
@@ -38,7 +38,7 @@ bool PrintCurrentDocument(QMdiArea& area, const PrinterSetup& setup) {
   std::vector<std::unique_ptr<PrintableDocument>> adapters;
   auto printable = [&adapters](QWidget* widget) -> PrintableDocument* {
     if (!widget) return nullptr;
-    if (auto* canvas = qobject_cast<frmCustom*>(widget)) {
+    if (auto* canvas = qobject_cast<SchemeCanvas*>(widget)) {
       adapters.push_back(std::make_unique<canvas::CanvasPrint>(*canvas));
       return adapters.back().get();
     }

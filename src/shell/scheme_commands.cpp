@@ -5,7 +5,7 @@
 #include <QFileDialog>
 #include <filesystem>
 
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "persistence/scheme_files.h"
 #include "persistence/templates.h"
 #include "platform/installation_folder.h"
@@ -62,7 +62,7 @@ bool SchemeCommands::Open(const persistence::SchemePaths& paths, persistence::Lo
     return false;
   }
   if (!window_.CloseCanvas()) return false;  // the open scheme could not be kept: it stays
-  frmCustom* canvas = window_.OpenCanvas();
+  SchemeCanvas* canvas = window_.OpenCanvas();
   canvas->TakeScheme(*loaded);
   window_.taskBar()->SetSchemeOpen(true);
   window_.CloseStartPage();
@@ -91,7 +91,7 @@ void SchemeCommands::BuildTemplate(int index) {
     Scheme laid;
     persistence::ApplyTemplate(laid, index);
     if (!window_.CloseCanvas()) return;
-    frmCustom* canvas = window_.OpenCanvas();
+    SchemeCanvas* canvas = window_.OpenCanvas();
     canvas->TakeScheme(laid);
     window_.CloseStartPage();
   });
@@ -133,7 +133,7 @@ void SchemeCommands::OpenShared() {
 
 void SchemeCommands::SaveShared() {
   Trap(lcShell(), "MainWindow::SharedSave", [&] {
-    frmCustom* canvas = window_.canvas();
+    SchemeCanvas* canvas = window_.canvas();
     if (!canvas) {  // the menu entry is off without a scheme; a caller that still asks is told
       if (MessageSink* sink = window_.services().messages) sink->Tabulix(texts::kNoSchemeToSave);
       return;
@@ -151,11 +151,11 @@ void SchemeCommands::SaveShared() {
 }
 
 void SchemeCommands::ShowSaveDialog() {
-  Trap(lcShell(), "frmCustom::SaveScheme", [&] {
+  Trap(lcShell(), "SchemeCanvas::SaveScheme", [&] {
     if (!save_) {
       SaveSource source;
       source.scheme = [this]() -> const Scheme* {
-        frmCustom* canvas = window_.canvas();
+        SchemeCanvas* canvas = window_.canvas();
         return canvas ? &canvas->scheme() : nullptr;
       };
       source.graphPending = [this] { return window_.GraphPending(); };

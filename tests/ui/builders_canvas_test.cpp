@@ -66,8 +66,8 @@ TEST_F(BuildersOnCanvas, BuildEquationShowsTheKeypadAndMovesTheDiscardTile) {
 
 TEST_F(BuildersOnCanvas, ClickAndBuildComposesAndSolvesTheFormula) {
   Build(true);
-  QSignalSpy formulaBox(&Canvas(), &frmCustom::formulaBoxText);
-  QSignalSpy text1(&Canvas(), &frmCustom::equationTextChanged);
+  QSignalSpy formulaBox(&Canvas(), &SchemeCanvas::formulaBoxText);
+  QSignalSpy text1(&Canvas(), &SchemeCanvas::equationTextChanged);
   // ((I2 * I1) + I8) / I4
   Tile("Picture9");
   Tile("Picture9");
@@ -208,7 +208,7 @@ TEST_F(BuildersOnCanvas, FormulaDataDialogEntersClearsAndReveals) {
   EXPECT_EQ(dialog->TitleStrip()->text(), QStringLiteral("Answer 1 Formula Data"));
   EXPECT_EQ(dialog->Info()->text(), QStringLiteral("Current Answer is 0"));
 
-  QSignalSpy formulaBox(&Canvas(), &frmCustom::formulaBoxText);
+  QSignalSpy formulaBox(&Canvas(), &SchemeCanvas::formulaBoxText);
   QLineEdit* field = dialog->Field();
   Type(field, QStringLiteral("(i2 * i1), + i8=$"));  // lower case raised; , = $ dropped silently
   EXPECT_EQ(field->text(), QStringLiteral("(I2 * I1) + I8"));

@@ -9,7 +9,7 @@
 #include "builders/wizard_dialogs.h"
 #include "canvas/builder_routes.h"
 #include "canvas/canvas_parts.h"
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "shell/enters.h"
 #include "shell/equation_box.h"
 #include "shell/formula_commands.h"
@@ -158,7 +158,7 @@ TEST_F(FormulaCommandsTest, BracketErrorOpensTheHintAndColoursTheFormulaBox) {
 }
 
 TEST_F(FormulaCommandsTest, InvalidCharactersCloseTheFormulaDataDialog) {
-  frmCustom* canvas = window_->canvas();
+  SchemeCanvas* canvas = window_->canvas();
   canvas->Parts().builders->OpenFormulaData(1);
   builders::FormulaDataDialog* dialog = canvas->Parts().builders->FormulaData();
   ASSERT_TRUE(dialog->isVisible());

@@ -103,7 +103,7 @@ TEST_F(CanvasAllOrNothing, HandlersThatFailHalfwayLeaveTheSchemeAsItWas) {
   const Case cases[] = {
       {"Clear All Inputs", 2, nullptr,
        [this] { Action("mnuPopup", "mnuClearInputs")->trigger(); }, "CanvasMenu command"},
-      {"Add Answer Box", 1, nullptr, [this] { AddAnswer(); }, "frmCustom::ToolClicked"},
+      {"Add Answer Box", 1, nullptr, [this] { AddAnswer(); }, "SchemeCanvas::ToolClicked"},
       {"Sum of Selection", 1, [this] { Band(1500, 1500, 7000, 2500); },
        [this] { Action("mnuOperate", "mnuAdd")->trigger(); }, "OperateMenu::Sum"},
       {"Grouping Box", 2, [this] { Band(1500, 2800, 7000, 3500); },
@@ -115,10 +115,10 @@ TEST_F(CanvasAllOrNothing, HandlersThatFailHalfwayLeaveTheSchemeAsItWas) {
        },
        [this] { Canvas().Parts().builders->FormulaData()->Enter(); }, "Valid1::Enter"},
       {"Build Equation", 2, nullptr,
-       [this] { Find<QCheckBox>(QStringLiteral("Check3"))->click(); }, "frmCustom::Check3"},
+       [this] { Find<QCheckBox>(QStringLiteral("Check3"))->click(); }, "SchemeCanvas::Check3"},
       {"Choose an answer in Build Equation", 1,
        [this] { Find<QCheckBox>(QStringLiteral("Check3"))->click(); },
-       [this] { Click(Find(QStringLiteral("Option2"))); }, "frmCustom::OptionClicked"},
+       [this] { Click(Find(QStringLiteral("Option2"))); }, "SchemeCanvas::OptionClicked"},
       {"Send to Scheme", 1, nullptr,
        [this] {
          PiePlacement placement;

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "canvas_fixture.h"
 
 namespace tabulix::canvas_test {
@@ -39,7 +39,7 @@ TEST_F(CanvasAnswerKeys, F2ShowsTheFormulaTypingEditsItAndEnterEvaluates) {
   Key(answer_, Qt::Key_F2);
   EXPECT_EQ(Shown(), "I1 / I2");
   answer_->end(false);
-  QSignalSpy text1(&Canvas(), &frmCustom::equationTextChanged);
+  QSignalSpy text1(&Canvas(), &SchemeCanvas::equationTextChanged);
   Type(answer_, QStringLiteral(" * i1"));
   EXPECT_EQ(Shown(), "I1 / I2 * I1");  // typed characters become upper case
   // Each character first copies the box text into the formula store and Text1.

@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "core/evaluator.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
@@ -58,14 +58,14 @@ class CanvasTest : public ::testing::Test {
     services.angles = [this] { return angles_; };
     services.trackerText = [this] { return tracker_; };
     services.setTrackerText = [this](const QString& text) { tracker_ = text; };
-    canvas_ = std::make_unique<frmCustom>(services);
+    canvas_ = std::make_unique<SchemeCanvas>(services);
     canvas_->resize(kWidthPx, kHeightPx);
     canvas_->show();
     QApplication::setActiveWindow(canvas_.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(canvas_.get()));
   }
 
-  frmCustom& Canvas() { return *canvas_; }
+  SchemeCanvas& Canvas() { return *canvas_; }
   Scheme& Model() { return canvas_->scheme(); }
 
   template <class T = QWidget>
@@ -140,7 +140,7 @@ class CanvasTest : public ::testing::Test {
   std::vector<std::string> autosaved_;
   bool autosaveRefuses_ = false;  // the autosave cannot keep the scheme: it stays open
   QString tracker_;  // stands in for the side panel's DragDrop Tracker
-  std::unique_ptr<frmCustom> canvas_;
+  std::unique_ptr<SchemeCanvas> canvas_;
 
  private:
   static void Restore(const char* name, const QByteArray& value) {

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "canvas/svg_image.h"
 #include "canvas_fixture.h"
 #include "core/texts.h"
@@ -87,7 +87,7 @@ TEST_F(CanvasLifecycle, BoxesAndPartsUseTheirFontsAndColours) {
 }
 
 TEST_F(CanvasLifecycle, ToolImagesTakeTheHoverFrameUntilThePointerReachesABackground) {
-  QSignalSpy stripHovered(&Canvas(), &frmCustom::toolStripBackgroundHovered);
+  QSignalSpy stripHovered(&Canvas(), &SchemeCanvas::toolStripBackgroundHovered);
   auto framed = [&](const char* name) { return Find<canvas::SvgImage>(QLatin1String(name))->Framed(); };
   Hover(Find(QStringLiteral("Image3")));
   EXPECT_TRUE(framed("Image3"));
@@ -138,7 +138,7 @@ TEST_F(CanvasLifecycle, FullPoolsWarnAndOnlyTheCounterMoves) {
 }
 
 TEST_F(CanvasLifecycle, NewAnswerShowsItsOptionAndBecomesActive) {
-  QSignalSpy active(&Canvas(), &frmCustom::activeAnswerChanged);
+  QSignalSpy active(&Canvas(), &SchemeCanvas::activeAnswerChanged);
   AddAnswer();
   AddAnswer();
   auto* option1 = Find<QRadioButton>(QStringLiteral("Option1"));
@@ -274,7 +274,7 @@ TEST_F(CanvasLifecycle, RecalculateToolSolvesAndDropsAnAbortedRun) {
 }
 
 TEST_F(CanvasLifecycle, ClosingAutosavesOnlyWhenT1IsInUse) {
-  QSignalSpy closed(&Canvas(), &frmCustom::closed);
+  QSignalSpy closed(&Canvas(), &SchemeCanvas::closed);
   for (const char* box : {"T1", "T60", "A12", "L20"}) EXPECT_TRUE(ContextMenuGuard::Installed(Find(QLatin1String(box))));
   Click(Find(QStringLiteral("Image5")));
   EXPECT_EQ(closed.count(), 1);
@@ -282,7 +282,7 @@ TEST_F(CanvasLifecycle, ClosingAutosavesOnlyWhenT1IsInUse) {
   EXPECT_FALSE(ContextMenuGuard::Installed(Find(QStringLiteral("T1"))));
 
   Open();
-  QSignalSpy closedAgain(&Canvas(), &frmCustom::closed);
+  QSignalSpy closedAgain(&Canvas(), &SchemeCanvas::closed);
   AddInput();
   Model().SetInputText(1, "7");
   // An autosave that cannot keep the scheme calls the closing off: the scheme stays open.

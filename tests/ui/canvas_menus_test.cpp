@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QTextEdit>
 
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "canvas_fixture.h"
 
 namespace tabulix::canvas_test {

@@ -86,7 +86,7 @@ TEST_F(CanvasOperate, ABandOpensTheMenuWhichKeepsTheBandUntilItCloses) {
 }
 
 TEST_F(CanvasOperate, SumGoesIntoTheActiveAnswerAndOffersItsFormula) {
-  QSignalSpy offered(&Canvas(), &frmCustom::formulaOffered);
+  QSignalSpy offered(&Canvas(), &SchemeCanvas::formulaOffered);
   PutInput(2, "3", 2000, 2000);
   PutInput(1, "2", 3500, 2000);
   PutInput(3, "100", 1500, 2000);  // left of the band
@@ -100,7 +100,7 @@ TEST_F(CanvasOperate, SumGoesIntoTheActiveAnswerAndOffersItsFormula) {
 }
 
 TEST_F(CanvasOperate, ResultsWithoutAnActiveAnswerAndFailuresAreMessages) {
-  QSignalSpy offered(&Canvas(), &frmCustom::formulaOffered);
+  QSignalSpy offered(&Canvas(), &SchemeCanvas::formulaOffered);
   PutInput(1, "2", 2000, 2000);
   PutInput(2, "3", 2500, 2000);
   Operate(1800, 1800, 5000, 3000, "mnuAverage");

@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QTextEdit>
 
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "canvas_fixture.h"
 
 namespace tabulix::canvas_test {
@@ -33,7 +33,7 @@ TEST_F(CanvasPointer, MovesOverTheBackgroundTintAndAClickClears) {
 }
 
 TEST_F(CanvasPointer, BandIsDrawnWhileTrackingAndErasedByTheClick) {
-  QSignalSpy operate(&Canvas(), &frmCustom::operateMenuRequested);
+  QSignalSpy operate(&Canvas(), &SchemeCanvas::operateMenuRequested);
   auto bandPixel = [&] {  // a pixel on the band's left edge
     return Canvas().grab(QRect(Px(1000, 2600), QSize(1, 1))).toImage().pixelColor(0, 0);
   };

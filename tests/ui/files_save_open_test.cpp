@@ -7,7 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "persistence/file_names.h"
 #include "shell/enters.h"
 #include "shell/file_texts.h"
@@ -39,7 +39,7 @@ class FilesTest : public FilesFixture {
   }
 
   // The program started and a new scheme open.
-  frmCustom& NewScheme() {
+  SchemeCanvas& NewScheme() {
     MainWindow& w = Started();
     Click(Child(w.startPage(), "lblNewScheme"));
     Settle();
@@ -140,7 +140,7 @@ void ExpectFilledScheme(const Scheme& s) {
 }
 
 TEST_F(FilesTest, SavedSchemeReopensFromTheStartPageWithEveryField) {
-  frmCustom& canvas = NewScheme();
+  SchemeCanvas& canvas = NewScheme();
   FillScheme(canvas.scheme());
   SaveAs(QStringLiteral("Trip"));
   EXPECT_FALSE(window_->schemeCommands().ActiveSaveDialog()->isVisible());
@@ -157,7 +157,7 @@ TEST_F(FilesTest, SavedSchemeReopensFromTheStartPageWithEveryField) {
   EXPECT_TRUE(window_->taskBar()->SwitchToScheme()->isEnabled());
   ExpectFilledScheme(window_->canvas()->scheme());
   // The widgets show the model.
-  frmCustom* reopened = window_->canvas();
+  SchemeCanvas* reopened = window_->canvas();
   EXPECT_EQ(Child<QLineEdit>(reopened, "T1")->text(), QStringLiteral(" 12.5"));
   EXPECT_FALSE(Child(reopened, "T2")->isVisible());
   EXPECT_EQ(Child<QLineEdit>(reopened, "A1")->text(), QStringLiteral("153.125"));
@@ -165,7 +165,7 @@ TEST_F(FilesTest, SavedSchemeReopensFromTheStartPageWithEveryField) {
 }
 
 TEST_F(FilesTest, NewNameWritesTheMarkerAndClearsTheFlagListEntryReusesItsFiles) {
-  frmCustom& canvas = NewScheme();
+  SchemeCanvas& canvas = NewScheme();
   UseInput(canvas.scheme(), 1, "5", 1800, 1900);
   window_->SetGraphPending(true);
   SaveAs(QStringLiteral("Plan"));
@@ -198,7 +198,7 @@ TEST_F(FilesTest, NewNameWritesTheMarkerAndClearsTheFlagListEntryReusesItsFiles)
 }
 
 TEST_F(FilesTest, NameFieldHintEmptyNameAndEscape) {
-  frmCustom& canvas = NewScheme();
+  SchemeCanvas& canvas = NewScheme();
   UseInput(canvas.scheme(), 1, "5", 1800, 1900);
   // Opened: the hint in grey, the keyboard elsewhere; saved as it stands, blanks included.
   frmSave& dialog = ActiveSaveDialog();
@@ -230,7 +230,7 @@ TEST_F(FilesTest, NameFieldHintEmptyNameAndEscape) {
 }
 
 TEST_F(FilesTest, FailedSaveKeepsThePreviousFilesAndAsksAgain) {
-  frmCustom& canvas = NewScheme();
+  SchemeCanvas& canvas = NewScheme();
   UseInput(canvas.scheme(), 1, "5", 1800, 1900);
   SaveAs(QStringLiteral("Plan"));
   const QByteArray scheme = Bytes(Data(QStringLiteral("Plan.Tbx")));
@@ -250,7 +250,7 @@ TEST_F(FilesTest, FailedSaveKeepsThePreviousFilesAndAsksAgain) {
 }
 
 TEST_F(FilesTest, RefusedFileLeavesEverythingAsItWasAndSaysWhy) {
-  frmCustom& canvas = NewScheme();
+  SchemeCanvas& canvas = NewScheme();
   UseInput(canvas.scheme(), 1, "5", 1800, 1900);
   CopyPlan(QStringLiteral("Broken.Tbx"));
   QFile::resize(Resource(QStringLiteral("Broken.Tbx2")), 1000);  // a short record file
@@ -268,7 +268,7 @@ TEST_F(FilesTest, RefusedFileLeavesEverythingAsItWasAndSaysWhy) {
 }
 
 TEST_F(FilesTest, OpeningLastSessionShowsWhatItHeldBeforeTheOpenSchemeIsAutosaved) {
-  frmCustom& first = NewScheme();
+  SchemeCanvas& first = NewScheme();
   UseInput(first.scheme(), 1, "111", 1800, 1900);
   window_->CloseCanvas();  // autosaves 111 as LastSession
   Settle();
@@ -287,7 +287,7 @@ TEST_F(FilesTest, OpeningLastSessionShowsWhatItHeldBeforeTheOpenSchemeIsAutosave
 }
 
 TEST_F(FilesTest, SharedSaveAndOpenRoundTripThroughTheFileDialogs) {
-  frmCustom& canvas = NewScheme();
+  SchemeCanvas& canvas = NewScheme();
   FillScheme(canvas.scheme());
   QTemporaryDir share;
   const QString chosen = share.filePath(QStringLiteral("plan.tbx"));
@@ -329,7 +329,7 @@ TEST_F(FilesTest, SharedSaveAndOpenRoundTripThroughTheFileDialogs) {
 
   // Cancelling either dialog changes nothing.
   answer.clear();
-  frmCustom* open = window_->canvas();
+  SchemeCanvas* open = window_->canvas();
   Click(menu->OpenEntry());
   Click(menu->SaveEntry());
   Settle();

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "platform/installation_folder.h"
 #include "shell/enters.h"
 #include "shell/file_texts.h"
@@ -174,7 +174,7 @@ TEST_F(StartPageTest, TemplatesBuildTheirLayouts) {
     Settle();
     EXPECT_EQ(Page(), nullptr);
     ASSERT_NE(window_->canvas(), nullptr);
-    frmCustom* canvas = window_->canvas();
+    SchemeCanvas* canvas = window_->canvas();
     const Scheme& s = canvas->scheme();
     int inputs = 0, answers = 0, labels = 0;
     for (int n = 1; n <= Scheme::kInputs; ++n) inputs += s.Input(n).inUse;
@@ -261,7 +261,7 @@ TEST_F(StartPageTest, MissingSampleSaysInvalidAndKeepsTheOpenScheme) {
   Started();
   window_->NewScheme();
   Settle();
-  frmCustom* open = window_->canvas();
+  SchemeCanvas* open = window_->canvas();
   window_->ShowStartPage();
   Click(Child(Page(), "lblSamplePackaging"));
   Settle();

@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "canvas/placed_pie.h"
 #include "graph/graph_host.h"
 #include "graph/user.h"

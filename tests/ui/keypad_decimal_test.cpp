@@ -6,7 +6,7 @@
 #include "builders/formula_dialogs.h"
 #include "canvas/builder_routes.h"
 #include "canvas/canvas_parts.h"
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "graph/user.h"
 #include "shell/equation_box.h"
 #include "shell/side_panel.h"
@@ -18,7 +18,7 @@ namespace {
 
 class KeypadDecimal : public ShellTest {
  protected:
-  frmCustom& OpenScheme() {
+  SchemeCanvas& OpenScheme() {
     MainWindow& w = Started();
     w.NewScheme();
     QApplication::processEvents();
@@ -44,7 +44,7 @@ class KeypadDecimal : public ShellTest {
 };
 
 TEST_F(KeypadDecimal, TheKeypadsCommaTypesAPointInEveryNumberField) {
-  frmCustom& canvas = OpenScheme();
+  SchemeCanvas& canvas = OpenScheme();
   canvas.Parts().builders->OpenFormulaData(1);
   user* graph = nullptr;
   window_->ShowGraph();

@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "core/scheme.h"
 #include "shell/file_texts.h"
 #include "shell/formula_commands.h"
@@ -57,7 +57,7 @@ bool Explained(const QString& line) {
   // The monkey types numbers at the edge of the double range ("1e308" and more digits after
   // it read as infinity); the files cannot hold such a value, so the autosave of a scheme that
   // holds one is refused with the box named, and the previous LastSession stays.
-  return line.startsWith(QStringLiteral("tabulix.shell frmCustom::CloseScheme autosave:")) &&
+  return line.startsWith(QStringLiteral("tabulix.shell SchemeCanvas::CloseScheme autosave:")) &&
          line.contains(QStringLiteral(" is out of range"));
 }
 
@@ -313,7 +313,7 @@ class Monkey : public ShellTest {
 
   void CheckModel(int event) {
     if (!window_) return;
-    frmCustom* canvas = window_->canvas();
+    SchemeCanvas* canvas = window_->canvas();
     if (!canvas) return;
     const Scheme& s = canvas->scheme();
     ASSERT_TRUE(s.nextInput >= 1 && s.nextInput <= Scheme::kInputs + 1 && s.nextAnswer >= 1 &&

@@ -67,7 +67,7 @@ PdfPages ReadPdf(const QString& path) {
 class Printing : public ShellTest {
  protected:
   // The main window with a scheme open; "Print" goes through `setup`.
-  frmCustom& OpenScheme() {
+  SchemeCanvas& OpenScheme() {
     Window().SetPrinterSetup([this](QPrinter& printer) { return setup_(printer); });
     MainWindow& w = Started();
     w.NewScheme();
@@ -84,7 +84,7 @@ class Printing : public ShellTest {
   }
 
   // Visibility of every part of the canvas chrome, by object name.
-  static std::map<QString, bool> Chrome(frmCustom& canvas) {
+  static std::map<QString, bool> Chrome(SchemeCanvas& canvas) {
     std::map<QString, bool> out;
     canvas::CanvasParts& parts = canvas.Parts();
     out[QStringLiteral("tools")] = parts.tools->isVisibleTo(&canvas);
@@ -104,7 +104,7 @@ class Printing : public ShellTest {
 TEST_F(Printing, CanvasShowsTheHeaderAndHidesItsChromeWhilePrintingAndIsRestoredAfterACancel) {
   for (bool build : {false, true}) {
     SCOPED_TRACE(build ? "Build Equation on" : "Build Equation off");
-    frmCustom& canvas = OpenScheme();
+    SchemeCanvas& canvas = OpenScheme();
     Scheme& scheme = canvas.scheme();
     scheme.SetFormula(1, "(I1 * I2)");
     scheme.SetFormula(9, "I3 + I4");
@@ -150,7 +150,7 @@ TEST_F(Printing, CanvasShowsTheHeaderAndHidesItsChromeWhilePrintingAndIsRestored
 }
 
 TEST_F(Printing, WritesALandscapePdfWithOnePagePerCopy) {
-  frmCustom& canvas = OpenScheme();
+  SchemeCanvas& canvas = OpenScheme();
   const auto before = Chrome(canvas);
   for (int copies : {1, 3}) {
     const QString pdf = out_.filePath(QStringLiteral("scheme%1.pdf").arg(copies));
@@ -186,7 +186,7 @@ class FakeDocument : public QWidget, public PrintableDocument {
 };
 
 TEST_F(Printing, AnotherDocumentWindowPlugsInThroughTheInterface) {
-  frmCustom& canvas = OpenScheme();
+  SchemeCanvas& canvas = OpenScheme();
   auto* document = new FakeDocument;
   QMdiSubWindow* sub = window_->mdiArea()->addSubWindow(document);
   sub->show();

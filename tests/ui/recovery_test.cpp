@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QLabel>
 
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "persistence/file_names.h"
 #include "persistence/scheme_io.h"
 #include "shell/data_session.h"

@@ -11,7 +11,7 @@
 #include "builders/formula_dialogs.h"
 #include "canvas/builder_routes.h"
 #include "canvas/canvas_parts.h"
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "graph/user.h"
 #include "platform/scheme_characters.h"
 #include "shell/file_texts.h"
@@ -25,7 +25,7 @@ namespace {
 
 class SchemeCharacters : public FilesFixture {
  protected:
-  frmCustom& OpenScheme() {
+  SchemeCanvas& OpenScheme() {
     MainWindow& w = Started();
     w.NewScheme();
     Settle();
@@ -62,7 +62,7 @@ class SchemeCharacters : public FilesFixture {
 };
 
 TEST_F(SchemeCharacters, EverySavedFieldRefusesWhatTheFilesCannotKeepAndTakesWesternEuropeanText) {
-  frmCustom& canvas = OpenScheme();
+  SchemeCanvas& canvas = OpenScheme();
   canvas.Parts().builders->OpenFormulaData(1);
   window_->ShowGraph();
   user* graph = window_->graphWindow();
@@ -122,7 +122,7 @@ TEST_F(SchemeCharacters, EverySavedFieldRefusesWhatTheFilesCannotKeepAndTakesWes
 }
 
 TEST_F(SchemeCharacters, ASaveOfASchemeHoldingSuchTextIsRefusedAndTheFilesStayAsTheyWere) {
-  frmCustom& canvas = OpenScheme();
+  SchemeCanvas& canvas = OpenScheme();
   canvas.scheme().SetInputText(1, "5");
   canvas.scheme().EditLabel(1, [](LabelBox& b) { b.text = "Area"; });
   Click(Child(&canvas, "Image4"));

@@ -9,7 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "shell/chrome.h"
 #include "shell/enters.h"
 #include "shell/equation_box.h"
@@ -25,7 +25,7 @@ namespace {
 class CanvasWiring : public ShellTest {
  protected:
   // Starts the program and clicks "New Scheme" (or the "Blank Scheme" picture).
-  frmCustom& NewScheme(const char* control = "lblNewScheme") {
+  SchemeCanvas& NewScheme(const char* control = "lblNewScheme") {
     MainWindow& w = Started();
     QTest::mouseClick(w.startPage()->findChild<QWidget*>(QLatin1String(control)), Qt::LeftButton);
     Settle();
@@ -46,7 +46,7 @@ class CanvasWiring : public ShellTest {
                  .entryList({QStringLiteral("LastSession*")}, QDir::Files);
     return files;
   }
-  static void UseInput1(frmCustom& canvas) {
+  static void UseInput1(SchemeCanvas& canvas) {
     canvas.scheme().EditInput(1, [](InputBox& box) { box.inUse = true; });
     canvas.scheme().SetInputText(1, "5");
   }
@@ -55,7 +55,7 @@ class CanvasWiring : public ShellTest {
 TEST_F(CanvasWiring, NewSchemeAndBlankSchemeOpenACanvasInPlaceOfTheStartPage) {
   for (const char* control : {"lblNewScheme", "imgBlankScheme"}) {
     window_.reset();
-    frmCustom& canvas = NewScheme(control);
+    SchemeCanvas& canvas = NewScheme(control);
     MainWindow& w = *window_;
     EXPECT_EQ(w.startPage(), nullptr) << control;
     ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1) << control;
@@ -71,7 +71,7 @@ TEST_F(CanvasWiring, NewSchemeAndBlankSchemeOpenACanvasInPlaceOfTheStartPage) {
 }
 
 TEST_F(CanvasWiring, SelectingAnAnswerShowsItInTheSidePanel) {
-  frmCustom& canvas = NewScheme();
+  SchemeCanvas& canvas = NewScheme();
   canvas.scheme().SetFormula(2, "(I1 * I2)");
   canvas.scheme().SelectAnswer(2);
   EXPECT_EQ(Child<QLabel>("lblABox")->text(), QStringLiteral("Answer 2 Active"));
@@ -85,7 +85,7 @@ TEST_F(CanvasWiring, SelectingAnAnswerShowsItInTheSidePanel) {
 }
 
 TEST_F(CanvasWiring, LabelBordersSetsTheBorderMarkWhileLabelFontBoldLeavesItsMark) {
-  frmCustom& canvas = NewScheme();
+  SchemeCanvas& canvas = NewScheme();
   QAction* border = canvas.findChild<QAction*>(QStringLiteral("mnuBorder"));
   QAction* bold = canvas.findChild<QAction*>(QStringLiteral("mnuFontBold"));
   ASSERT_TRUE(border && bold);
@@ -114,7 +114,7 @@ TEST_F(CanvasWiring, LabelBordersSetsTheBorderMarkWhileLabelFontBoldLeavesItsMar
 }
 
 TEST_F(CanvasWiring, TheCanvasCloseImageResetsThePanelAndDisablesSwitchToScheme) {
-  frmCustom& canvas = NewScheme();
+  SchemeCanvas& canvas = NewScheme();
   canvas.scheme().SelectAnswer(1);
   QTest::mouseClick(Child("LabelBordersMark"), Qt::LeftButton);
   QTest::mouseClick(canvas.findChild<QWidget*>(QStringLiteral("Image5")), Qt::LeftButton);
@@ -130,7 +130,7 @@ TEST_F(CanvasWiring, TheCanvasCloseImageResetsThePanelAndDisablesSwitchToScheme)
 }
 
 TEST_F(CanvasWiring, NewSchemeAutosavesTheOpenSchemeBeforeTheBlankOneShows) {
-  frmCustom& first = NewScheme();
+  SchemeCanvas& first = NewScheme();
   UseInput1(first);
   window_->ShowStartPage();
   QTest::mouseClick(window_->startPage()->findChild<QWidget*>(QStringLiteral("lblNewScheme")), Qt::LeftButton);
@@ -150,7 +150,7 @@ TEST_F(CanvasWiring, ClosingTheMainWindowAutosavesTheOpenScheme) {
 }
 
 TEST_F(CanvasWiring, SwitchToSchemeBringsTheCanvasBackAndClosesTheStartPage) {
-  frmCustom& canvas = NewScheme();
+  SchemeCanvas& canvas = NewScheme();
   QTest::mouseClick(window_->topBar()->Caption(shell_texts::kOpen), Qt::LeftButton);
   ASSERT_NE(window_->startPage(), nullptr);
   EXPECT_EQ(window_->mdiArea()->activeSubWindow()->widget(), window_->startPage());
@@ -161,7 +161,7 @@ TEST_F(CanvasWiring, SwitchToSchemeBringsTheCanvasBackAndClosesTheStartPage) {
 }
 
 TEST_F(CanvasWiring, Text1ShowsTheResolvedTextOfTheLastFormulaAfterAnInputChange) {
-  frmCustom& canvas = NewScheme();
+  SchemeCanvas& canvas = NewScheme();
   Scheme& scheme = canvas.scheme();
   for (int n : {1, 2}) scheme.EditInput(n, [](InputBox& box) { box.inUse = true; });
   scheme.EditAnswer(1, [](AnswerBox& box) { box.inUse = true; });

@@ -16,7 +16,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "graph/user.h"
 #include "platform/chrome_button.h"
 #include "shell/enters.h"
@@ -33,7 +33,7 @@ namespace texts = file_texts;
 
 class DocumentLife : public FilesFixture {
  protected:
-  frmCustom& NewScheme() {
+  SchemeCanvas& NewScheme() {
     MainWindow& w = window_ ? *window_ : Started();
     w.NewScheme();
     Settle();
@@ -145,7 +145,7 @@ TEST_F(DocumentLife, SharedSaveIsUsableOnlyWhileASchemeIsOpen) {
 }
 
 TEST_F(DocumentLife, CtrlSFollowsTheSaveSchemeTool) {
-  frmCustom& canvas = NewScheme();
+  SchemeCanvas& canvas = NewScheme();
   auto* build = Child<QCheckBox>(&canvas, "Check3");
   auto ctrlS = [&] {
     QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);

@@ -1,7 +1,7 @@
 // The undo history belongs to the open scheme: another scheme starts with an empty one.
 #include <QTest>
 
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "core/edit_history.h"
 #include "shell/enters.h"
 #include "shell_fixture.h"
@@ -33,7 +33,7 @@ TEST_F(HistoryWiring, CtrlZInTheEquationBoxUndoesTheScheme) {
   MainWindow& w = Started();
   w.NewScheme();
   QApplication::processEvents();
-  frmCustom* canvas = w.canvas();
+  SchemeCanvas* canvas = w.canvas();
   ASSERT_NE(canvas, nullptr);
   QTest::mouseClick(canvas->findChild<QWidget*>(QStringLiteral("Image1")), Qt::LeftButton);
   ASSERT_TRUE(canvas->scheme().Input(1).inUse);

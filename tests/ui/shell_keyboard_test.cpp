@@ -7,7 +7,7 @@
 
 #include "canvas/box_widgets.h"
 #include "canvas/canvas_parts.h"
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "canvas/svg_image.h"
 #include "canvas/tool_strip.h"
 #include "platform/chrome_button.h"

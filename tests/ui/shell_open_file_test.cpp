@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QLineEdit>
 
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "shell/enters.h"
 #include "shell_fixture.h"
 
@@ -57,7 +57,7 @@ TEST_F(ShellOpenFile, AFileThatCannotBeLoadedNamesFileAndReasonAndKeepsTheOpenSc
   MainWindow& window = Started();
   window.NewScheme();
   QApplication::processEvents();
-  frmCustom* before = window.canvas();
+  SchemeCanvas* before = window.canvas();
   ASSERT_NE(before, nullptr);
   before->scheme().SetInputText(1, "42");
 

@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "shell/enters.h"
 #include "shell/side_panel.h"
 #include "shell_fixture.h"
@@ -24,7 +24,7 @@ TEST_F(OperateWiring, SumOfSelectionOffersItsFormulaForAssignment) {
   MainWindow& w = Started();
   QTest::mouseClick(w.startPage()->findChild<QWidget*>(QStringLiteral("lblNewScheme")), Qt::LeftButton);
   QApplication::processEvents();
-  frmCustom* canvas = w.canvas();
+  SchemeCanvas* canvas = w.canvas();
   ASSERT_NE(canvas, nullptr);
   Scheme& scheme = canvas->scheme();
   for (int n = 1; n <= 2; ++n) {

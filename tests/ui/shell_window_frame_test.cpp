@@ -10,7 +10,7 @@
 
 #include "canvas/builder_routes.h"
 #include "canvas/canvas_parts.h"
-#include "canvas/frm_custom.h"
+#include "canvas/scheme_canvas.h"
 #include "graph/graph_host.h"
 #include "platform/frame_resize.h"
 #include "shell/enters.h"

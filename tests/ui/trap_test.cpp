@@ -30,9 +30,9 @@ class TrapTest : public ::testing::Test {
 };
 
 TEST_F(TrapTest, FailuresAreLoggedWithHandlerAndReasonAndReportedAsFalse) {
-  EXPECT_FALSE(Trap(lcCanvas(), "frmCustom::ToolClicked", [] { throw std::runtime_error("disk full"); }));
+  EXPECT_FALSE(Trap(lcCanvas(), "SchemeCanvas::ToolClicked", [] { throw std::runtime_error("disk full"); }));
   EXPECT_FALSE(Trap(lcShell(), "MainWindow::Load", [] { throw 42; }));
-  EXPECT_EQ(lines_, (QStringList{QStringLiteral("tabulix.canvas frmCustom::ToolClicked: disk full"),
+  EXPECT_EQ(lines_, (QStringList{QStringLiteral("tabulix.canvas SchemeCanvas::ToolClicked: disk full"),
                                  QStringLiteral("tabulix.shell MainWindow::Load: unknown failure")}));
 }
 

@@ -1,4 +1,4 @@
-#include "frm_custom.h"
+#include "scheme_canvas.h"
 
 #include <QAction>
 #include <QMouseEvent>
@@ -31,7 +31,7 @@ using namespace tabulix::canvas;
 // The icons are compiled into the static UI library; this pulls them into every program.
 static void InitCanvasResources() { Q_INIT_RESOURCE(canvas); }
 
-frmCustom::frmCustom(tabulix::CanvasServices services, QWidget* parent) : QWidget(parent) {
+SchemeCanvas::SchemeCanvas(tabulix::CanvasServices services, QWidget* parent) : QWidget(parent) {
   InitCanvasResources();
   setObjectName(QStringLiteral("frmCustom"));
   setAutoFillBackground(true);
@@ -80,14 +80,14 @@ frmCustom::frmCustom(tabulix::CanvasServices services, QWidget* parent) : QWidge
         case ToolImage::Image5: CloseScheme(); break;
       }
     } catch (...) {
-      LogTrapped(lcCanvas(), "frmCustom::ToolClicked");
+      LogTrapped(lcCanvas(), "SchemeCanvas::ToolClicked");
     }
   });
   connect(tools, &ToolStrip::gridSwitched, this, [this, &history](bool on) {
     try {
       history.Record(texts::kGridLines, [&] { parts_->scheme.SetGridShown(on); });
     } catch (...) {
-      LogTrapped(lcCanvas(), "frmCustom::GridSwitched");
+      LogTrapped(lcCanvas(), "SchemeCanvas::GridSwitched");
     }
   });
   connect(tools, &ToolStrip::headingSwitched, this, [this, &history](bool on) {
@@ -95,7 +95,7 @@ frmCustom::frmCustom(tabulix::CanvasServices services, QWidget* parent) : QWidge
       history.Record(texts::kHeading,
                      [&] { parts_->scheme.EditHeading([on](tabulix::HeadingBox& h) { h.shown = on; }); });
     } catch (...) {
-      LogTrapped(lcCanvas(), "frmCustom::HeadingSwitched");
+      LogTrapped(lcCanvas(), "SchemeCanvas::HeadingSwitched");
     }
   });
   connect(tools, &ToolStrip::buildSwitched, this, [this](bool on) {
@@ -105,10 +105,10 @@ frmCustom::frmCustom(tabulix::CanvasServices services, QWidget* parent) : QWidge
     try {
       history.Unrecorded([&] { parts_->scheme.SelectAnswer(n); });
     } catch (...) {
-      LogTrapped(lcCanvas(), "frmCustom::OptionClicked");
+      LogTrapped(lcCanvas(), "SchemeCanvas::OptionClicked");
     }
   });
-  connect(tools, &ToolStrip::backgroundHovered, this, &frmCustom::toolStripBackgroundHovered);
+  connect(tools, &ToolStrip::backgroundHovered, this, &SchemeCanvas::toolStripBackgroundHovered);
   connect(parts_->heading, &QLineEdit::textEdited, this, [this, &history](const QString& text) {
     try {
       const std::string value = text.toStdString();
@@ -116,14 +116,14 @@ frmCustom::frmCustom(tabulix::CanvasServices services, QWidget* parent) : QWidge
           texts::kHeadingText, [&] { parts_->scheme.EditHeading([&value](tabulix::HeadingBox& h) { h.text = value; }); },
           "heading");
     } catch (...) {
-      LogTrapped(lcCanvas(), "frmCustom::HeadingEdited");
+      LogTrapped(lcCanvas(), "SchemeCanvas::HeadingEdited");
     }
   });
 
   ShowScheme();
 }
 
-frmCustom::~frmCustom() {
+SchemeCanvas::~SchemeCanvas() {
   // The widgets go first, while the parts they report to still exist.
   parts_->scheme.SetListener(nullptr);
   parts_->pools->Detach();
@@ -131,21 +131,21 @@ frmCustom::~frmCustom() {
   for (QWidget* child : children) delete child;
 }
 
-tabulix::Scheme& frmCustom::scheme() { return parts_->scheme; }
+tabulix::Scheme& SchemeCanvas::scheme() { return parts_->scheme; }
 
-tabulix::EditHistory& frmCustom::History() { return parts_->history; }
+tabulix::EditHistory& SchemeCanvas::History() { return parts_->history; }
 
-void frmCustom::RouteHistoryKeys(QWidget* field) {
+void SchemeCanvas::RouteHistoryKeys(QWidget* field) {
   if (field) field->installEventFilter(new HistoryKeys(*parts_, this));
 }
 
-void frmCustom::ShowScheme() {
+void SchemeCanvas::ShowScheme() {
   // Another scheme: its history starts here.
   parts_->history.Clear();
   ShowWholeScheme();
 }
 
-void frmCustom::ShowWholeScheme() {
+void SchemeCanvas::ShowWholeScheme() {
   tabulix::Scheme& scheme = parts_->scheme;
   parts_->pools->Forget();
   for (int n = 1; n <= tabulix::Scheme::kInputs; ++n) parts_->pools->ShowInput(n, scheme.Input(n));
@@ -165,14 +165,14 @@ void frmCustom::ShowWholeScheme() {
   emit activeAnswerChanged(scheme.ActiveAnswer());
 }
 
-void frmCustom::TakeScheme(const tabulix::Scheme& loaded) {
+void SchemeCanvas::TakeScheme(const tabulix::Scheme& loaded) {
   parts_->scheme = loaded;  // keeps the listener, notifies nobody
   ShowScheme();
   parts_->scheme.EditPie([](tabulix::PlacedPie&) {});
   parts_->ShowEquationText();
 }
 
-bool frmCustom::CloseScheme() {
+bool SchemeCanvas::CloseScheme() {
   if (parts_->closed) return true;
   // The last-scheme autosave runs when the scheme has at least one input. A scheme it cannot
   // keep (text the files cannot hold) stays open rather than be lost.
@@ -180,7 +180,7 @@ bool frmCustom::CloseScheme() {
     try {
       if (!parts_->services.autosave(parts_->scheme)) return false;
     } catch (...) {
-      LogTrapped(lcCanvas(), "frmCustom::CloseScheme");
+      LogTrapped(lcCanvas(), "SchemeCanvas::CloseScheme");
     }
   }
   parts_->closed = true;
@@ -189,13 +189,13 @@ bool frmCustom::CloseScheme() {
   parts_->canvasMenu->Menu()->close();
   parts_->operateMenu->Menu()->close();
   // The main window resets itself on closed() and may delete the canvas from there.
-  QPointer<frmCustom> self(this);
+  QPointer<SchemeCanvas> self(this);
   emit closed();
   if (self) parts_->pools->Guard(false);
   return true;
 }
 
-void frmCustom::SetAllLabelBorders(bool on) {
+void SchemeCanvas::SetAllLabelBorders(bool on) {
   parts_->history.Record(texts::kLabelBorders, [&] {
     for (int n = 1; n <= tabulix::Scheme::kLabels; ++n) {
       parts_->scheme.EditLabel(n, [on](tabulix::LabelBox& label) { label.border = on; });
@@ -204,13 +204,13 @@ void frmCustom::SetAllLabelBorders(bool on) {
   parts_->labelMenu->SetBorderMark(on);
 }
 
-void frmCustom::CloseFormulaData() { parts_->builders->CloseFormulaData(); }
+void SchemeCanvas::CloseFormulaData() { parts_->builders->CloseFormulaData(); }
 
-bool frmCustom::SaveSchemeEnabled() const {
+bool SchemeCanvas::SaveSchemeEnabled() const {
   return parts_->tools->Image(tabulix::canvas::ToolImage::Image4)->isEnabled();
 }
 
-void frmCustom::SetAllLabelsBold(bool on) {
+void SchemeCanvas::SetAllLabelsBold(bool on) {
   parts_->history.Record(texts::kLabelFontBold, [&] {
     for (int n = 1; n <= tabulix::Scheme::kLabels; ++n) {
       parts_->scheme.EditLabel(n, [on](tabulix::LabelBox& label) { label.bold = on; });
@@ -220,7 +220,7 @@ void frmCustom::SetAllLabelsBold(bool on) {
 
 // ---- SchemeListener: keep the widgets in step with the model ----------------------------------
 
-void frmCustom::InputChanged(int n) {
+void SchemeCanvas::InputChanged(int n) {
   tabulix::Scheme& scheme = parts_->scheme;
   if (!parts_->pools->ShowInput(n, scheme.Input(n))) return;
   // A new text: widen the box to a long text (never narrower), then recalculate every answer.
@@ -229,7 +229,7 @@ void frmCustom::InputChanged(int n) {
   parts_->Recalculate();
 }
 
-void frmCustom::AnswerChanged(int n) {
+void SchemeCanvas::AnswerChanged(int n) {
   tabulix::Scheme& scheme = parts_->scheme;
   const tabulix::AnswerBox& box = scheme.Answer(n);
   parts_->tools->ShowOption(n, box.inUse, box.selectorOn);
@@ -238,14 +238,14 @@ void frmCustom::AnswerChanged(int n) {
   if (width > box.width) scheme.EditAnswer(n, [width](tabulix::AnswerBox& b) { b.width = width; });
 }
 
-void frmCustom::LabelChanged(int n) {
+void SchemeCanvas::LabelChanged(int n) {
   tabulix::Scheme& scheme = parts_->scheme;
   if (!parts_->pools->ShowLabel(n, scheme.Label(n))) return;
   const double width = parts_->pools->FittedWidth(scheme.Label(n).text, 15);
   if (width > scheme.Label(n).width) scheme.EditLabel(n, [width](tabulix::LabelBox& l) { l.width = width; });
 }
 
-void frmCustom::HeadingChanged() {
+void SchemeCanvas::HeadingChanged() {
   const tabulix::HeadingBox& heading = parts_->scheme.Heading();
   const QString text = QString::fromStdString(heading.text);
   if (parts_->heading->text() != text) parts_->heading->setText(text);
@@ -253,26 +253,26 @@ void frmCustom::HeadingChanged() {
   parts_->tools->ShowHeading(heading.shown);
 }
 
-void frmCustom::GridChanged() {
+void SchemeCanvas::GridChanged() {
   parts_->tools->ShowGrid(parts_->scheme.GridShown());
   update();
 }
 
-void frmCustom::GroupBoxChanged(int) {
+void SchemeCanvas::GroupBoxChanged(int) {
   parts_->canvasMenu->UpdateUndoBox();
   parts_->operateMenu->UpdateGroupingBox();
   update();
 }
 
-void frmCustom::PieChanged() { parts_->pie->FollowModel(); }
+void SchemeCanvas::PieChanged() { parts_->pie->FollowModel(); }
 
-void frmCustom::PlacePie(const tabulix::PiePlacement& placement) {
+void SchemeCanvas::PlacePie(const tabulix::PiePlacement& placement) {
   parts_->history.Record("Send to Scheme", [&] { parts_->pie->Place(placement); });
 }
 
-void frmCustom::FormulaChanged(int) {}
+void SchemeCanvas::FormulaChanged(int) {}
 
-void frmCustom::ActiveAnswerChanged() {
+void SchemeCanvas::ActiveAnswerChanged() {
   tabulix::Scheme& scheme = parts_->scheme;
   for (int n = 1; n <= tabulix::Scheme::kAnswers; ++n) {
     parts_->pools->ShowAnswer(n, scheme.Answer(n));
@@ -281,21 +281,21 @@ void frmCustom::ActiveAnswerChanged() {
   emit activeAnswerChanged(scheme.ActiveAnswer());
 }
 
-void frmCustom::Restored() {
+void SchemeCanvas::Restored() {
   // The state put back is whole: show it as it is, derive nothing from it.
   ShowWholeScheme();
   parts_->ShowEquationText();
   update();
 }
 
-void frmCustom::BuildModeChanged() {
+void SchemeCanvas::BuildModeChanged() {
   parts_->tools->ShowBuildMode(parts_->scheme.BuildMode());
   Layout();
 }
 
 // ---- The canvas background --------------------------------------------------------------------
 
-void frmCustom::Layout() {
+void SchemeCanvas::Layout() {
   try {
     const double width = parts_->WidthTwips();
     const double height = parts_->HeightTwips();
@@ -305,16 +305,16 @@ void frmCustom::Layout() {
     if (width > kHeadingMargin) heading.setWidth(Twips::ToPixels(width - kHeadingMargin));
     parts_->heading->setGeometry(heading);
   } catch (...) {
-    LogTrapped(lcCanvas(), "frmCustom::Layout");
+    LogTrapped(lcCanvas(), "SchemeCanvas::Layout");
   }
 }
 
-void frmCustom::resizeEvent(QResizeEvent* event) {
+void SchemeCanvas::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (parts_) Layout();
 }
 
-void frmCustom::paintEvent(QPaintEvent*) {
+void SchemeCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const tabulix::Scheme& scheme = parts_->scheme;
 
@@ -356,34 +356,34 @@ bool OverBackground(const QWidget* canvas, const QMouseEvent* event) {
 }
 }  // namespace
 
-void frmCustom::mousePressEvent(QMouseEvent* event) {
+void SchemeCanvas::mousePressEvent(QMouseEvent* event) {
   event->accept();
   if (!OverBackground(this, event)) return;
   try {
     parts_->background->Pressed(event);
   } catch (...) {
-    LogTrapped(lcCanvas(), "frmCustom::mousePressEvent");
+    LogTrapped(lcCanvas(), "SchemeCanvas::mousePressEvent");
   }
 }
 
-void frmCustom::mouseMoveEvent(QMouseEvent* event) {
+void SchemeCanvas::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
   // While a button pressed on the background is held, the canvas follows the pointer everywhere.
   if (event->buttons() == Qt::NoButton && !OverBackground(this, event)) return;
   try {
     parts_->background->Moved(event);
   } catch (...) {
-    LogTrapped(lcCanvas(), "frmCustom::mouseMoveEvent");
+    LogTrapped(lcCanvas(), "SchemeCanvas::mouseMoveEvent");
   }
 }
 
-void frmCustom::mouseReleaseEvent(QMouseEvent* event) {
+void SchemeCanvas::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   // Only the release of a press on the background counts.
   if (!parts_->background->Band().Tracking()) return;
   try {
     parts_->background->Released(event);
   } catch (...) {
-    LogTrapped(lcCanvas(), "frmCustom::mouseReleaseEvent");
+    LogTrapped(lcCanvas(), "SchemeCanvas::mouseReleaseEvent");
   }
 }

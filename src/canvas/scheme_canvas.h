@@ -5,10 +5,10 @@
 //   user event --> box widget / tool strip / background handler --> edit of tabulix::Scheme
 //        ^                                                                   |
 //        |                                                     SchemeListener call
-//        +---------- frmCustom keeps the widgets in step <-------------------+
+//        +---------- SchemeCanvas keeps the widgets in step <-------------------+
 //
 // The model (tabulix::Scheme) is the truth: texts, places, widths, colours, visibility,
-// formulas and counters live there. frmCustom owns the scheme for as long as the canvas is
+// formulas and counters live there. SchemeCanvas owns the scheme for as long as the canvas is
 // open, listens to it and mirrors every change into its fixed pools of widgets (60 inputs,
 // 12 answers with their option buttons, 20 labels). Canvas-only state that is never saved
 // (the crosshair, the selection band, the label menu's target, the hovered formula) is held by
@@ -61,12 +61,12 @@ class CanvasParts;
 
 }  // namespace tabulix
 
-class frmCustom : public QWidget, public tabulix::SchemeListener {  // global name, as the program calls it
+class SchemeCanvas : public QWidget, public tabulix::SchemeListener {  // global name, as the program calls it
   Q_OBJECT
 
  public:
-  explicit frmCustom(tabulix::CanvasServices services, QWidget* parent = nullptr);
-  ~frmCustom() override;
+  explicit SchemeCanvas(tabulix::CanvasServices services, QWidget* parent = nullptr);
+  ~SchemeCanvas() override;
 
   tabulix::Scheme& scheme();  // the open scheme (the model is the truth)
   void ShowScheme();          // re-read the whole model into the widgets (after a load); the history starts empty
