@@ -32,7 +32,7 @@
 #include "qt_bench_support.h"
 #include "platform/settings_store.h"
 #include "shell/data_session.h"
-#include "shell/enters.h"
+#include "shell/start_page.h"
 #include "shell/frm_save.h"
 #include "shell/main_window.h"
 #include "shell/scheme_commands.h"
@@ -99,7 +99,7 @@ void BM_OpenFromStartPage(benchmark::State& state) {
   std::vector<double> micros;
   for (auto _ : state) {
     program.window->ShowStartPage();
-    enters* page = program.window->startPage();
+    StartPage* page = program.window->startPage();
     QListWidget* list = page->File1();
     const auto items = list->findItems(QStringLiteral("Full.Tbx"), Qt::MatchExactly);
     if (items.isEmpty()) {

@@ -20,7 +20,7 @@
 #include "platform/window_appearance.h"
 #include "shell/chrome.h"
 #include "shell/data_session.h"
-#include "shell/enters.h"
+#include "shell/start_page.h"
 #include "shell/formula_commands.h"
 #include "shell/equation_box.h"
 #include "shell/scheme_commands.h"
@@ -144,7 +144,7 @@ MainWindow::~MainWindow() {
   if (services_.eval && services_.eval->Observer() == observer_.get()) services_.eval->SetObserver(nullptr);
 }
 
-enters* MainWindow::startPage() const { return startPage_; }
+StartPage* MainWindow::startPage() const { return startPage_; }
 
 SchemeCanvas* MainWindow::canvas() const { return canvas_; }
 
@@ -214,17 +214,17 @@ QMdiSubWindow* MainWindow::AddDocument(QWidget* document) {
 void MainWindow::ShowStartPage() {
   try {
     if (!startPage_) {
-      auto* page = new enters;
+      auto* page = new StartPage;
       startPage_ = page;
-      connect(page, &enters::newSchemeRequested, this, &MainWindow::NewScheme);
-      connect(page, &enters::closeRequested, this, &MainWindow::CloseStartPage);
-      connect(page, &enters::panelHovered, topBar_, &TopBar::ClearHighlights);
+      connect(page, &StartPage::newSchemeRequested, this, &MainWindow::NewScheme);
+      connect(page, &StartPage::closeRequested, this, &MainWindow::CloseStartPage);
+      connect(page, &StartPage::panelHovered, topBar_, &TopBar::ClearHighlights);
       SchemeCommands* commands = commands_.get();
-      connect(page, &enters::openRequested, this, [commands](const QString& name) { commands->OpenListed(name); });
-      connect(page, &enters::deleteRequested, this, [commands](const QString& name) { commands->ShowDeleteDialog(name); });
-      connect(page, &enters::sampleRequested, this, [commands](const QString& file) { commands->OpenSample(file); });
-      connect(page, &enters::templateRequested, this, [commands](int index) { commands->BuildTemplate(index); });
-      connect(page, &enters::quickHelpRequested, this, [commands] { commands->ShowQuickHelp(); });
+      connect(page, &StartPage::openRequested, this, [commands](const QString& name) { commands->OpenListed(name); });
+      connect(page, &StartPage::deleteRequested, this, [commands](const QString& name) { commands->ShowDeleteDialog(name); });
+      connect(page, &StartPage::sampleRequested, this, [commands](const QString& file) { commands->OpenSample(file); });
+      connect(page, &StartPage::templateRequested, this, [commands](int index) { commands->BuildTemplate(index); });
+      connect(page, &StartPage::quickHelpRequested, this, [commands] { commands->ShowQuickHelp(); });
       AddDocument(page);
       return;
     }

@@ -17,7 +17,7 @@
 
 class QMdiArea;
 class QMdiSubWindow;
-class enters;
+class StartPage;
 class frmAbout;
 class SchemeCanvas;
 class user;
@@ -64,7 +64,7 @@ class MainWindow : public QWidget {
   tabulix::FormulaCommands* formulaCommands() const { return formulaCommands_.get(); }
   tabulix::TaskBar* taskBar() const { return taskBar_; }
   QMdiArea* mdiArea() const { return mdiArea_; }
-  enters* startPage() const;
+  StartPage* startPage() const;
   SchemeCanvas* canvas() const;
   user* graphWindow() const;          // the graph window, when open
   tabulix::GraphHost* graph() const { return graph_; }
@@ -138,7 +138,7 @@ class MainWindow : public QWidget {
   std::unique_ptr<tabulix::SchemeCommands> commands_;
   tabulix::SharedMenu* sharedMenu_ = nullptr;
   std::unique_ptr<tabulix::FormulaCommands> formulaCommands_;
-  QPointer<enters> startPage_;
+  QPointer<StartPage> startPage_;
   QPointer<SchemeCanvas> canvas_;
   tabulix::GraphHost* graph_ = nullptr;
   tabulix::PrinterSetup printerSetup_;

@@ -70,7 +70,7 @@ bool SchemeCommands::Open(const persistence::SchemePaths& paths, persistence::Lo
 }
 
 void SchemeCommands::OpenListed(const QString& listedName) {
-  Trap(lcShell(), "enters::Open", [&] {
+  Trap(lcShell(), "StartPage::Open", [&] {
     const auto paths = persistence::OpenPaths(UserDataFolders(), listedName.toStdString());
     if (!paths) return;  // nothing selected
     Open(*paths, persistence::LoadForm::Full, texts::kCannotOpen, true);
@@ -78,14 +78,14 @@ void SchemeCommands::OpenListed(const QString& listedName) {
 }
 
 void SchemeCommands::OpenSample(const QString& fileName) {
-  Trap(lcShell(), "enters::Sample", [&] {
+  Trap(lcShell(), "StartPage::Sample", [&] {
     const auto paths = persistence::SamplePaths(PathOf(InstallationFolder()), fileName.toStdString());
     Open(paths, persistence::LoadForm::Sample, texts::kInvalid, false);
   });
 }
 
 void SchemeCommands::BuildTemplate(int index) {
-  Trap(lcShell(), "enters::Template", [&] {
+  Trap(lcShell(), "StartPage::Template", [&] {
     // Laid out whole before the canvas takes it in one go, as an opened scheme is: a failure
     // never leaves half a template, and the canvas's history starts from the template.
     Scheme laid;
@@ -169,7 +169,7 @@ void SchemeCommands::ShowSaveDialog() {
 }
 
 void SchemeCommands::ShowDeleteDialog(const QString& listedName) {
-  Trap(lcShell(), "enters::Delete", [&] {
+  Trap(lcShell(), "StartPage::Delete", [&] {
     if (listedName.isEmpty()) return;
     delete delete_.data();
     delete_ = new frmDelete(listedName, [] { return UserDataFolders(); }, &window_);
@@ -181,7 +181,7 @@ void SchemeCommands::ShowDeleteDialog(const QString& listedName) {
 }
 
 void SchemeCommands::ShowQuickHelp() {
-  Trap(lcShell(), "enters::QuickHelp", [&] {
+  Trap(lcShell(), "StartPage::QuickHelp", [&] {
     if (!quick_) {
       quick_ = new Quick(&window_);
       quick_->CentreOverParent();

@@ -10,7 +10,7 @@
 #include "canvas/builder_routes.h"
 #include "canvas/canvas_parts.h"
 #include "canvas/scheme_canvas.h"
-#include "shell/enters.h"
+#include "shell/start_page.h"
 #include "shell/equation_box.h"
 #include "shell/formula_commands.h"
 #include "shell/side_panel.h"

@@ -9,7 +9,7 @@
 
 #include "canvas/scheme_canvas.h"
 #include "persistence/file_names.h"
-#include "shell/enters.h"
+#include "shell/start_page.h"
 #include "shell/file_texts.h"
 #include "shell/frm_save.h"
 #include "shell/scheme_commands.h"
@@ -64,7 +64,7 @@ class FilesTest : public FilesFixture {
   // Clicks `listed` in the start page's list, then "Open".
   void OpenFromStartPage(const QString& listed) {
     if (!window_->startPage()) window_->ShowStartPage();
-    enters* page = window_->startPage();
+    StartPage* page = window_->startPage();
     ClickEntry(page->File1(), listed);
     Click(Child(page, "lblOpen"));
     Settle();

@@ -12,7 +12,7 @@
 
 #include "canvas/scheme_canvas.h"
 #include "platform/installation_folder.h"
-#include "shell/enters.h"
+#include "shell/start_page.h"
 #include "shell/file_texts.h"
 #include "shell/frm_delete.h"
 #include "shell/quick.h"
@@ -42,7 +42,7 @@ class StartPageTest : public FilesFixture {
     Touch(Resource(listed + QLatin1Char('3')));
     if (!marker.isEmpty()) Touch(Resource(marker));
   }
-  enters* Page() { return window_->startPage(); }
+  StartPage* Page() { return window_->startPage(); }
   void Select(const QString& listed) { ClickEntry(Page()->File1(), listed); }
   static QStringList Items(QListWidget* list) {
     QStringList names;

@@ -11,7 +11,7 @@
 
 #include "canvas/scheme_canvas.h"
 #include "shell/chrome.h"
-#include "shell/enters.h"
+#include "shell/start_page.h"
 #include "shell/equation_box.h"
 #include "shell/side_panel.h"
 #include "shell/task_bar.h"

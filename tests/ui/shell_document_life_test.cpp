@@ -19,7 +19,7 @@
 #include "canvas/scheme_canvas.h"
 #include "graph/user.h"
 #include "platform/chrome_button.h"
-#include "shell/enters.h"
+#include "shell/start_page.h"
 #include "shell/file_texts.h"
 #include "shell/frm_save.h"
 #include "shell/scheme_commands.h"
@@ -168,7 +168,7 @@ TEST_F(DocumentLife, OpenAndDeleteShowOnlyWhileAnEntryIsChosen) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
   MainWindow& w = Started();
-  enters* page = w.startPage();
+  StartPage* page = w.startPage();
   auto* list = page->File1();
   QWidget* open = Child(page, "lblOpen");
   QWidget* remove = Child(page, "lblDelete");

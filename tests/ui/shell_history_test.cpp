@@ -3,7 +3,7 @@
 
 #include "canvas/scheme_canvas.h"
 #include "core/edit_history.h"
-#include "shell/enters.h"
+#include "shell/start_page.h"
 #include "shell_fixture.h"
 
 namespace tabulix::test {

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "canvas/scheme_canvas.h"
-#include "shell/enters.h"
+#include "shell/start_page.h"
 #include "shell_fixture.h"
 
 namespace tabulix::test {

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 
 #include "canvas/scheme_canvas.h"
-#include "shell/enters.h"
+#include "shell/start_page.h"
 #include "shell/side_panel.h"
 #include "shell_fixture.h"
 

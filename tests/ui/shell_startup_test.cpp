@@ -11,7 +11,7 @@
 #include <map>
 
 #include "shell/chrome.h"
-#include "shell/enters.h"
+#include "shell/start_page.h"
 #include "shell/side_panel.h"
 #include "shell/task_bar.h"
 #include "shell/texts.h"
@@ -75,7 +75,7 @@ TEST_F(StartUp, ShowsTheStartPageAndTheChromeInItsFirstState) {
   EXPECT_EQ(w.mdiArea()->activeSubWindow()->widget(), w.startPage());
   EXPECT_TRUE(w.mdiArea()->activeSubWindow()->isMaximized());
   // The dark panel spans the page's height; "X" stands 800 twips left of its right edge.
-  enters* page = w.startPage();
+  StartPage* page = w.startPage();
   EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("entersPanel"))->height(), page->height());
   EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("lblClose"))->x(), Twips::ToPixels(page->width() * 15.0 - 800));
   EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("imgBlankScheme"))->toolTip(), QStringLiteral("Blank Scheme"));

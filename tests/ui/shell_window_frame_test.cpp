@@ -13,7 +13,7 @@
 #include "canvas/scheme_canvas.h"
 #include "graph/graph_host.h"
 #include "platform/frame_resize.h"
-#include "shell/enters.h"
+#include "shell/start_page.h"
 #include "shell/formula_commands.h"
 #include "shell/frm_tip.h"
 #include "shell/scheme_commands.h"

@@ -1,4 +1,4 @@
-#include "enters.h"
+#include "start_page.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -69,7 +69,7 @@ QPixmap TemplateThumbnail(const persistence::SchemeTemplate& layout) {
 }
 }  // namespace
 
-enters::enters(QWidget* parent) : QWidget(parent) {
+StartPage::StartPage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("enters"));
   setWindowTitle(shell_texts::kSchemeWizard);
   chrome::Paint(this, Qt::white, Qt::black);
@@ -160,21 +160,21 @@ enters::enters(QWidget* parent) : QWidget(parent) {
     connect(picture, &ChromeButton::clicked, this, [this, k] { emit templateRequested(k); });
   }
 
-  connect(newScheme_, &ChromeButton::clicked, this, &enters::newSchemeRequested);
-  connect(blankScheme_, &ChromeButton::clicked, this, &enters::newSchemeRequested);
-  connect(close_, &ChromeButton::clicked, this, &enters::closeRequested);
+  connect(newScheme_, &ChromeButton::clicked, this, &StartPage::newSchemeRequested);
+  connect(blankScheme_, &ChromeButton::clicked, this, &StartPage::newSchemeRequested);
+  connect(close_, &ChromeButton::clicked, this, &StartPage::closeRequested);
   // "Open" and "Delete" show only while an entry is chosen: a click on one shows them, and a
   // list read again (or a choice taken back) hides them.
-  connect(list_, &QListWidget::itemSelectionChanged, this, &enters::ShowEntryCommands);
+  connect(list_, &QListWidget::itemSelectionChanged, this, &StartPage::ShowEntryCommands);
   connect(open_, &ChromeButton::clicked, this, [this] { emit openRequested(SelectedName()); });
   connect(delete_, &ChromeButton::clicked, this, [this] { emit deleteRequested(SelectedName()); });
-  connect(quickImage, &ChromeButton::clicked, this, &enters::quickHelpRequested);
-  connect(quickText, &ChromeButton::clicked, this, &enters::quickHelpRequested);
+  connect(quickImage, &ChromeButton::clicked, this, &StartPage::quickHelpRequested);
+  connect(quickText, &ChromeButton::clicked, this, &StartPage::quickHelpRequested);
 
   FillList();
 }
 
-ChromeButton* enters::PageButton(const QString& text, const char* name, QWidget* parent, double left, double top,
+ChromeButton* StartPage::PageButton(const QString& text, const char* name, QWidget* parent, double left, double top,
                                  double width, double points) {
   auto* button = new ChromeButton(text, parent);
   button->setObjectName(QLatin1String(name));
@@ -186,15 +186,15 @@ ChromeButton* enters::PageButton(const QString& text, const char* name, QWidget*
   return button;
 }
 
-void enters::FillList() {
-  tabulix::Trap(lcShell(), "enters::FillList", [&] {
+void StartPage::FillList() {
+  tabulix::Trap(lcShell(), "StartPage::FillList", [&] {
     list_->clear();
     list_->addItems(tabulix::SchemeNames(tabulix::UserDataFolders()));
   });
   ShowEntryCommands();
 }
 
-void enters::ShowEntryCommands() {
+void StartPage::ShowEntryCommands() {
   const bool chosen = !SelectedName().isEmpty();
   for (ChromeButton* b : {open_, delete_}) {
     if (!chosen) b->SetHighlighted(false);
@@ -202,19 +202,19 @@ void enters::ShowEntryCommands() {
   }
 }
 
-QString enters::SelectedName() const {
+QString StartPage::SelectedName() const {
   const QListWidgetItem* item = list_->currentItem();
   return item && item->isSelected() ? item->text() : QString();
 }
 
-void enters::resizeEvent(QResizeEvent* event) {
+void StartPage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   panel_->setGeometry(0, 0, Twips::ToPixels(kPanelWidth), height());
   const double w = Twips::FromPixels(width());
   chrome::Place(close_, w - 800, 120, 375, 375);
 }
 
-bool enters::eventFilter(QObject* watched, QEvent* event) {
+bool StartPage::eventFilter(QObject* watched, QEvent* event) {
   if (watched == panel_ && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter))
     emit panelHovered();
   if ((watched == open_ || watched == delete_) && event->type() == QEvent::Leave)

@@ -21,10 +21,10 @@ namespace tabulix {
 class ChromeButton;
 }
 
-class enters : public QWidget {
+class StartPage : public QWidget {
   Q_OBJECT
  public:
-  explicit enters(QWidget* parent = nullptr);
+  explicit StartPage(QWidget* parent = nullptr);
 
   // Re-reads the data folder's schemes into the list ("*.Tbx", sorted without regard to case).
   void FillList();
