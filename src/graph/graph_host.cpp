@@ -39,7 +39,7 @@ GraphHost::~GraphHost() {
 
 void GraphHost::Show() {
   if (!window_) {
-    auto* window = new user(services_);
+    auto* window = new GraphWindow(services_);
     window_ = window;
     // The names, values and heading go into a scheme with "Send to Scheme".
     for (int r = 1; r <= kPieRows; ++r) {
@@ -47,10 +47,10 @@ void GraphHost::Show() {
       KeepSchemeCharacters(window->DataBox(r), &messages_);
     }
     KeepSchemeCharacters(window->findChild<QWidget*>(QStringLiteral("Heading")), &messages_);
-    connect(window, &user::enterDataRequested, this, &GraphHost::OpenDataDialog);
-    connect(window, &user::clearDataRequested, this, &GraphHost::Reopen);
-    connect(window, &user::closeGraphRequested, this, &GraphHost::Close);
-    connect(window, &user::sendToSchemeRequested, this, &GraphHost::sendToScheme);
+    connect(window, &GraphWindow::enterDataRequested, this, &GraphHost::OpenDataDialog);
+    connect(window, &GraphWindow::clearDataRequested, this, &GraphHost::Reopen);
+    connect(window, &GraphWindow::closeGraphRequested, this, &GraphHost::Close);
+    connect(window, &GraphWindow::sendToSchemeRequested, this, &GraphHost::sendToScheme);
     // However the window goes, "Switch to Graph" follows. The window is no longer a `user`
     // while it is destroyed: the pointer is only tested, never turned into one.
     connect(window, &QObject::destroyed, this, [this] {
@@ -77,7 +77,7 @@ void GraphHost::Show() {
 
 void GraphHost::Close() {
   if (!window_) return;
-  user* window = window_;
+  GraphWindow* window = window_;
   window_ = nullptr;
   window->disconnect(this);
   window->SaveRows();

@@ -19,7 +19,7 @@
 #include <functional>
 
 #include "graph/frm_gr_open.h"
-#include "graph/user.h"
+#include "graph/graph_window.h"
 
 namespace tabulix {
 
@@ -35,7 +35,7 @@ class GraphHost : public QObject {
             std::function<std::filesystem::path()> base, QWidget* dialogParent);
   ~GraphHost() override;
 
-  user* Window() const { return window_; }
+  GraphWindow* Window() const { return window_; }
   frmGROpen* Dialog() const { return dialog_; }
 
   void Show();   // open when closed, then bring to the front
@@ -57,7 +57,7 @@ class GraphHost : public QObject {
   std::function<void(QWidget*)> addDocument_;
   std::function<std::filesystem::path()> base_;
   QWidget* dialogParent_;
-  QPointer<user> window_;
+  QPointer<GraphWindow> window_;
   QPointer<frmGROpen> dialog_;
 };
 

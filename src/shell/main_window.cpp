@@ -148,7 +148,7 @@ StartPage* MainWindow::startPage() const { return startPage_; }
 
 SchemeCanvas* MainWindow::canvas() const { return canvas_; }
 
-user* MainWindow::graphWindow() const { return graph_->Window(); }
+GraphWindow* MainWindow::graphWindow() const { return graph_->Window(); }
 
 void MainWindow::ShowGraph() {
   Trap(lcShell(), "MainWindow::ShowGraph", [&] { graph_->Show(); });

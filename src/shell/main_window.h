@@ -20,7 +20,7 @@ class QMdiSubWindow;
 class StartPage;
 class frmAbout;
 class SchemeCanvas;
-class user;
+class GraphWindow;
 class frmTip;
 class tOption;
 
@@ -66,7 +66,7 @@ class MainWindow : public QWidget {
   QMdiArea* mdiArea() const { return mdiArea_; }
   StartPage* startPage() const;
   SchemeCanvas* canvas() const;
-  user* graphWindow() const;          // the graph window, when open
+  GraphWindow* graphWindow() const;          // the graph window, when open
   tabulix::GraphHost* graph() const { return graph_; }
 
   const tabulix::ShellServices& services() const { return services_; }

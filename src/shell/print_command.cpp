@@ -7,7 +7,7 @@
 
 #include "canvas/canvas_print.h"
 #include "canvas/scheme_canvas.h"
-#include "graph/user.h"
+#include "graph/graph_window.h"
 #include "platform/printable_document.h"
 
 namespace tabulix {
@@ -17,7 +17,7 @@ namespace {
 // The graph window goes on paper without its toolbar, which comes back as it was.
 class GraphPrint : public PrintableDocument {
  public:
-  explicit GraphPrint(user& graph) : graph_(graph) {}
+  explicit GraphPrint(GraphWindow& graph) : graph_(graph) {}
   void PrepareForPrint() override {
     toolbarWasVisible_ = graph_.ToolbarVisible();
     graph_.SetToolbarVisible(false);
@@ -27,7 +27,7 @@ class GraphPrint : public PrintableDocument {
   void ReloadGraphPicture() override { graph_.ReloadChartPicture(); }
 
  private:
-  user& graph_;
+  GraphWindow& graph_;
   bool toolbarWasVisible_ = true;
 };
 
@@ -42,7 +42,7 @@ bool PrintCurrentDocument(QMdiArea& area, const PrinterSetup& setup) {
       adapters.push_back(std::make_unique<canvas::CanvasPrint>(*canvas));
       return adapters.back().get();
     }
-    if (auto* graph = qobject_cast<user*>(widget)) {
+    if (auto* graph = qobject_cast<GraphWindow*>(widget)) {
       adapters.push_back(std::make_unique<GraphPrint>(*graph));
       return adapters.back().get();
     }

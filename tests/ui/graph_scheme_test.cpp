@@ -10,7 +10,7 @@
 #include "canvas/scheme_canvas.h"
 #include "canvas/placed_pie.h"
 #include "graph/graph_host.h"
-#include "graph/user.h"
+#include "graph/graph_window.h"
 #include "persistence/scheme_io.h"
 #include "shell/task_bar.h"
 #include "shell/texts.h"
@@ -32,14 +32,14 @@ class PieOnScheme : public ShellTest {
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  user& Graph() {
+  GraphWindow& Graph() {
     QTest::mouseClick(window_->topBar()->Caption(shell_texts::kGraph), Qt::LeftButton);
     Settle();
     EXPECT_NE(window_->graphWindow(), nullptr);
     return *window_->graphWindow();
   }
   void SendRows(const std::vector<std::pair<QString, QString>>& rows) {
-    user& g = Graph();
+    GraphWindow& g = Graph();
     for (int r = 1; r <= kPieRows; ++r) {
       const size_t k = static_cast<size_t>(r - 1);
       g.SetRow(r, k < rows.size() ? rows[k].first : QString(), k < rows.size() ? rows[k].second : QStringLiteral("0"));
@@ -57,7 +57,7 @@ class PieOnScheme : public ShellTest {
 TEST_F(PieOnScheme, GraphCaptionOpensTheWindowAndCloseGraphDisablesSwitchToGraph) {
   QPushButton* switchToGraph = window_->taskBar()->SwitchToGraph();
   EXPECT_FALSE(switchToGraph->isEnabled());
-  user& g = Graph();
+  GraphWindow& g = Graph();
   EXPECT_TRUE(switchToGraph->isEnabled());
   auto* sub = qobject_cast<QMdiSubWindow*>(g.parentWidget());
   ASSERT_NE(sub, nullptr);

@@ -12,7 +12,7 @@
 #include "graph/frm_gr_open.h"
 #include "graph/graph_host.h"
 #include "graph/texts.h"
-#include "graph/user.h"
+#include "graph/graph_window.h"
 #include "persistence/scheme_io.h"
 #include "platform/chrome_button.h"
 #include "pie_pixels.h"
@@ -47,9 +47,9 @@ class GraphWindowTest : public ShellTest {
     }
     return *host_;
   }
-  user& Open() {
+  GraphWindow& Open() {
     Host().Show();
-    user* w = Host().Window();
+    GraphWindow* w = Host().Window();
     EXPECT_NE(w, nullptr);
     w->resize(1200, 700);
     return *w;
@@ -64,7 +64,7 @@ class GraphWindowTest : public ShellTest {
   static QString Row(const char* prefix, int r) { return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(r); }
   static QColor Back(QWidget* w) { return w->palette().color(QPalette::Window); }
   static void MoveOver(QWidget* w, QPoint at) { SendMouse(w, QEvent::MouseMove, at); }
-  void Fill(user& w, const std::vector<std::pair<QString, QString>>& rows) {
+  void Fill(GraphWindow& w, const std::vector<std::pair<QString, QString>>& rows) {
     for (size_t k = 0; k < rows.size(); ++k) w.SetRow(static_cast<int>(k) + 1, rows[k].first, rows[k].second);
   }
 
@@ -73,7 +73,7 @@ class GraphWindowTest : public ShellTest {
 };
 
 TEST_F(GraphWindowTest, CreateGraphShowsChartLegendTotalAndWritesTheBitmap) {
-  user& w = Open();
+  GraphWindow& w = Open();
   EXPECT_TRUE(Child(&w, QStringLiteral("dataPanel"))->isVisibleTo(&w));
   EXPECT_EQ(Text(&w, QStringLiteral("lblHint")), texts::kHint);
   // Every data box takes a click: nothing lies over the panel.
@@ -111,7 +111,7 @@ TEST_F(GraphWindowTest, CreateGraphShowsChartLegendTotalAndWritesTheBitmap) {
 }
 
 TEST_F(GraphWindowTest, LegendFrameFollowsTheLastChartedRow) {
-  user& w = Open();
+  GraphWindow& w = Open();
   for (int last = 1; last <= kPieRows; ++last) {
     for (int r = 1; r <= kPieRows; ++r) w.SetRow(r, QString(), r == last || r == 1 ? QStringLiteral("4") : QStringLiteral("0"));
     w.CreateGraph();
@@ -122,7 +122,7 @@ TEST_F(GraphWindowTest, LegendFrameFollowsTheLastChartedRow) {
 }
 
 TEST_F(GraphWindowTest, HoverOverASectionHighlightsItsRowAndTheRestOfTheWindowRestores) {
-  user& w = Open();
+  GraphWindow& w = Open();
   Fill(w, {{"Rent", "30"}, {"Food", "10"}, {"Fun", "60"}});
   w.CreateGraph();
   const QPoint food = PixelOf(w.Chart(), kPieSectionColours[1]);
@@ -143,7 +143,7 @@ TEST_F(GraphWindowTest, HoverOverASectionHighlightsItsRowAndTheRestOfTheWindowRe
 }
 
 TEST_F(GraphWindowTest, ATotalOfZeroDrawsAnEmptyPieAndSaysWhy) {
-  user& w = Open();
+  GraphWindow& w = Open();
   Fill(w, {{"In", "5"}, {"Out", "-5"}});
   w.CreateGraph();
   EXPECT_EQ(Text(&w, QStringLiteral("lblTotal")), texts::kDataTotal + QStringLiteral("0"));
@@ -159,7 +159,7 @@ TEST_F(GraphWindowTest, ATotalOfZeroDrawsAnEmptyPieAndSaysWhy) {
 }
 
 TEST_F(GraphWindowTest, ATotalTooLargeToChartSaysSoAndTheWindowStaysUsable) {
-  user& w = Open();
+  GraphWindow& w = Open();
   Fill(w, {{"A", "1E308"}, {"B", "1E308"}});
   w.CreateGraph();
   EXPECT_EQ(Text(&w, QStringLiteral("lblTotal")), texts::kDataTotal + QStringLiteral("too large"));
@@ -176,7 +176,7 @@ TEST_F(GraphWindowTest, ATotalTooLargeToChartSaysSoAndTheWindowStaysUsable) {
 }
 
 TEST_F(GraphWindowTest, HeadingCheckBoxIsDrawnAsABoxTickedOrNot) {
-  user& w = Open();
+  GraphWindow& w = Open();
   w.show();
   auto* check = Child<QCheckBox>(&w, QStringLiteral("chkHeading"));
   QWidget* strip = Child(&w, QStringLiteral("toolbarStrip"));
@@ -221,12 +221,12 @@ TEST_F(GraphWindowTest, SaveDataSettingDecidesWhatClosingWritesAndOpeningReads) 
     host_.reset();
     settings_ = std::make_unique<SettingsStore>(QStringLiteral("graph") + QString::number(&c - cases));
     if (c.saveData) settings_->SaveSetting(settings::kOptions, settings::kSaveData, QLatin1String(c.saveData));
-    user& w = Open();
+    GraphWindow& w = Open();
     Fill(w, {{"Rent", "12"}, {"Food", ""}});
     // "Clear Data": close and open anew.
     QTest::mouseClick(Child(&w, QStringLiteral("ClearData")), Qt::LeftButton);
     Settle();
-    user* fresh = Host().Window();
+    GraphWindow* fresh = Host().Window();
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, &w);
     EXPECT_EQ(settings_->GetSetting(settings::kTextboxes4, QStringLiteral("text10")), c.written ? "12" : "");
@@ -238,7 +238,7 @@ TEST_F(GraphWindowTest, SaveDataSettingDecidesWhatClosingWritesAndOpeningReads) 
 }
 
 TEST_F(GraphWindowTest, ToolbarCommandsHeadingDateAndPrintingView) {
-  user& w = Open();
+  GraphWindow& w = Open();
   for (const QString& tip : {texts::kEnterData, texts::kCreateGraph, texts::kClearData, texts::kSendToScheme,
                              texts::kCloseGraph}) {
     EXPECT_EQ(Child(&w, QString(tip).remove(QLatin1Char(' ')))->toolTip(), tip);
@@ -302,11 +302,11 @@ TEST_F(GraphDataDialogTest, ListsMarkersAndOpensTheRowsOfTheMarkersRecordFile) {
   EXPECT_FALSE(d.OpenData()->isEnabled());
   d.File1()->setCurrentRow(0);
   EXPECT_TRUE(d.OpenData()->isEnabled());
-  user* before = Host().Window();
+  GraphWindow* before = Host().Window();
 
   QTest::mouseClick(d.OpenData(), Qt::LeftButton);
   Settle();
-  user* w = Host().Window();
+  GraphWindow* w = Host().Window();
   ASSERT_NE(w, nullptr);
   EXPECT_NE(w, before);  // a freshly opened window
   EXPECT_EQ(Host().Dialog(), nullptr);
@@ -324,7 +324,7 @@ TEST_F(GraphDataDialogTest, NoSelectionOrAnUnreadableRecordFileSaysNoDataAndReop
     SCOPED_TRACE(chosen.toStdString());
     messages_.messages.clear();
     frmGROpen& d = Dialog();
-    user* before = Host().Window();
+    GraphWindow* before = Host().Window();
     Host().OpenData(chosen);
     Settle();
     EXPECT_EQ(Host().Dialog(), nullptr);

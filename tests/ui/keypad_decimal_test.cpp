@@ -7,7 +7,7 @@
 #include "canvas/builder_routes.h"
 #include "canvas/canvas_parts.h"
 #include "canvas/scheme_canvas.h"
-#include "graph/user.h"
+#include "graph/graph_window.h"
 #include "shell/equation_box.h"
 #include "shell/side_panel.h"
 #include "shell/task_bar.h"
@@ -46,7 +46,7 @@ class KeypadDecimal : public ShellTest {
 TEST_F(KeypadDecimal, TheKeypadsCommaTypesAPointInEveryNumberField) {
   SchemeCanvas& canvas = OpenScheme();
   canvas.Parts().builders->OpenFormulaData(1);
-  user* graph = nullptr;
+  GraphWindow* graph = nullptr;
   window_->ShowGraph();
   graph = window_->graphWindow();
   ASSERT_NE(graph, nullptr);
@@ -88,7 +88,7 @@ TEST_F(KeypadDecimal, TheKeypadsCommaTypesAPointInEveryNumberField) {
 TEST_F(KeypadDecimal, FieldsThatTakeTextKeepTheComma) {
   MainWindow& w = Started();
   w.ShowGraph();
-  user* graph = w.graphWindow();
+  GraphWindow* graph = w.graphWindow();
   ASSERT_NE(graph, nullptr);
   QLineEdit* name = graph->NameBox(1);
   TypeThreeCommaFive(name, true);

@@ -13,7 +13,7 @@
 
 #include "canvas/canvas_parts.h"
 #include "canvas/formula_header.h"
-#include "graph/user.h"
+#include "graph/graph_window.h"
 #include "platform/chrome_button.h"
 #include "platform/printable_document.h"
 #include "shell/top_bar.h"
@@ -76,7 +76,7 @@ class Printing : public ShellTest {
   }
   void ClickPrint() { QTest::mouseClick(window_->topBar()->Caption(shell_texts::kPrint), Qt::LeftButton); }
   // The main window with the graph window open; "Print" goes through `setup_`.
-  user* OpenGraph() {
+  GraphWindow* OpenGraph() {
     Window().SetPrinterSetup([this](QPrinter& printer) { return setup_(printer); });
     Started().ShowGraph();
     QApplication::processEvents();
@@ -201,7 +201,7 @@ TEST_F(Printing, AnotherDocumentWindowPlugsInThroughTheInterface) {
 }
 
 TEST_F(Printing, GraphWindowPrintsWithoutItsToolbarWhichComesBack) {
-  user* graph = OpenGraph();
+  GraphWindow* graph = OpenGraph();
   ASSERT_NE(graph, nullptr);
   ASSERT_TRUE(graph->ToolbarVisible());
   const QString pdf = out_.filePath(QStringLiteral("graph.pdf"));
@@ -220,7 +220,7 @@ TEST_F(Printing, GraphWindowPrintsWithoutItsToolbarWhichComesBack) {
 }
 
 TEST_F(Printing, GraphWindowReloadsItsChartPictureBeforePrinting) {
-  user* graph = OpenGraph();
+  GraphWindow* graph = OpenGraph();
   ASSERT_NE(graph, nullptr);
   graph->SetRow(1, QStringLiteral("Rent"), QStringLiteral("40"));
   graph->SetRow(2, QStringLiteral("Food"), QStringLiteral("60"));

@@ -12,7 +12,7 @@
 #include "canvas/builder_routes.h"
 #include "canvas/canvas_parts.h"
 #include "canvas/scheme_canvas.h"
-#include "graph/user.h"
+#include "graph/graph_window.h"
 #include "platform/scheme_characters.h"
 #include "shell/file_texts.h"
 #include "shell/frm_save.h"
@@ -65,7 +65,7 @@ TEST_F(SchemeCharacters, EverySavedFieldRefusesWhatTheFilesCannotKeepAndTakesWes
   SchemeCanvas& canvas = OpenScheme();
   canvas.Parts().builders->OpenFormulaData(1);
   window_->ShowGraph();
-  user* graph = window_->graphWindow();
+  GraphWindow* graph = window_->graphWindow();
   ASSERT_NE(graph, nullptr);
   Click(Child(&canvas, "Image4"));
   frmSave* save = window_->schemeCommands().ActiveSaveDialog();

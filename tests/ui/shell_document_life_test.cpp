@@ -17,7 +17,7 @@
 #include <functional>
 
 #include "canvas/scheme_canvas.h"
-#include "graph/user.h"
+#include "graph/graph_window.h"
 #include "platform/chrome_button.h"
 #include "shell/start_page.h"
 #include "shell/file_texts.h"

@@ -38,7 +38,7 @@ TEST_F(TrapTest, FailuresAreLoggedWithHandlerAndReasonAndReportedAsFalse) {
 
 TEST_F(TrapTest, ActionsThatSucceedLogNothing) {
   int runs = 0;
-  EXPECT_TRUE(Trap(lcGraph(), "user::CreateGraph", [&] { ++runs; }));
+  EXPECT_TRUE(Trap(lcGraph(), "GraphWindow::CreateGraph", [&] { ++runs; }));
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(lines_.isEmpty());
 }

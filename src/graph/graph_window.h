@@ -65,11 +65,11 @@ inline constexpr int kChartRadius = 100;
 }  // namespace graph
 }  // namespace tabulix
 
-class user : public QWidget {  // global name, as the program calls it
+class GraphWindow : public QWidget {  // global name, as the program calls it
   Q_OBJECT
  public:
-  explicit user(tabulix::GraphServices services, QWidget* parent = nullptr);
-  ~user() override;
+  explicit GraphWindow(tabulix::GraphServices services, QWidget* parent = nullptr);
+  ~GraphWindow() override;
 
   // Rows 1..9.
   QLineEdit* NameBox(int row) const;

@@ -1,4 +1,4 @@
-#include "graph/user.h"
+#include "graph/graph_window.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -77,7 +77,7 @@ QColor LineColour(int row) { return row % 2 == 1 ? kOddLine : kEvenLine; }
 
 }  // namespace
 
-user::user(GraphServices services, QWidget* parent) : QWidget(parent), services_(std::move(services)) {
+GraphWindow::GraphWindow(GraphServices services, QWidget* parent) : QWidget(parent), services_(std::move(services)) {
   InitGraphResources();
   setObjectName(QStringLiteral("user"));
   setWindowTitle(texts::kWindowCaption);
@@ -99,9 +99,9 @@ user::user(GraphServices services, QWidget* parent) : QWidget(parent), services_
   LoadRows();
 }
 
-user::~user() = default;
+GraphWindow::~GraphWindow() = default;
 
-void user::BuildToolbar() {
+void GraphWindow::BuildToolbar() {
   strip_ = new QWidget(this);
   strip_->setObjectName(QStringLiteral("toolbarStrip"));
   Paint(strip_, kStrip, kStripText);
@@ -109,14 +109,14 @@ void user::BuildToolbar() {
   struct Tool {
     const char* resource;
     const QString& tip;
-    void (user::*signal)();
+    void (GraphWindow::*signal)();
   };
   const Tool tools[] = {
-      {":/graph/enter_data.svg", texts::kEnterData, &user::enterDataRequested},
+      {":/graph/enter_data.svg", texts::kEnterData, &GraphWindow::enterDataRequested},
       {":/graph/create_graph.svg", texts::kCreateGraph, nullptr},
-      {":/graph/clear_data.svg", texts::kClearData, &user::clearDataRequested},
+      {":/graph/clear_data.svg", texts::kClearData, &GraphWindow::clearDataRequested},
       {":/graph/send_to_scheme.svg", texts::kSendToScheme, nullptr},
-      {":/graph/close_graph.svg", texts::kCloseGraph, &user::closeGraphRequested},
+      {":/graph/close_graph.svg", texts::kCloseGraph, &GraphWindow::closeGraphRequested},
   };
   const QSize size(static_cast<int>(kPictureSize), static_cast<int>(kPictureSize));
   for (const Tool& tool : tools) {
@@ -156,7 +156,7 @@ void user::BuildToolbar() {
   headingCheck_->setAutoFillBackground(false);
   Place(headingCheck_, 2760, 150, 1200, 300);
   connect(headingCheck_, &QCheckBox::toggled, this, [this](bool on) {
-    Trap(lcGraph(), "user::Heading", [&] { SetHeadingShown(on); });
+    Trap(lcGraph(), "GraphWindow::Heading", [&] { SetHeadingShown(on); });
   });
 
   date_ = Text(QLocale::system().toString(QDate::currentDate(), texts::kDateFormat), strip_, QStringLiteral("lblDate"));
@@ -165,7 +165,7 @@ void user::BuildToolbar() {
   Place(date_, 4200, 165, 4800, 270);
 }
 
-void user::BuildDataPanel() {
+void GraphWindow::BuildDataPanel() {
   dataPanel_ = new QWidget(this);
   dataPanel_->setObjectName(QStringLiteral("dataPanel"));
   Place(dataPanel_, kLeft, kContentTop, 5400, 4800);
@@ -191,12 +191,12 @@ void user::BuildDataPanel() {
   Place(Text(texts::kHint, dataPanel_, QStringLiteral("lblHint")), 120, 480 + kRowPitch * kPieRows + 120, 5160, 300);
 }
 
-void user::BuildLegend() {
+void GraphWindow::BuildLegend() {
   chartArea_ = new graph::ChartArea(this);
   Place(chartArea_, kLeft, kContentTop, 3750, 3750);
   chartArea_->hide();
   connect(chartArea_, &graph::ChartArea::hovered, this, [this](QPoint at) {
-    Trap(lcGraph(), "user::HoverChart", [&] { HoverChart(at); });
+    Trap(lcGraph(), "GraphWindow::HoverChart", [&] { HoverChart(at); });
   });
 
   legend_ = new QFrame(this);
@@ -240,26 +240,26 @@ void user::BuildLegend() {
   PlaceLegendFooter(graph::kLegendEmptyHeight);
 }
 
-void user::PlaceLegendFooter(double legendHeight) {
+void GraphWindow::PlaceLegendFooter(double legendHeight) {
   Place(total_, kLegendLeft, kContentTop + legendHeight + 120, kLegendWidth, 270);
   Place(status_, kLegendLeft, kContentTop + legendHeight + 420, kLegendWidth, 270);
 }
 
-QLineEdit* user::NameBox(int row) const { return names_[static_cast<size_t>(row - 1)]; }
-QLineEdit* user::DataBox(int row) const { return data_[static_cast<size_t>(row - 1)]; }
+QLineEdit* GraphWindow::NameBox(int row) const { return names_[static_cast<size_t>(row - 1)]; }
+QLineEdit* GraphWindow::DataBox(int row) const { return data_[static_cast<size_t>(row - 1)]; }
 
-void user::SetRow(int row, const QString& name, const QString& data) {
+void GraphWindow::SetRow(int row, const QString& name, const QString& data) {
   NameBox(row)->setText(name);
   DataBox(row)->setText(data);
 }
 
-std::array<std::string, kPieRows> user::Names() const {
+std::array<std::string, kPieRows> GraphWindow::Names() const {
   std::array<std::string, kPieRows> out;
   for (size_t k = 0; k < kPieRows; ++k) out[k] = names_[k]->text().toStdString();
   return out;
 }
 
-std::array<std::string, kPieRows> user::DataTexts() const {
+std::array<std::string, kPieRows> GraphWindow::DataTexts() const {
   std::array<std::string, kPieRows> out;
   for (size_t k = 0; k < kPieRows; ++k) out[k] = data_[k]->text().toStdString();
   return out;
@@ -274,7 +274,7 @@ bool SaveDataSetting(const SettingsStore& settings, const QString& fallback) {
 }
 }  // namespace
 
-void user::LoadRows() {
+void GraphWindow::LoadRows() {
   if (!services_.settings || !SaveDataSetting(*services_.settings, QStringLiteral("0"))) return;
   for (int r = 1; r <= kPieRows; ++r) {
     QString data = services_.settings->GetSetting(settings::kTextboxes4, settings::GraphDataKey(r));
@@ -283,7 +283,7 @@ void user::LoadRows() {
   }
 }
 
-void user::SaveRows() {
+void GraphWindow::SaveRows() {
   if (saved_ || !services_.settings) return;
   saved_ = true;
   if (!SaveDataSetting(*services_.settings, QStringLiteral("1"))) return;
@@ -294,19 +294,19 @@ void user::SaveRows() {
   services_.settings->Sync();
 }
 
-void user::closeEvent(QCloseEvent* event) {
-  Trap(lcGraph(), "user::Close", [&] { SaveRows(); });
+void GraphWindow::closeEvent(QCloseEvent* event) {
+  Trap(lcGraph(), "GraphWindow::Close", [&] { SaveRows(); });
   event->accept();
 }
 
 // ---- Commands ---------------------------------------------------------------------------------
 
-void user::Compute() {
+void GraphWindow::Compute() {
   rows_ = ComputePieRows(DataTexts(), valueTexts_);
   valueTexts_ = rows_.valueTexts;
 }
 
-void user::ShowRows() {
+void GraphWindow::ShowRows() {
   const std::array<std::string, kPieRows> names = Names();
   for (size_t k = 0; k < kPieRows; ++k) {
     const bool charted = rows_.charted[k];
@@ -326,13 +326,13 @@ void user::ShowRows() {
   status_->setText(PlainStatus());
 }
 
-QString user::PlainStatus() const {
+QString GraphWindow::PlainStatus() const {
   if (rows_.totalTooLarge) return graph_texts::kTotalTooLarge;
   if (rows_.noTotal) return graph_texts::kNoShares;
   return QString();
 }
 
-void user::CreateGraph() {
+void GraphWindow::CreateGraph() {
   dataPanel_->hide();
   chartArea_->show();
   percentSign_->show();
@@ -351,50 +351,50 @@ void user::CreateGraph() {
   SaveBitmap();
 }
 
-void user::SaveBitmap() {
+void GraphWindow::SaveBitmap() {
   if (!services_.dataFolder) return;
   const std::filesystem::path folder = services_.dataFolder();
   if (folder.empty()) return;
   const QString path = QString::fromStdString((folder / persistence::kGraphBitmap).string());
-  if (!chart_.save(path, "BMP")) qCWarning(lcGraph) << "user::CreateGraph: could not write" << path;
+  if (!chart_.save(path, "BMP")) qCWarning(lcGraph) << "GraphWindow::CreateGraph: could not write" << path;
 }
 
-void user::ReloadChartPicture() {
+void GraphWindow::ReloadChartPicture() {
   if (!services_.dataFolder) return;
   const std::filesystem::path folder = services_.dataFolder();
   if (folder.empty()) return;
   const QString path = QString::fromStdString((folder / persistence::kGraphBitmap).string());
   const QImage picture(path);
   if (picture.isNull()) {
-    qCWarning(lcGraph) << "user::ReloadChartPicture: could not read" << path;
+    qCWarning(lcGraph) << "GraphWindow::ReloadChartPicture: could not read" << path;
     return;
   }
   chartArea_->setPixmap(QPixmap::fromImage(picture));
 }
 
-void user::SendToScheme() {
+void GraphWindow::SendToScheme() {
   Compute();
   ShowRows();
   emit sendToSchemeRequested(PlacementOf(rows_, Names()));
 }
 
-void user::SetHeadingShown(bool shown) {
+void GraphWindow::SetHeadingShown(bool shown) {
   if (headingCheck_->isChecked() != shown) headingCheck_->setChecked(shown);
   heading_->setVisible(shown);
 }
 
-void user::SetToolbarVisible(bool visible) {
+void GraphWindow::SetToolbarVisible(bool visible) {
   strip_->setVisible(visible);
   for (ChromeButton* picture : pictures_) picture->setVisible(visible);
   headingCheck_->setVisible(visible);
   date_->setVisible(visible);
 }
 
-bool user::ToolbarVisible() const { return strip_->isVisibleTo(this); }
+bool GraphWindow::ToolbarVisible() const { return strip_->isVisibleTo(this); }
 
 // ---- Hover ------------------------------------------------------------------------------------
 
-void user::HoverChart(QPoint at) {
+void GraphWindow::HoverChart(QPoint at) {
   if (chart_.isNull() || !chart_.rect().contains(at)) return;
   const QColor c = chart_.pixelColor(at);
   const int row = RowOfColour(Rgb{c.red(), c.green(), c.blue()});
@@ -406,18 +406,18 @@ void user::HoverChart(QPoint at) {
   status_->setText(texts::kRemainingPercent + QString::fromStdString(NumberText(100 - percent)));
 }
 
-void user::RestoreLegend() {
+void GraphWindow::RestoreLegend() {
   for (int r = 1; r <= kPieRows; ++r) Paint(lines_[static_cast<size_t>(r - 1)], LineColour(r));
   // Why nothing is charted stays readable; otherwise the line is emptied.
   status_->setText(PlainStatus());
 }
 
-void user::mouseMoveEvent(QMouseEvent* event) {
+void GraphWindow::mouseMoveEvent(QMouseEvent* event) {
   QWidget::mouseMoveEvent(event);
-  Trap(lcGraph(), "user::MouseMove", [&] { RestoreLegend(); });
+  Trap(lcGraph(), "GraphWindow::MouseMove", [&] { RestoreLegend(); });
 }
 
-void user::resizeEvent(QResizeEvent* event) {
+void GraphWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const double w = Twips::FromPixels(width());
   Place(strip_, 0, 0, w, kStripHeight);
