@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 
 #include "canvas/canvas_parts.h"
-#include "graph/cls_pie.h"
+#include "graph/pie_renderer.h"
 #include "persistence/data_folders.h"
 #include "persistence/scheme_io.h"
 #include "platform/special_folder.h"
@@ -38,7 +38,7 @@ PlacedPieView::PlacedPieView(CanvasParts& parts, QWidget* canvas) : QLabel(canva
 
 void PlacedPieView::Draw(const std::vector<PieSection>& sections) {
   const PlacedPie& pie = parts_.scheme.Pie();
-  clsPie renderer;
+  PieRenderer renderer;
   for (const PieSection& s : sections) renderer.AddSection(static_cast<int16_t>(s.percentage), s.colour);
   image_ = QImage(Twips::ToPixels(pie.width), Twips::ToPixels(pie.height), QImage::Format_RGB32);
   image_.fill(Qt::white);

@@ -10,7 +10,7 @@
 #include <QPalette>
 
 #include "core/numeric_text.h"
-#include "graph/cls_pie.h"
+#include "graph/pie_renderer.h"
 #include "platform/keypad_decimal.h"
 #include "graph/texts.h"
 #include "platform/chrome_button.h"
@@ -342,7 +342,7 @@ void GraphWindow::CreateGraph() {
   total_->show();
   status_->show();
 
-  clsPie pie;
+  PieRenderer pie;
   for (const PieSection& s : rows_.sections) pie.AddSection(static_cast<int16_t>(s.percentage), s.colour);
   chart_ = QImage(chartArea_->size(), QImage::Format_RGB32);
   chart_.fill(kWindowBack);

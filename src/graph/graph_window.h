@@ -10,7 +10,7 @@
 //   | chart area (radius 100)  |  legend: header, one line per charted row     |
 //   |                          |  total line, status line                      |
 //
-// The arithmetic of the rows is core/pie_rows.h; the drawing is clsPie. The window keeps only
+// The arithmetic of the rows is core/pie_rows.h; the drawing is PieRenderer. The window keeps only
 // what it shows: the nine names and data texts and the texts derived from them. Its rows come
 // from and go to the settings store ("textboxes4") under the setting "save data", whose default
 // differs between reading ("0", on opening) and writing ("1", on closing).

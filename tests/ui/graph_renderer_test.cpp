@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "graph/cls_pie.h"
+#include "graph/pie_renderer.h"
 
 namespace tabulix {
 namespace {
@@ -30,8 +30,8 @@ class PieImage {
   QImage image_;
 };
 
-TEST(clsPie, AnglesAre00624RadiansPerPercentAndTheLastSectionClosesAtZero) {
-  clsPie pie;
+TEST(PieRenderer, AnglesAre00624RadiansPerPercentAndTheLastSectionClosesAtZero) {
+  PieRenderer pie;
   pie.AddSection(50, kBlue);
   pie.AddSection(50, kGreen);
   EXPECT_NEAR(pie.Angle(1), 3.12, 1e-6);
@@ -40,15 +40,15 @@ TEST(clsPie, AnglesAre00624RadiansPerPercentAndTheLastSectionClosesAtZero) {
   EXPECT_NEAR(pie.SpanOf(2), 2 * kPi - 3.12, 1e-6);  // on to angle 0 (6.2832)
   EXPECT_EQ(pie.Colour(2), kGreen.Value());
 
-  clsPie whole;
+  PieRenderer whole;
   whole.AddSection(100, kRed);
   EXPECT_NEAR(whole.Angle(1), 6.24, 1e-5);
   EXPECT_NEAR(whole.SpanOf(1), 2 * kPi, 1e-9);  // a single section is the whole circle
 }
 
-TEST(clsPie, SectionsFillTheirAnglesWithExactColours) {
+TEST(PieRenderer, SectionsFillTheirAnglesWithExactColours) {
   PieImage img;
-  clsPie pie;
+  PieRenderer pie;
   pie.AddSection(50, kBlue);   // 0 .. 3.12 rad (178.8 degrees)
   pie.AddSection(25, kGreen);  // 3.12 .. 4.68 rad (268.1 degrees)
   pie.AddSection(25, kRed);    // 4.68 .. 2 pi: the rest, including the gap of the scale
@@ -73,9 +73,9 @@ TEST(clsPie, SectionsFillTheirAnglesWithExactColours) {
   }
 }
 
-TEST(clsPie, WithoutSectionsOnlyTheShadowArcIsDrawnAlongTheUpperRim) {
+TEST(PieRenderer, WithoutSectionsOnlyTheShadowArcIsDrawnAlongTheUpperRim) {
   PieImage img;
-  clsPie().DrawPie(img.Image(), 100);
+  PieRenderer().DrawPie(img.Image(), 100);
   const Rgb shadow{64, 64, 64};
   auto shadowNear = [&](double degrees) {
     for (double r = 98; r <= 102; r += 0.5) {
@@ -89,9 +89,9 @@ TEST(clsPie, WithoutSectionsOnlyTheShadowArcIsDrawnAlongTheUpperRim) {
   EXPECT_EQ(img.At(90, 50), (Rgb{255, 255, 255}));
 }
 
-TEST(clsPie, OutOfRangeSectionsStillDrawWithinTheCircle) {
+TEST(PieRenderer, OutOfRangeSectionsStillDrawWithinTheCircle) {
   PieImage img;
-  clsPie pie;
+  PieRenderer pie;
   pie.AddSection(32767, kBlue);  // many turns
   pie.AddSection(-40, kGreen);   // runs through angle 0
   pie.AddSection(10, kRed);

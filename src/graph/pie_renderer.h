@@ -18,7 +18,7 @@
 
 #include "core/scheme.h"
 
-class clsPie {  // global name, as the program calls it
+class PieRenderer {  // global name, as the program calls it
  public:
   static constexpr double kRadiansPerPercent = 0.0346666666666667 * 1.8;
   static constexpr double kShadowStart = 1.57 / 3.1;

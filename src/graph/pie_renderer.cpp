@@ -1,4 +1,4 @@
-#include "graph/cls_pie.h"
+#include "graph/pie_renderer.h"
 
 #include <QPainter>
 #include <QPen>
@@ -25,18 +25,18 @@ void Arc(QPainter& painter, double cx, double cy, double r, double start, double
 
 }  // namespace
 
-void clsPie::AddSection(int16_t percentage, tabulix::Rgb colour) {
+void PieRenderer::AddSection(int16_t percentage, tabulix::Rgb colour) {
   angles_.push_back(static_cast<float>(kRadiansPerPercent * percentage));
   colours_.push_back(colour.Value());
 }
 
-double clsPie::StartOf(int k) const {
+double PieRenderer::StartOf(int k) const {
   double start = 0;
   for (int j = 1; j < k; ++j) start += Angle(j);
   return start;
 }
 
-double clsPie::SpanOf(int k) const {
+double PieRenderer::SpanOf(int k) const {
   const double start = StartOf(k);
   if (k == Sections()) {
     // On from the start to angle 0: whatever the earlier sections left of the circle.
@@ -50,7 +50,7 @@ double clsPie::SpanOf(int k) const {
   return span;
 }
 
-void clsPie::DrawPie(QImage& surface, int16_t radius) const {
+void PieRenderer::DrawPie(QImage& surface, int16_t radius) const {
   QPainter painter(&surface);
   painter.setRenderHint(QPainter::Antialiasing, false);
   const double cx = surface.width() / 2.0;
