@@ -31,7 +31,7 @@
 #include "shell/print_command.h"
 #include "shell/recovery.h"
 #include "shell/session_keeper.h"
-#include "shell/t_option.h"
+#include "shell/options_dialog.h"
 #include "shell/shell_eval_observer.h"
 #include "shell/side_panel.h"
 #include "shell/keyboard_commands.h"
@@ -400,14 +400,14 @@ void MainWindow::Print() {
   Trap(lcShell(), "MainWindow::Print", [this] { PrintCurrentDocument(*mdiArea_, printerSetup_); });
 }
 
-tOption* MainWindow::optionsDialog() const { return options_; }
+OptionsDialog* MainWindow::optionsDialog() const { return options_; }
 frmTip* MainWindow::tipDialog() const { return tip_; }
 frmAbout* MainWindow::aboutDialog() const { return about_; }
 
 void MainWindow::ShowOptions() {
   Trap(lcShell(), "MainWindow::ShowOptions", [this] {
     if (!options_ && services_.settings) {
-      options_ = new tOption(*services_.settings, this);
+      options_ = new OptionsDialog(*services_.settings, this);
       options_->setAttribute(Qt::WA_DeleteOnClose);
     }
     if (options_) options_->show();

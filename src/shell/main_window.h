@@ -22,7 +22,7 @@ class frmAbout;
 class SchemeCanvas;
 class GraphWindow;
 class frmTip;
-class tOption;
+class OptionsDialog;
 
 namespace tabulix {
 
@@ -94,7 +94,7 @@ class MainWindow : public QWidget {
   // about link start programs and open pages (by default the desktop's own).
   void SetPrinterSetup(tabulix::PrinterSetup setup) { printerSetup_ = std::move(setup); }
   void SetLauncher(tabulix::DesktopLauncher launcher) { launcher_ = std::move(launcher); }
-  tOption* optionsDialog() const;
+  OptionsDialog* optionsDialog() const;
   frmTip* tipDialog() const;
   frmAbout* aboutDialog() const;
   // Closes the open canvas (its autosave included); nothing when none is open. False when the
@@ -143,7 +143,7 @@ class MainWindow : public QWidget {
   tabulix::GraphHost* graph_ = nullptr;
   tabulix::PrinterSetup printerSetup_;
   tabulix::DesktopLauncher launcher_;
-  QPointer<tOption> options_;
+  QPointer<OptionsDialog> options_;
   QPointer<frmTip> tip_;
   QPointer<frmAbout> about_;
   // Set when a pie was placed on the canvas since the last save; the savers consume it.

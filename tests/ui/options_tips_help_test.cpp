@@ -10,7 +10,7 @@
 #include "shell/frm_about.h"
 #include "shell/frm_tip.h"
 #include "shell/help_command.h"
-#include "shell/t_option.h"
+#include "shell/options_dialog.h"
 #include "shell/texts.h"
 #include "shell/top_bar.h"
 #include "shell_fixture.h"
@@ -30,7 +30,7 @@ TEST_F(Options, FirstStartShowsTheTipUsesDegreesAndOpensWithTheDefaults) {
   EXPECT_EQ(eval_->Evaluate("1S30"), ".5");
 
   QTest::mouseClick(w.topBar()->Caption(shell_texts::kOptions), Qt::LeftButton);
-  tOption* options = w.optionsDialog();
+  OptionsDialog* options = w.optionsDialog();
   ASSERT_NE(options, nullptr);
   EXPECT_TRUE(options->isVisible());
   EXPECT_EQ(options->windowTitle(), texts::kOptionsWindowTitle);
@@ -47,7 +47,7 @@ TEST_F(Options, FirstStartShowsTheTipUsesDegreesAndOpensWithTheDefaults) {
 TEST_F(Options, ClosingWritesTheSettingsInOrderAndTheNewUnitTakesEffect) {
   MainWindow& w = Started();
   w.ShowOptions();
-  tOption* options = w.optionsDialog();
+  OptionsDialog* options = w.optionsDialog();
   ASSERT_NE(options, nullptr);
   options->Radians()->click();
   options->ShowTips()->click();
@@ -79,7 +79,7 @@ TEST_F(Options, ClosingWritesTheSettingsInOrderAndTheNewUnitTakesEffect) {
 TEST_F(Options, ClosingKeepsWhatAnotherCopyChoseMeanwhileUnlessChangedHere) {
   MainWindow& w = Started();
   w.ShowOptions();
-  tOption* options = w.optionsDialog();
+  OptionsDialog* options = w.optionsDialog();
   ASSERT_NE(options, nullptr);
   // Another copy of the program, with its own store on the same file, chooses "save data" and
   // gradians while this dialog is open.

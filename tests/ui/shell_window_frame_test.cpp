@@ -17,7 +17,7 @@
 #include "shell/formula_commands.h"
 #include "shell/frm_tip.h"
 #include "shell/scheme_commands.h"
-#include "shell/t_option.h"
+#include "shell/options_dialog.h"
 #include "shell/texts.h"
 #include "shell/top_bar.h"
 #include "shell/task_bar.h"

@@ -1,4 +1,4 @@
-#include "t_option.h"
+#include "options_dialog.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -39,7 +39,7 @@ QString Flag(bool on, const QString& yes, const QString& no) { return on ? yes :
 
 }  // namespace
 
-tOption::tOption(SettingsStore& settings, QWidget* parent)
+OptionsDialog::OptionsDialog(SettingsStore& settings, QWidget* parent)
     : SecondaryWindow({.title = texts::kOptionsStrip, .closeToolTip = texts::kCloseOptions}, parent),
       settings_(settings) {
   setObjectName(QStringLiteral("tOption"));
@@ -67,12 +67,12 @@ tOption::tOption(SettingsStore& settings, QWidget* parent)
   ReadSettings();
   // There is no cancel: however the dialog closes, the choices are kept.
   connect(this, &QDialog::finished, this, [this] {
-    Trap(lcShell(), "tOption::WriteSettings", [this] { WriteSettings(); });
+    Trap(lcShell(), "OptionsDialog::WriteSettings", [this] { WriteSettings(); });
   });
   PlaceTwips(2700, 300);
 }
 
-void tOption::ReadSettings() {
+void OptionsDialog::ReadSettings() {
   shownSaveData_ = settings_.GetBool(settings::kOptions, settings::kSaveData, false);
   shownTips_ = settings_.GetBool(settings::kOptions, settings::kTips, true);
   autoSave_->setChecked(shownSaveData_);
@@ -84,7 +84,7 @@ void tOption::ReadSettings() {
   radians_->setChecked(units.radians);
 }
 
-void tOption::WriteSettings() {
+void OptionsDialog::WriteSettings() {
   const QString one = QStringLiteral("1");
   const QString zero = QStringLiteral("0");
   // Read again first: what another copy of the program chose since this dialog opened stays,

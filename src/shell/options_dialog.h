@@ -1,4 +1,4 @@
-// The options dialog tOption ("Options" on the top bar): the angle unit of every trigonometric
+// The options dialog OptionsDialog ("Options" on the top bar): the angle unit of every trigonometric
 // result, the tip of the day at start-up and the graph window's automatic saving of its data.
 //
 // Opening reads "save data", "Tips", "Trig1", "Trig2" and "Trig3" of section "Options". There is
@@ -18,10 +18,10 @@ namespace tabulix {
 class SettingsStore;
 }
 
-class tOption : public tabulix::SecondaryWindow {  // global name, as the program calls it
+class OptionsDialog : public tabulix::SecondaryWindow {  // global name, as the program calls it
   Q_OBJECT
  public:
-  tOption(tabulix::SettingsStore& settings, QWidget* parent);
+  OptionsDialog(tabulix::SettingsStore& settings, QWidget* parent);
 
   QRadioButton* Radians() const { return radians_; }
   QRadioButton* Gradians() const { return gradians_; }
