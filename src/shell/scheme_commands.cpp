@@ -16,7 +16,7 @@
 #include "shell/frm_delete.h"
 #include "shell/frm_save.h"
 #include "shell/main_window.h"
-#include "shell/quick.h"
+#include "shell/quick_help_window.h"
 #include "shell/task_bar.h"
 #include "shell/texts.h"
 
@@ -50,7 +50,7 @@ SchemeCommands::~SchemeCommands() { CloseDialogs(); }
 
 frmSave* SchemeCommands::ActiveSaveDialog() const { return save_; }
 frmDelete* SchemeCommands::ActiveDeleteDialog() const { return delete_; }
-Quick* SchemeCommands::QuickHelp() const { return quick_; }
+QuickHelpWindow* SchemeCommands::QuickHelp() const { return quick_; }
 
 bool SchemeCommands::Open(const persistence::SchemePaths& paths, persistence::LoadForm form, const QString& failure,
                           bool withReason) {
@@ -183,7 +183,7 @@ void SchemeCommands::ShowDeleteDialog(const QString& listedName) {
 void SchemeCommands::ShowQuickHelp() {
   Trap(lcShell(), "StartPage::QuickHelp", [&] {
     if (!quick_) {
-      quick_ = new Quick(&window_);
+      quick_ = new QuickHelpWindow(&window_);
       quick_->CentreOverParent();
     }
     ShowWindow(quick_);

@@ -20,7 +20,7 @@
 class MainWindow;
 class frmSave;
 class frmDelete;
-class Quick;
+class QuickHelpWindow;
 class QWidget;
 
 namespace tabulix {
@@ -68,7 +68,7 @@ class SchemeCommands {
 
   frmSave* ActiveSaveDialog() const;
   frmDelete* ActiveDeleteDialog() const;
-  Quick* QuickHelp() const;
+  QuickHelpWindow* QuickHelp() const;
 
  private:
   // Loads `paths`; on success replaces the open canvas with the loaded scheme and closes the
@@ -80,7 +80,7 @@ class SchemeCommands {
   FileDialogs dialogs_;
   QPointer<frmSave> save_;
   QPointer<frmDelete> delete_;
-  QPointer<Quick> quick_;
+  QPointer<QuickHelpWindow> quick_;
 };
 
 }  // namespace tabulix

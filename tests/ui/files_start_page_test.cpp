@@ -15,7 +15,7 @@
 #include "shell/start_page.h"
 #include "shell/file_texts.h"
 #include "shell/frm_delete.h"
-#include "shell/quick.h"
+#include "shell/quick_help_window.h"
 #include "shell/scheme_commands.h"
 #include "shell/task_bar.h"
 #include "files_fixture.h"
@@ -274,7 +274,7 @@ TEST_F(StartPageTest, MissingSampleSaysInvalidAndKeepsTheOpenScheme) {
 TEST_F(StartPageTest, QuickHelpOpensWithItsTextsAndCloses) {
   Started();
   Click(Child(Page(), "lblQuickHelp"));
-  Quick* quick = window_->schemeCommands().QuickHelp();
+  QuickHelpWindow* quick = window_->schemeCommands().QuickHelp();
   ASSERT_NE(quick, nullptr);
   EXPECT_TRUE(quick->isVisible());
   EXPECT_EQ(quick->TitleStrip()->text(), texts::kQuickHelp);

@@ -1,4 +1,4 @@
-#include "quick.h"
+#include "quick_help_window.h"
 
 #include <QLabel>
 
@@ -19,7 +19,7 @@ SecondaryWindow::Look QuickLook() {
 constexpr double kLine = 330;
 }  // namespace
 
-Quick::Quick(QWidget* parent) : SecondaryWindow(QuickLook(), parent) {
+QuickHelpWindow::QuickHelpWindow(QWidget* parent) : SecondaryWindow(QuickLook(), parent) {
   setObjectName(QStringLiteral("Quick"));
   QWidget* body = Body();
   double top = 240;

@@ -5,8 +5,8 @@
 
 #include "platform/secondary_window.h"
 
-class Quick : public tabulix::SecondaryWindow {
+class QuickHelpWindow : public tabulix::SecondaryWindow {
   Q_OBJECT
  public:
-  explicit Quick(QWidget* parent);
+  explicit QuickHelpWindow(QWidget* parent);
 };
