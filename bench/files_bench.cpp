@@ -33,7 +33,7 @@
 #include "platform/settings_store.h"
 #include "shell/data_session.h"
 #include "shell/start_page.h"
-#include "shell/frm_save.h"
+#include "shell/save_dialog.h"
 #include "shell/main_window.h"
 #include "shell/scheme_commands.h"
 
@@ -139,7 +139,7 @@ void BM_SaveTemplate(benchmark::State& state) {
   int k = 0;
   for (auto _ : state) {
     commands.ShowSaveDialog();
-    frmSave* dialog = commands.ActiveSaveDialog();
+    SaveDialog* dialog = commands.ActiveSaveDialog();
     dialog->nameField()->setText(QStringLiteral("Saved%1").arg(k++ % 20));
     QWidget* save = dialog->findChild<QWidget*>(QStringLiteral("cmdSaveTemplate"));
     const auto start = Clock::now();

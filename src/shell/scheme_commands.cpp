@@ -14,7 +14,7 @@
 #include "shell/data_session.h"
 #include "shell/file_texts.h"
 #include "shell/frm_delete.h"
-#include "shell/frm_save.h"
+#include "shell/save_dialog.h"
 #include "shell/main_window.h"
 #include "shell/quick_help_window.h"
 #include "shell/task_bar.h"
@@ -48,7 +48,7 @@ SchemeCommands::SchemeCommands(MainWindow& window) : window_(window), dialogs_(F
 
 SchemeCommands::~SchemeCommands() { CloseDialogs(); }
 
-frmSave* SchemeCommands::ActiveSaveDialog() const { return save_; }
+SaveDialog* SchemeCommands::ActiveSaveDialog() const { return save_; }
 frmDelete* SchemeCommands::ActiveDeleteDialog() const { return delete_; }
 QuickHelpWindow* SchemeCommands::QuickHelp() const { return quick_; }
 
@@ -162,7 +162,7 @@ void SchemeCommands::ShowSaveDialog() {
       source.setGraphPending = [this](bool on) { window_.SetGraphPending(on); };
       source.folders = [] { return UserDataFolders(); };
       source.messages = window_.services().messages;
-      save_ = new frmSave(std::move(source), &window_);
+      save_ = new SaveDialog(std::move(source), &window_);
     }
     save_->Open();
   });

@@ -18,7 +18,7 @@
 #include "persistence/scheme_io.h"
 
 class MainWindow;
-class frmSave;
+class SaveDialog;
 class frmDelete;
 class QuickHelpWindow;
 class QWidget;
@@ -66,7 +66,7 @@ class SchemeCommands {
   // Shut-down: closes the dialogs that are open.
   void CloseDialogs();
 
-  frmSave* ActiveSaveDialog() const;
+  SaveDialog* ActiveSaveDialog() const;
   frmDelete* ActiveDeleteDialog() const;
   QuickHelpWindow* QuickHelp() const;
 
@@ -78,7 +78,7 @@ class SchemeCommands {
 
   MainWindow& window_;
   FileDialogs dialogs_;
-  QPointer<frmSave> save_;
+  QPointer<SaveDialog> save_;
   QPointer<frmDelete> delete_;
   QPointer<QuickHelpWindow> quick_;
 };

@@ -11,7 +11,7 @@
 #include "persistence/file_names.h"
 #include "shell/start_page.h"
 #include "shell/file_texts.h"
-#include "shell/frm_save.h"
+#include "shell/save_dialog.h"
 #include "shell/scheme_commands.h"
 #include "shell/shared_menu.h"
 #include "shell/side_panel.h"
@@ -47,16 +47,16 @@ class FilesTest : public FilesFixture {
     return *w.canvas();
   }
   // Clicks the canvas tool "Save Scheme"; the save dialog opens.
-  frmSave& ActiveSaveDialog() {
+  SaveDialog& ActiveSaveDialog() {
     Click(Child(window_->canvas(), "Image4"));
-    frmSave* dialog = window_->schemeCommands().ActiveSaveDialog();
+    SaveDialog* dialog = window_->schemeCommands().ActiveSaveDialog();
     EXPECT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     return *dialog;
   }
   // Types `name` into the save dialog's name field (clicked first) and clicks "Save Template".
   void SaveAs(const QString& name) {
-    frmSave& dialog = ActiveSaveDialog();
+    SaveDialog& dialog = ActiveSaveDialog();
     Click(dialog.nameField());
     QTest::keyClicks(dialog.nameField(), name);
     Click(Child(&dialog, "cmdSaveTemplate"));
@@ -177,7 +177,7 @@ TEST_F(FilesTest, NewNameWritesTheMarkerAndClearsTheFlagListEntryReusesItsFiles)
   const QByteArray firstSave = Bytes(Data(QStringLiteral("Plan.Tbx")));
   window_->SetGraphPending(true);
   canvas.scheme().SetInputText(1, "7");
-  frmSave& dialog = ActiveSaveDialog();
+  SaveDialog& dialog = ActiveSaveDialog();
   ClickEntry(dialog.File1(), QStringLiteral("Plan.Tbx"));
   EXPECT_EQ(dialog.nameField()->text(), QStringLiteral("Plan.Tbx"));
   // Enter in the name field saves.
@@ -201,7 +201,7 @@ TEST_F(FilesTest, NameFieldHintEmptyNameAndEscape) {
   SchemeCanvas& canvas = NewScheme();
   UseInput(canvas.scheme(), 1, "5", 1800, 1900);
   // Opened: the hint in grey, the keyboard elsewhere; saved as it stands, blanks included.
-  frmSave& dialog = ActiveSaveDialog();
+  SaveDialog& dialog = ActiveSaveDialog();
   const QString hint = QString::fromUtf8(persistence::kNameFieldHint.data());
   EXPECT_EQ(dialog.nameField()->text(), hint);
   EXPECT_EQ(dialog.nameField()->palette().color(QPalette::Text), QColor(128, 128, 128));

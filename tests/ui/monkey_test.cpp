@@ -49,7 +49,7 @@ bool Explained(const QString& line) {
   static const QStringList kExplained = {
       QStringLiteral("tabulix.shell open refused:"),
       QStringLiteral("tabulix.shell MainWindow::SharedSave:"),
-      QStringLiteral("tabulix.shell frmSave::SaveTemplate:"),
+      QStringLiteral("tabulix.shell SaveDialog::SaveTemplate:"),
   };
   for (const QString& prefix : kExplained) {
     if (line.startsWith(prefix)) return true;

@@ -15,7 +15,7 @@
 #include "graph/graph_window.h"
 #include "platform/scheme_characters.h"
 #include "shell/file_texts.h"
-#include "shell/frm_save.h"
+#include "shell/save_dialog.h"
 #include "shell/scheme_commands.h"
 #include "shell/side_panel.h"
 #include "files_fixture.h"
@@ -68,7 +68,7 @@ TEST_F(SchemeCharacters, EverySavedFieldRefusesWhatTheFilesCannotKeepAndTakesWes
   GraphWindow* graph = window_->graphWindow();
   ASSERT_NE(graph, nullptr);
   Click(Child(&canvas, "Image4"));
-  frmSave* save = window_->schemeCommands().ActiveSaveDialog();
+  SaveDialog* save = window_->schemeCommands().ActiveSaveDialog();
   ASSERT_NE(save, nullptr);
   const struct {
     const char* field;
@@ -126,7 +126,7 @@ TEST_F(SchemeCharacters, ASaveOfASchemeHoldingSuchTextIsRefusedAndTheFilesStayAs
   canvas.scheme().SetInputText(1, "5");
   canvas.scheme().EditLabel(1, [](LabelBox& b) { b.text = "Area"; });
   Click(Child(&canvas, "Image4"));
-  frmSave* save = window_->schemeCommands().ActiveSaveDialog();
+  SaveDialog* save = window_->schemeCommands().ActiveSaveDialog();
   save->nameField()->setText(QStringLiteral("Plan"));
   save->SaveTemplate();
   ASSERT_TRUE(QFile::exists(Data(QStringLiteral("Plan.Tbx"))));

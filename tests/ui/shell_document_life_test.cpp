@@ -21,7 +21,7 @@
 #include "platform/chrome_button.h"
 #include "shell/start_page.h"
 #include "shell/file_texts.h"
-#include "shell/frm_save.h"
+#include "shell/save_dialog.h"
 #include "shell/scheme_commands.h"
 #include "shell/shared_menu.h"
 #include "files_fixture.h"
@@ -40,9 +40,9 @@ class DocumentLife : public FilesFixture {
     EXPECT_NE(w.canvas(), nullptr);
     return *w.canvas();
   }
-  frmSave* OpenSaveDialog() {
+  SaveDialog* OpenSaveDialog() {
     Click(Child(window_->canvas(), "Image4"));
-    frmSave* dialog = window_->schemeCommands().ActiveSaveDialog();
+    SaveDialog* dialog = window_->schemeCommands().ActiveSaveDialog();
     EXPECT_TRUE(dialog && dialog->isVisible());
     return dialog;
   }
@@ -63,7 +63,7 @@ TEST_F(DocumentLife, TheSaveDialogClosesWithItsCanvasHoweverTheCanvasCloses) {
   for (const auto& way : ways) {
     SCOPED_TRACE(way.how);
     NewScheme();
-    frmSave* dialog = OpenSaveDialog();
+    SaveDialog* dialog = OpenSaveDialog();
     ASSERT_NE(dialog, nullptr);
     way.close(*window_);
     Settle();
@@ -73,7 +73,7 @@ TEST_F(DocumentLife, TheSaveDialogClosesWithItsCanvasHoweverTheCanvasCloses) {
 
 TEST_F(DocumentLife, ASaveWithNoOpenSchemeSaysSoAndWritesNothing) {
   NewScheme();
-  frmSave* dialog = OpenSaveDialog();
+  SaveDialog* dialog = OpenSaveDialog();
   window_->CloseCanvas();
   Settle();
   const int before = FilesIn(home_.DataFolder());
@@ -150,7 +150,7 @@ TEST_F(DocumentLife, CtrlSFollowsTheSaveSchemeTool) {
   auto ctrlS = [&] {
     QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
     Settle();
-    frmSave* dialog = window_->schemeCommands().ActiveSaveDialog();
+    SaveDialog* dialog = window_->schemeCommands().ActiveSaveDialog();
     return dialog && dialog->isVisible();
   };
   build->click();

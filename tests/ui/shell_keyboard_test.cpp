@@ -11,7 +11,7 @@
 #include "canvas/svg_image.h"
 #include "canvas/tool_strip.h"
 #include "platform/chrome_button.h"
-#include "shell/frm_save.h"
+#include "shell/save_dialog.h"
 #include "shell/keyboard_commands.h"
 #include "shell/scheme_commands.h"
 #include "shell/side_panel.h"
@@ -82,7 +82,7 @@ TEST_F(Keyboard, ShortcutsRunTheWindowCommands) {
   w.SwitchToScheme();
   Activate();
   Press(Qt::Key_S, Qt::ControlModifier);
-  frmSave* save = w.schemeCommands().ActiveSaveDialog();
+  SaveDialog* save = w.schemeCommands().ActiveSaveDialog();
   ASSERT_NE(save, nullptr);
   EXPECT_TRUE(save->isVisible());
   EXPECT_TRUE(messages_.messages.empty());

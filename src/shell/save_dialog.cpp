@@ -1,4 +1,4 @@
-#include "frm_save.h"
+#include "save_dialog.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -29,7 +29,7 @@ SecondaryWindow::Look SaveLook() {
 }
 }  // namespace
 
-frmSave::frmSave(SaveSource source, QWidget* parent) : SecondaryWindow(SaveLook(), parent), source_(std::move(source)) {
+SaveDialog::SaveDialog(SaveSource source, QWidget* parent) : SecondaryWindow(SaveLook(), parent), source_(std::move(source)) {
   setObjectName(QStringLiteral("frmSave"));
   setWindowTitle(texts::kSaveAs);
   SetSizeTwips(kWidth, kHeight);
@@ -43,7 +43,7 @@ frmSave::frmSave(SaveSource source, QWidget* parent) : SecondaryWindow(SaveLook(
   nameField_->setObjectName(QStringLiteral("nameField"));
   nameField_->setGeometry(Twips::ToPixels(1140, 270, 4020, 345));
   nameField_->installEventFilter(this);
-  connect(nameField_, &QLineEdit::returnPressed, this, &frmSave::SaveTemplate);
+  connect(nameField_, &QLineEdit::returnPressed, this, &SaveDialog::SaveTemplate);
   KeepSchemeCharacters(nameField_, source_.messages);  // the name goes into the scheme's file names
 
   // Takes the keyboard focus when the dialog opens, outside the visible area.
@@ -60,7 +60,7 @@ frmSave::frmSave(SaveSource source, QWidget* parent) : SecondaryWindow(SaveLook(
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setGeometry(Twips::ToPixels(240, 1080, 4920, 2280));
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    Trap(lcShell(), "frmSave::File1_Click", [&] {
+    Trap(lcShell(), "SaveDialog::File1_Click", [&] {
       if (item) SetNameText(item->text(), false);
     });
   });
@@ -69,19 +69,19 @@ frmSave::frmSave(SaveSource source, QWidget* parent) : SecondaryWindow(SaveLook(
   save->setObjectName(QStringLiteral("cmdSaveTemplate"));
   ChromeButton* close = AddButton(texts::kCloseDialog, texts::kCloseDialog, 3360, 3600, 1800, 375);
   close->setObjectName(QStringLiteral("cmdCloseDialog"));
-  connect(save, &ChromeButton::clicked, this, &frmSave::SaveTemplate);
+  connect(save, &ChromeButton::clicked, this, &SaveDialog::SaveTemplate);
   connect(close, &ChromeButton::clicked, this, &QDialog::reject);
 }
 
-void frmSave::SetNameText(const QString& text, bool hint) {
+void SaveDialog::SetNameText(const QString& text, bool hint) {
   QPalette palette = nameField_->palette();
   palette.setColor(QPalette::Text, hint ? QColor(128, 128, 128) : QColor(0, 0, 0));
   nameField_->setPalette(palette);
   nameField_->setText(text);
 }
 
-void frmSave::Open() {
-  Trap(lcShell(), "frmSave::Open", [&] {
+void SaveDialog::Open() {
+  Trap(lcShell(), "SaveDialog::Open", [&] {
     list_->clear();
     if (source_.folders) list_->addItems(SchemeNames(source_.folders()));
     SetNameText(QString::fromUtf8(persistence::kNameFieldHint.data(), persistence::kNameFieldHint.size()), true);
@@ -92,25 +92,25 @@ void frmSave::Open() {
   });
 }
 
-bool frmSave::eventFilter(QObject* watched, QEvent* event) {
+bool SaveDialog::eventFilter(QObject* watched, QEvent* event) {
   // Every click into the name field empties it and takes the hint colour off.
   if (watched == nameField_ && event->type() == QEvent::MouseButtonPress) SetNameText(QString(), false);
   return SecondaryWindow::eventFilter(watched, event);
 }
 
-void frmSave::Fail() {
+void SaveDialog::Fail() {
   close();
   if (source_.messages) source_.messages->Help(texts::kPleaseSelect);
   Open();
 }
 
-void frmSave::SaveTemplate() {
+void SaveDialog::SaveTemplate() {
   try {
     const std::string name = nameField_->text().toStdString();
     if (name.empty()) return Fail();
     const Scheme* scheme = source_.scheme ? source_.scheme() : nullptr;
     if (!scheme) {  // no scheme is open (the dialog closes with its canvas): say so
-      qCWarning(lcShell) << "frmSave::SaveTemplate: no open scheme";
+      qCWarning(lcShell) << "SaveDialog::SaveTemplate: no open scheme";
       close();
       if (source_.messages) source_.messages->Tabulix(texts::kNoSchemeToSave);
       return;
@@ -118,7 +118,7 @@ void frmSave::SaveTemplate() {
     // Text the files cannot keep would be written as "?": refused, naming the box and the
     // character; the files there stay as they were.
     if (const persistence::Status kept = persistence::CheckTextsEncodable(*scheme); !kept) {
-      qCWarning(lcShell) << "frmSave::SaveTemplate:" << QString::fromStdString(kept.reason);
+      qCWarning(lcShell) << "SaveDialog::SaveTemplate:" << QString::fromStdString(kept.reason);
       close();
       if (source_.messages) source_.messages->Tabulix(texts::kCannotSave + QString::fromStdString(kept.reason));
       return;
@@ -131,13 +131,13 @@ void frmSave::SaveTemplate() {
     if (!paths) return Fail();
     const persistence::Status written = persistence::WriteScheme(*scheme, *paths);
     if (!written) {
-      qCWarning(lcShell) << "frmSave::SaveTemplate:" << QString::fromStdString(written.reason);
+      qCWarning(lcShell) << "SaveDialog::SaveTemplate:" << QString::fromStdString(written.reason);
       return Fail();
     }
     if (!paths->graphMarker.empty() && source_.setGraphPending) source_.setGraphPending(false);
     close();
   } catch (...) {
-    LogTrapped(lcShell(), "frmSave::SaveTemplate");
+    LogTrapped(lcShell(), "SaveDialog::SaveTemplate");
     Fail();
   }
 }

@@ -1,4 +1,4 @@
-// The save dialog frmSave: names the open scheme and writes its files into the data folders.
+// The save dialog SaveDialog: names the open scheme and writes its files into the data folders.
 //
 //   nameField  "     Do not use an extension" in grey until clicked; every click empties it
 //   File1      the data folder's schemes; clicking one copies its name (extension included)
@@ -36,10 +36,10 @@ struct SaveSource {
 
 }  // namespace tabulix
 
-class frmSave : public tabulix::SecondaryWindow {
+class SaveDialog : public tabulix::SecondaryWindow {
   Q_OBJECT
  public:
-  frmSave(tabulix::SaveSource source, QWidget* parent);
+  SaveDialog(tabulix::SaveSource source, QWidget* parent);
 
   // Opens the dialog as new: the list re-read, the hint back in grey, placed above the main
   // window, the keyboard focus on an invisible field so that the hint stays until clicked.
