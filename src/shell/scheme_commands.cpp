@@ -13,7 +13,7 @@
 #include "platform/trap.h"
 #include "shell/data_session.h"
 #include "shell/file_texts.h"
-#include "shell/frm_delete.h"
+#include "shell/delete_dialog.h"
 #include "shell/save_dialog.h"
 #include "shell/main_window.h"
 #include "shell/quick_help_window.h"
@@ -49,7 +49,7 @@ SchemeCommands::SchemeCommands(MainWindow& window) : window_(window), dialogs_(F
 SchemeCommands::~SchemeCommands() { CloseDialogs(); }
 
 SaveDialog* SchemeCommands::ActiveSaveDialog() const { return save_; }
-frmDelete* SchemeCommands::ActiveDeleteDialog() const { return delete_; }
+DeleteDialog* SchemeCommands::ActiveDeleteDialog() const { return delete_; }
 QuickHelpWindow* SchemeCommands::QuickHelp() const { return quick_; }
 
 bool SchemeCommands::Open(const persistence::SchemePaths& paths, persistence::LoadForm form, const QString& failure,
@@ -172,8 +172,8 @@ void SchemeCommands::ShowDeleteDialog(const QString& listedName) {
   Trap(lcShell(), "StartPage::Delete", [&] {
     if (listedName.isEmpty()) return;
     delete delete_.data();
-    delete_ = new frmDelete(listedName, [] { return UserDataFolders(); }, &window_);
-    QObject::connect(delete_.data(), &frmDelete::deleted, &window_, &MainWindow::ShowStartPage);
+    delete_ = new DeleteDialog(listedName, [] { return UserDataFolders(); }, &window_);
+    QObject::connect(delete_.data(), &DeleteDialog::deleted, &window_, &MainWindow::ShowStartPage);
     delete_->CentreOverParent();
     ShowWindow(delete_);
     window_.CloseStartPage();

@@ -19,7 +19,7 @@
 
 class MainWindow;
 class SaveDialog;
-class frmDelete;
+class DeleteDialog;
 class QuickHelpWindow;
 class QWidget;
 
@@ -67,7 +67,7 @@ class SchemeCommands {
   void CloseDialogs();
 
   SaveDialog* ActiveSaveDialog() const;
-  frmDelete* ActiveDeleteDialog() const;
+  DeleteDialog* ActiveDeleteDialog() const;
   QuickHelpWindow* QuickHelp() const;
 
  private:
@@ -79,7 +79,7 @@ class SchemeCommands {
   MainWindow& window_;
   FileDialogs dialogs_;
   QPointer<SaveDialog> save_;
-  QPointer<frmDelete> delete_;
+  QPointer<DeleteDialog> delete_;
   QPointer<QuickHelpWindow> quick_;
 };
 

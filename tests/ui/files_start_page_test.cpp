@@ -14,7 +14,7 @@
 #include "platform/installation_folder.h"
 #include "shell/start_page.h"
 #include "shell/file_texts.h"
-#include "shell/frm_delete.h"
+#include "shell/delete_dialog.h"
 #include "shell/quick_help_window.h"
 #include "shell/scheme_commands.h"
 #include "shell/task_bar.h"
@@ -105,7 +105,7 @@ TEST_F(StartPageTest, DeleteRemovesTheSchemesFilesAndReturnsToTheStartPage) {
     Click(Child(Page(), "lblDelete"));
     Settle();
     EXPECT_EQ(Page(), nullptr);
-    frmDelete* dialog = window_->schemeCommands().ActiveDeleteDialog();
+    DeleteDialog* dialog = window_->schemeCommands().ActiveDeleteDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(Child<QLabel>(dialog, "lblFileName")->text(), listed);
@@ -134,7 +134,7 @@ TEST_F(StartPageTest, CloseDialogAndEscapeDeleteNothing) {
     Page()->FillList();
     Select(QStringLiteral("Plan.Tbx"));
     Click(Child(Page(), "lblDelete"));
-    frmDelete* dialog = window_->schemeCommands().ActiveDeleteDialog();
+    DeleteDialog* dialog = window_->schemeCommands().ActiveDeleteDialog();
     ASSERT_NE(dialog, nullptr);
     if (escape)
       QTest::keyClick(dialog, Qt::Key_Escape);

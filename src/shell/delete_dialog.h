@@ -1,4 +1,4 @@
-// The delete dialog frmDelete: asks before a saved scheme's files are removed.
+// The delete dialog DeleteDialog: asks before a saved scheme's files are removed.
 //
 //   "Are you sure you want to delete this file?"
 //   [ the listed name, dark red, bordered ]
@@ -14,10 +14,10 @@
 #include "persistence/data_folders.h"
 #include "platform/secondary_window.h"
 
-class frmDelete : public tabulix::SecondaryWindow {
+class DeleteDialog : public tabulix::SecondaryWindow {
   Q_OBJECT
  public:
-  frmDelete(QString listedName, std::function<tabulix::persistence::DataFolders()> folders, QWidget* parent);
+  DeleteDialog(QString listedName, std::function<tabulix::persistence::DataFolders()> folders, QWidget* parent);
 
   void DeleteFile();
   QString FileName() const { return name_; }

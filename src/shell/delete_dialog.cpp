@@ -1,4 +1,4 @@
-#include "frm_delete.h"
+#include "delete_dialog.h"
 
 #include <QLabel>
 
@@ -19,7 +19,7 @@ SecondaryWindow::Look DeleteLook() {
 }
 }  // namespace
 
-frmDelete::frmDelete(QString listedName, std::function<persistence::DataFolders()> folders, QWidget* parent)
+DeleteDialog::DeleteDialog(QString listedName, std::function<persistence::DataFolders()> folders, QWidget* parent)
     : SecondaryWindow(DeleteLook(), parent), name_(std::move(listedName)), folders_(std::move(folders)) {
   setObjectName(QStringLiteral("frmDelete"));
   SetSizeTwips(4920, 2520);
@@ -42,12 +42,12 @@ frmDelete::frmDelete(QString listedName, std::function<persistence::DataFolders(
   remove->setObjectName(QStringLiteral("cmdDeleteFile"));
   ChromeButton* close = AddButton(texts::kCloseDialog, texts::kCloseDialog, 2880, 1500, 1800, 375);
   close->setObjectName(QStringLiteral("cmdCloseDialog"));
-  connect(remove, &ChromeButton::clicked, this, &frmDelete::DeleteFile);
+  connect(remove, &ChromeButton::clicked, this, &DeleteDialog::DeleteFile);
   connect(close, &ChromeButton::clicked, this, &QDialog::reject);
 }
 
-void frmDelete::DeleteFile() {
-  Trap(lcShell(), "frmDelete::DeleteFile", [&] {
+void DeleteDialog::DeleteFile() {
+  Trap(lcShell(), "DeleteDialog::DeleteFile", [&] {
     if (folders_) persistence::DeleteScheme(folders_(), name_.toStdString());
   });
   emit deleted();
