@@ -26,7 +26,7 @@
 #include "shell/scheme_commands.h"
 #include "shell/shared_menu.h"
 #include "shell/frm_about.h"
-#include "shell/frm_tip.h"
+#include "shell/tip_dialog.h"
 #include "shell/help_command.h"
 #include "shell/print_command.h"
 #include "shell/recovery.h"
@@ -401,7 +401,7 @@ void MainWindow::Print() {
 }
 
 OptionsDialog* MainWindow::optionsDialog() const { return options_; }
-frmTip* MainWindow::tipDialog() const { return tip_; }
+TipDialog* MainWindow::tipDialog() const { return tip_; }
 frmAbout* MainWindow::aboutDialog() const { return about_; }
 
 void MainWindow::ShowOptions() {
@@ -426,7 +426,7 @@ void MainWindow::ShowAbout() {
 
 void MainWindow::ShowTipOfTheDay() {
   if (tip_ || !services_.settings) return;
-  auto* tip = new frmTip(*services_.settings, this);
+  auto* tip = new TipDialog(*services_.settings, this);
   tip->setAttribute(Qt::WA_DeleteOnClose);
   if (tip->Open())
     tip_ = tip;

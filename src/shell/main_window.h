@@ -21,7 +21,7 @@ class StartPage;
 class frmAbout;
 class SchemeCanvas;
 class GraphWindow;
-class frmTip;
+class TipDialog;
 class OptionsDialog;
 
 namespace tabulix {
@@ -95,7 +95,7 @@ class MainWindow : public QWidget {
   void SetPrinterSetup(tabulix::PrinterSetup setup) { printerSetup_ = std::move(setup); }
   void SetLauncher(tabulix::DesktopLauncher launcher) { launcher_ = std::move(launcher); }
   OptionsDialog* optionsDialog() const;
-  frmTip* tipDialog() const;
+  TipDialog* tipDialog() const;
   frmAbout* aboutDialog() const;
   // Closes the open canvas (its autosave included); nothing when none is open. False when the
   // scheme could not be kept (text the files cannot hold): it stays open, and callers that
@@ -144,7 +144,7 @@ class MainWindow : public QWidget {
   tabulix::PrinterSetup printerSetup_;
   tabulix::DesktopLauncher launcher_;
   QPointer<OptionsDialog> options_;
-  QPointer<frmTip> tip_;
+  QPointer<TipDialog> tip_;
   QPointer<frmAbout> about_;
   // Set when a pie was placed on the canvas since the last save; the savers consume it.
   bool graphPending_ = false;

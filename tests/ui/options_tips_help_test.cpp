@@ -8,7 +8,7 @@
 #include "platform/installation_folder.h"
 #include "shell/dialog_texts.h"
 #include "shell/frm_about.h"
-#include "shell/frm_tip.h"
+#include "shell/tip_dialog.h"
 #include "shell/help_command.h"
 #include "shell/options_dialog.h"
 #include "shell/texts.h"
@@ -116,9 +116,9 @@ class Tips : public ShellTest {
     file.write(content);
   }
   // A tip dialog whose random numbers come from `draws`, in turn.
-  std::unique_ptr<frmTip> Tip(std::vector<double> draws) {
+  std::unique_ptr<TipDialog> Tip(std::vector<double> draws) {
     auto next = std::make_shared<size_t>(0);
-    return std::make_unique<frmTip>(*settings_, nullptr, [draws, next] { return draws[(*next)++ % draws.size()]; });
+    return std::make_unique<TipDialog>(*settings_, nullptr, [draws, next] { return draws[(*next)++ % draws.size()]; });
   }
   QTemporaryDir folder_;
 };

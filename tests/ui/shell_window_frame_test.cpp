@@ -15,7 +15,7 @@
 #include "platform/frame_resize.h"
 #include "shell/start_page.h"
 #include "shell/formula_commands.h"
-#include "shell/frm_tip.h"
+#include "shell/tip_dialog.h"
 #include "shell/scheme_commands.h"
 #include "shell/options_dialog.h"
 #include "shell/texts.h"

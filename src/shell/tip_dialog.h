@@ -1,4 +1,4 @@
-// The tip of the day frmTip, shown at start-up: "Did you know..." and one tip drawn at random
+// The tip of the day TipDialog, shown at start-up: "Did you know..." and one tip drawn at random
 // from the tips file "TIPOFDAY01.TXT" of the installation folder (one tip per line, in file
 // order), "Next Tip" draws again (the same tip may come again), "Continue" closes.
 //
@@ -24,13 +24,13 @@ std::optional<QStringList> ReadTips(const QString& path);
 int TipNumber(int count, double r);
 }  // namespace tabulix
 
-class frmTip : public tabulix::SecondaryWindow {  // global name, as the program calls it
+class TipDialog : public tabulix::SecondaryWindow {  // global name, as the program calls it
   Q_OBJECT
  public:
   // Draws a number in [0, 1); by default a generator seeded from the clock.
   using Random = std::function<double()>;
 
-  frmTip(tabulix::SettingsStore& settings, QWidget* parent, Random random = {});
+  TipDialog(tabulix::SettingsStore& settings, QWidget* parent, Random random = {});
 
   // Opening: false when tips are switched off (the dialog is not shown and should go); else
   // the first tip is drawn and the dialog shown.

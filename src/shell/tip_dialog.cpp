@@ -1,4 +1,4 @@
-#include "frm_tip.h"
+#include "tip_dialog.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -42,7 +42,7 @@ namespace {
 const QColor kTipBody(17, 64, 98);
 const QColor kTipText(255, 255, 255);
 
-frmTip::Random ClockSeededRandom() {
+TipDialog::Random ClockSeededRandom() {
   auto engine = std::make_shared<std::mt19937>(
       static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
   return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
@@ -50,7 +50,7 @@ frmTip::Random ClockSeededRandom() {
 
 }  // namespace
 
-frmTip::frmTip(SettingsStore& settings, QWidget* parent, Random random)
+TipDialog::TipDialog(SettingsStore& settings, QWidget* parent, Random random)
     : SecondaryWindow({.title = texts::kTipWindowTitle, .closeToolTip = texts::kContinue, .body = kTipBody}, parent),
       settings_(settings),
       random_(random ? std::move(random) : ClockSeededRandom()) {
@@ -78,11 +78,11 @@ frmTip::frmTip(SettingsStore& settings, QWidget* parent, Random random)
   continue_ = AddButton(texts::kContinue, QString(), 4980, 2640, 1260, 375);
   continue_->setObjectName(QStringLiteral("cmdContinue"));
   for (ChromeButton* button : {next_, continue_}) button->setFont(chrome::Font(QStringLiteral("Arial"), 10, true));
-  connect(next_, &ChromeButton::clicked, this, [this] { Trap(lcShell(), "frmTip::NextTip", [this] { NextTip(); }); });
+  connect(next_, &ChromeButton::clicked, this, [this] { Trap(lcShell(), "TipDialog::NextTip", [this] { NextTip(); }); });
   connect(continue_, &ChromeButton::clicked, this, &QDialog::accept);
 }
 
-bool frmTip::Open() {
+bool TipDialog::Open() {
   const QString tips = settings_.GetSetting(settings::kOptions, settings::kTips, QStringLiteral("1"));
   if (tips.trimmed().toDouble() == 0) return false;
   settings_.SaveSetting(settings::kFile, settings::kShowTipsAtStartup, QStringLiteral("1"));
@@ -93,7 +93,7 @@ bool frmTip::Open() {
   return true;
 }
 
-void frmTip::NextTip() {
+void TipDialog::NextTip() {
   if (!tips_) {
     tip_->setText(texts::TipsFileNotFound());
     return;
