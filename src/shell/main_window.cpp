@@ -25,7 +25,7 @@
 #include "shell/equation_box.h"
 #include "shell/scheme_commands.h"
 #include "shell/shared_menu.h"
-#include "shell/frm_about.h"
+#include "shell/about_dialog.h"
 #include "shell/tip_dialog.h"
 #include "shell/help_command.h"
 #include "shell/print_command.h"
@@ -402,7 +402,7 @@ void MainWindow::Print() {
 
 OptionsDialog* MainWindow::optionsDialog() const { return options_; }
 TipDialog* MainWindow::tipDialog() const { return tip_; }
-frmAbout* MainWindow::aboutDialog() const { return about_; }
+AboutDialog* MainWindow::aboutDialog() const { return about_; }
 
 void MainWindow::ShowOptions() {
   Trap(lcShell(), "MainWindow::ShowOptions", [this] {
@@ -417,7 +417,7 @@ void MainWindow::ShowOptions() {
 void MainWindow::ShowAbout() {
   Trap(lcShell(), "MainWindow::ShowAbout", [this] {
     if (!about_) {
-      about_ = new frmAbout(launcher_, this);
+      about_ = new AboutDialog(launcher_, this);
       about_->setAttribute(Qt::WA_DeleteOnClose);
     }
     about_->show();

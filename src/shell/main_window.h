@@ -18,7 +18,7 @@
 class QMdiArea;
 class QMdiSubWindow;
 class StartPage;
-class frmAbout;
+class AboutDialog;
 class SchemeCanvas;
 class GraphWindow;
 class TipDialog;
@@ -96,7 +96,7 @@ class MainWindow : public QWidget {
   void SetLauncher(tabulix::DesktopLauncher launcher) { launcher_ = std::move(launcher); }
   OptionsDialog* optionsDialog() const;
   TipDialog* tipDialog() const;
-  frmAbout* aboutDialog() const;
+  AboutDialog* aboutDialog() const;
   // Closes the open canvas (its autosave included); nothing when none is open. False when the
   // scheme could not be kept (text the files cannot hold): it stays open, and callers that
   // would replace it stop.
@@ -145,7 +145,7 @@ class MainWindow : public QWidget {
   tabulix::DesktopLauncher launcher_;
   QPointer<OptionsDialog> options_;
   QPointer<TipDialog> tip_;
-  QPointer<frmAbout> about_;
+  QPointer<AboutDialog> about_;
   // Set when a pie was placed on the canvas since the last save; the savers consume it.
   bool graphPending_ = false;
   bool shutDown_ = false;

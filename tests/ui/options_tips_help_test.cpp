@@ -7,7 +7,7 @@
 #include "canvas/canvas_parts.h"
 #include "platform/installation_folder.h"
 #include "shell/dialog_texts.h"
-#include "shell/frm_about.h"
+#include "shell/about_dialog.h"
 #include "shell/tip_dialog.h"
 #include "shell/help_command.h"
 #include "shell/options_dialog.h"
@@ -197,7 +197,7 @@ TEST_F(About, ShowsItsTextsAndTheLinkOpensTheProjectPageAndCloses) {
   Window().SetLauncher(record.Launcher());
   MainWindow& w = Started();
   QTest::mouseClick(w.topBar()->Caption(shell_texts::kAbout), Qt::LeftButton);
-  frmAbout* about = w.aboutDialog();
+  AboutDialog* about = w.aboutDialog();
   ASSERT_NE(about, nullptr);
   EXPECT_TRUE(about->isVisible());
   EXPECT_EQ(about->windowTitle(), QStringLiteral("Tabulix 7"));
@@ -210,10 +210,10 @@ TEST_F(About, ShowsItsTextsAndTheLinkOpensTheProjectPageAndCloses) {
     EXPECT_TRUE(shown.contains(text)) << text.toStdString();
   EXPECT_EQ(about->ClosePicture()->toolTip(), QStringLiteral("Close"));
   EXPECT_EQ(about->Link()->toolTip(), QStringLiteral("Website"));
-  EXPECT_TRUE(frmAbout::Homepage().startsWith(QStringLiteral("https://")));
+  EXPECT_TRUE(AboutDialog::Homepage().startsWith(QStringLiteral("https://")));
 
   QTest::mouseClick(about->Link(), Qt::LeftButton);
-  EXPECT_EQ(record.opened, QList<QUrl>{QUrl(frmAbout::Homepage())});
+  EXPECT_EQ(record.opened, QList<QUrl>{QUrl(AboutDialog::Homepage())});
   EXPECT_FALSE(about->isVisible());
 }
 

@@ -1,4 +1,4 @@
-// The about dialog frmAbout ("About" on the top bar): an ordinary fixed tool window above all
+// The about dialog AboutDialog ("About" on the top bar): an ordinary fixed tool window above all
 // windows with the product name, the version, the maker's line and a link to the project's web
 // page (the build setting TABULIX_HOMEPAGE). Clicking the link opens the page with the desktop's
 // default handler and closes the dialog.
@@ -9,10 +9,10 @@
 #include "platform/chrome_button.h"
 #include "platform/desktop_launcher.h"
 
-class frmAbout : public QDialog {  // global name, as the program calls it
+class AboutDialog : public QDialog {  // global name, as the program calls it
   Q_OBJECT
  public:
-  frmAbout(tabulix::DesktopLauncher launcher, QWidget* parent);
+  AboutDialog(tabulix::DesktopLauncher launcher, QWidget* parent);
 
   // The project's web page, as built in.
   static QString Homepage();

@@ -1,4 +1,4 @@
-#include "frm_about.h"
+#include "about_dialog.h"
 
 #include <QLabel>
 
@@ -28,7 +28,7 @@ QLabel* Text(const QString& text, const char* name, QWidget* parent, double left
 
 }  // namespace
 
-frmAbout::frmAbout(DesktopLauncher launcher, QWidget* parent) : QDialog(parent), launcher_(std::move(launcher)) {
+AboutDialog::AboutDialog(DesktopLauncher launcher, QWidget* parent) : QDialog(parent), launcher_(std::move(launcher)) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::CustomizeWindowHint);
@@ -56,7 +56,7 @@ frmAbout::frmAbout(DesktopLauncher launcher, QWidget* parent) : QDialog(parent),
   palette.setColor(QPalette::WindowText, QColor(0, 0, 192));
   link_->setPalette(palette);
   chrome::Place(link_, 900, 1740, 4300, 300);
-  connect(link_, &ChromeButton::clicked, this, [this] { Trap(lcShell(), "frmAbout::OpenLink", [this] { OpenLink(); }); });
+  connect(link_, &ChromeButton::clicked, this, [this] { Trap(lcShell(), "AboutDialog::OpenLink", [this] { OpenLink(); }); });
 
   close_ = new ChromeButton(QString(), this);
   close_->setObjectName(QStringLiteral("imgClose"));
@@ -69,9 +69,9 @@ frmAbout::frmAbout(DesktopLauncher launcher, QWidget* parent) : QDialog(parent),
   if (parent) move(parent->mapToGlobal(QPoint(0, 0)) + Twips::ToPixels(2000, 400));
 }
 
-QString frmAbout::Homepage() { return QStringLiteral(TABULIX_HOMEPAGE); }
+QString AboutDialog::Homepage() { return QStringLiteral(TABULIX_HOMEPAGE); }
 
-void frmAbout::OpenLink() {
+void AboutDialog::OpenLink() {
   if (launcher_.openUrl) launcher_.openUrl(QUrl(Homepage()));
   close();
 }
