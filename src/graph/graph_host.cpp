@@ -106,10 +106,10 @@ void GraphHost::OpenDataDialog() {
     return;
   }
   const persistence::DataFolders folders(base_ ? base_() : std::filesystem::path());
-  auto* dialog = new frmGROpen(folders.Valid() ? folders.Resource() : std::filesystem::path(), dialogParent_);
+  auto* dialog = new OpenGraphDataDialog(folders.Valid() ? folders.Resource() : std::filesystem::path(), dialogParent_);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog_ = dialog;
-  connect(dialog, &frmGROpen::openDataRequested, this, &GraphHost::OpenData);
+  connect(dialog, &OpenGraphDataDialog::openDataRequested, this, &GraphHost::OpenData);
   dialog->CentreOverParent();
   dialog->show();
 }

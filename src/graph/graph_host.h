@@ -18,7 +18,7 @@
 #include <QString>
 #include <functional>
 
-#include "graph/frm_gr_open.h"
+#include "graph/open_graph_data_dialog.h"
 #include "graph/graph_window.h"
 
 namespace tabulix {
@@ -36,7 +36,7 @@ class GraphHost : public QObject {
   ~GraphHost() override;
 
   GraphWindow* Window() const { return window_; }
-  frmGROpen* Dialog() const { return dialog_; }
+  OpenGraphDataDialog* Dialog() const { return dialog_; }
 
   void Show();   // open when closed, then bring to the front
   void Close();  // the window (its rows written to the settings) and nothing else
@@ -58,7 +58,7 @@ class GraphHost : public QObject {
   std::function<std::filesystem::path()> base_;
   QWidget* dialogParent_;
   QPointer<GraphWindow> window_;
-  QPointer<frmGROpen> dialog_;
+  QPointer<OpenGraphDataDialog> dialog_;
 };
 
 }  // namespace tabulix

@@ -9,7 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include "graph/frm_gr_open.h"
+#include "graph/open_graph_data_dialog.h"
 #include "graph/graph_host.h"
 #include "graph/texts.h"
 #include "graph/graph_window.h"
@@ -284,7 +284,7 @@ class GraphDataDialogTest : public GraphWindowTest {
     ASSERT_TRUE(paths);
     ASSERT_TRUE(persistence::WriteScheme(s, *paths));
   }
-  frmGROpen& Dialog() {
+  OpenGraphDataDialog& Dialog() {
     QTest::mouseClick(Child(&Open(), QStringLiteral("EnterData")), Qt::LeftButton);
     EXPECT_NE(Host().Dialog(), nullptr);
     return *Host().Dialog();
@@ -294,7 +294,7 @@ class GraphDataDialogTest : public GraphWindowTest {
 TEST_F(GraphDataDialogTest, ListsMarkersAndOpensTheRowsOfTheMarkersRecordFile) {
   SavePlan();
   QFile(home_.DataFolder() + QStringLiteral("/resource/Other.txt")).open(QIODevice::WriteOnly);
-  frmGROpen& d = Dialog();
+  OpenGraphDataDialog& d = Dialog();
   EXPECT_EQ(d.TitleStrip()->text(), texts::kOpenGraphData);
   EXPECT_EQ(d.ClosePicture()->toolTip(), texts::kCloseDialog);
   ASSERT_EQ(d.File1()->count(), 1);
@@ -323,7 +323,7 @@ TEST_F(GraphDataDialogTest, NoSelectionOrAnUnreadableRecordFileSaysNoDataAndReop
   for (const QString& chosen : {QString(), QStringLiteral("Gone.Grf")}) {
     SCOPED_TRACE(chosen.toStdString());
     messages_.messages.clear();
-    frmGROpen& d = Dialog();
+    OpenGraphDataDialog& d = Dialog();
     GraphWindow* before = Host().Window();
     Host().OpenData(chosen);
     Settle();

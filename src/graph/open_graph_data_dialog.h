@@ -10,11 +10,11 @@
 
 class QListWidget;
 
-class frmGROpen : public tabulix::SecondaryWindow {  // global name, as the program calls it
+class OpenGraphDataDialog : public tabulix::SecondaryWindow {  // global name, as the program calls it
   Q_OBJECT
  public:
   // Lists the markers of `resourceFolder` (names matched without regard to letter case).
-  frmGROpen(const std::filesystem::path& resourceFolder, QWidget* parent);
+  OpenGraphDataDialog(const std::filesystem::path& resourceFolder, QWidget* parent);
 
   QListWidget* File1() const { return list_; }
   tabulix::ChromeButton* OpenData() const { return openData_; }

@@ -1,4 +1,4 @@
-#include "graph/frm_gr_open.h"
+#include "graph/open_graph_data_dialog.h"
 
 #include <QDir>
 #include <QLabel>
@@ -20,7 +20,7 @@ SecondaryWindow::Look DialogLook() {
 }
 }  // namespace
 
-frmGROpen::frmGROpen(const std::filesystem::path& resourceFolder, QWidget* parent)
+OpenGraphDataDialog::OpenGraphDataDialog(const std::filesystem::path& resourceFolder, QWidget* parent)
     : SecondaryWindow(DialogLook(), parent) {
   setObjectName(QStringLiteral("frmGROpen"));
   SetSizeTwips(4800, 4455);
@@ -47,11 +47,11 @@ frmGROpen::frmGROpen(const std::filesystem::path& resourceFolder, QWidget* paren
   openData_->setEnabled(false);
   connect(list_, &QListWidget::itemSelectionChanged, this, [this] { openData_->setEnabled(!Selected().isEmpty()); });
   connect(openData_, &ChromeButton::clicked, this, [this] {
-    Trap(lcGraph(), "frmGROpen::OpenData", [&] { emit openDataRequested(Selected()); });
+    Trap(lcGraph(), "OpenGraphDataDialog::OpenData", [&] { emit openDataRequested(Selected()); });
   });
 }
 
-QString frmGROpen::Selected() const {
+QString OpenGraphDataDialog::Selected() const {
   const QList<QListWidgetItem*> selected = list_->selectedItems();
   return selected.isEmpty() ? QString() : selected.front()->text();
 }
