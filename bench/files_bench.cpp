@@ -100,7 +100,7 @@ void BM_OpenFromStartPage(benchmark::State& state) {
   for (auto _ : state) {
     program.window->ShowStartPage();
     StartPage* page = program.window->startPage();
-    QListWidget* list = page->File1();
+    QListWidget* list = page->SchemeList();
     const auto items = list->findItems(QStringLiteral("Full.Tbx"), Qt::MatchExactly);
     if (items.isEmpty()) {
       state.SkipWithError("the scheme is not listed");

@@ -34,12 +34,12 @@ constexpr double kSnapInset = 120;
 TwipRect ToolImagePlace(ToolImage image, double canvasWidth) {
   const double s = kToolImageSize;
   switch (image) {
-    case ToolImage::Image1: return {240, 90, s, s};
-    case ToolImage::Image2: return {900, 90, s, s};
-    case ToolImage::Image3: return {1600, 90, s, s};
-    case ToolImage::Image4: return {2300, 90, s, s};
-    case ToolImage::Image6: return {3000, 90, s, s};
-    case ToolImage::Image5: return {canvasWidth - 1000, 180, s, s};
+    case ToolImage::AddInput: return {240, 90, s, s};
+    case ToolImage::AddLabel: return {900, 90, s, s};
+    case ToolImage::AddAnswer: return {1600, 90, s, s};
+    case ToolImage::SaveScheme: return {2300, 90, s, s};
+    case ToolImage::Recalculate: return {3000, 90, s, s};
+    case ToolImage::CloseScheme: return {canvasWidth - 1000, 180, s, s};
   }
   return {};
 }

@@ -34,10 +34,11 @@ inline constexpr TwipRect kCheck2Place{4200, 330, 1095, 255};
 inline constexpr TwipRect kCheck3Place{4200, 560, 1815, 255};
 inline constexpr double kToolImageSize = 645;
 
-// The tool images; Image5 (close) follows the right edge.
-enum class ToolImage { Image1, Image2, Image3, Image4, Image6, Image5 };
-inline constexpr std::array<ToolImage, 6> kToolImages = {ToolImage::Image1, ToolImage::Image2, ToolImage::Image3,
-                                                         ToolImage::Image4, ToolImage::Image6, ToolImage::Image5};
+// The tool images, left to right (objects Image1, Image2, Image3, Image4, Image6, Image5); the
+// close image follows the right edge.
+enum class ToolImage { AddInput, AddLabel, AddAnswer, SaveScheme, Recalculate, CloseScheme };
+inline constexpr std::array<ToolImage, 6> kToolImages = {ToolImage::AddInput, ToolImage::AddLabel, ToolImage::AddAnswer,
+                                                         ToolImage::SaveScheme, ToolImage::Recalculate, ToolImage::CloseScheme};
 TwipRect ToolImagePlace(ToolImage image, double canvasWidth);
 
 // Option button n (1..12): three rows, four columns.

@@ -66,18 +66,18 @@ SchemeCanvas::SchemeCanvas(tabulix::CanvasServices services, QWidget* parent) : 
   connect(tools, &ToolStrip::toolClicked, this, [this, &history](ToolImage image) {
     try {
       switch (image) {
-        case ToolImage::Image1:
+        case ToolImage::AddInput:
           history.Record(texts::kAddInputBox, [this] { parts_->placement->PlaceComponent(ComponentKind::Input); });
           break;
-        case ToolImage::Image2:
+        case ToolImage::AddLabel:
           history.Record(texts::kAddLabels, [this] { parts_->placement->PlaceComponent(ComponentKind::Label); });
           break;
-        case ToolImage::Image3:
+        case ToolImage::AddAnswer:
           history.Record(texts::kAddAnswerBox, [this] { parts_->placement->PlaceComponent(ComponentKind::Answer); });
           break;
-        case ToolImage::Image4: emit saveSchemeRequested(); break;
-        case ToolImage::Image6: history.Record(texts::kRecalculateAnswer, [this] { parts_->Recalculate(); }); break;
-        case ToolImage::Image5: CloseScheme(); break;
+        case ToolImage::SaveScheme: emit saveSchemeRequested(); break;
+        case ToolImage::Recalculate: history.Record(texts::kRecalculateAnswer, [this] { parts_->Recalculate(); }); break;
+        case ToolImage::CloseScheme: CloseScheme(); break;
       }
     } catch (...) {
       LogTrapped(lcCanvas(), "SchemeCanvas::ToolClicked");
@@ -207,7 +207,7 @@ void SchemeCanvas::SetAllLabelBorders(bool on) {
 void SchemeCanvas::CloseFormulaData() { parts_->builders->CloseFormulaData(); }
 
 bool SchemeCanvas::SaveSchemeEnabled() const {
-  return parts_->tools->Image(tabulix::canvas::ToolImage::Image4)->isEnabled();
+  return parts_->tools->Image(tabulix::canvas::ToolImage::SaveScheme)->isEnabled();
 }
 
 void SchemeCanvas::SetAllLabelsBold(bool on) {

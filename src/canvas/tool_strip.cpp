@@ -18,12 +18,12 @@ struct ImageSpec {
 };
 
 constexpr ImageSpec kImageSpecs[] = {
-    {ToolImage::Image1, "Image1", ":/canvas/add_input.svg", texts::kAddInputBox},
-    {ToolImage::Image2, "Image2", ":/canvas/add_label.svg", texts::kAddLabels},
-    {ToolImage::Image3, "Image3", ":/canvas/add_answer.svg", texts::kAddAnswerBox},
-    {ToolImage::Image4, "Image4", ":/canvas/save.svg", texts::kSaveScheme},
-    {ToolImage::Image6, "Image6", ":/canvas/recalculate.svg", texts::kRecalculate},
-    {ToolImage::Image5, "Image5", ":/canvas/close.svg", ""},
+    {ToolImage::AddInput, "Image1", ":/canvas/add_input.svg", texts::kAddInputBox},
+    {ToolImage::AddLabel, "Image2", ":/canvas/add_label.svg", texts::kAddLabels},
+    {ToolImage::AddAnswer, "Image3", ":/canvas/add_answer.svg", texts::kAddAnswerBox},
+    {ToolImage::SaveScheme, "Image4", ":/canvas/save.svg", texts::kSaveScheme},
+    {ToolImage::Recalculate, "Image6", ":/canvas/recalculate.svg", texts::kRecalculate},
+    {ToolImage::CloseScheme, "Image5", ":/canvas/close.svg", ""},
 };
 
 QFont StripFont() {
@@ -49,7 +49,7 @@ ToolStrip::ToolStrip(QWidget* canvas) : QWidget(canvas) {
     auto* image = new SvgImage(QString::fromLatin1(entry.name), QString::fromLatin1(entry.resource),
                                QString::fromLatin1(entry.tip), this);
     images_[static_cast<size_t>(entry.image)] = image;
-    if (entry.image == ToolImage::Image5) image->setAccessibleName(QString::fromLatin1(texts::kCloseSchemeName));
+    if (entry.image == ToolImage::CloseScheme) image->setAccessibleName(QString::fromLatin1(texts::kCloseSchemeName));
     const ToolImage which = entry.image;
     connect(image, &SvgImage::clicked, this, [this, which] { emit toolClicked(which); });
     connect(image, &SvgImage::hovered, this, [this, image] {
@@ -116,7 +116,7 @@ void ToolStrip::ShowOption(int n, bool shown, bool on) {
 void ToolStrip::ShowBuildMode(bool on) {
   check3_->setChecked(on);
   for (ToolImage which : kToolImages) {
-    if (which != ToolImage::Image5) Image(which)->setEnabled(!on);
+    if (which != ToolImage::CloseScheme) Image(which)->setEnabled(!on);
   }
 }
 

@@ -16,7 +16,7 @@ class OpenGraphDataDialog : public tabulix::SecondaryWindow {  // global name, a
   // Lists the markers of `resourceFolder` (names matched without regard to letter case).
   OpenGraphDataDialog(const std::filesystem::path& resourceFolder, QWidget* parent);
 
-  QListWidget* File1() const { return list_; }
+  QListWidget* DataFileList() const { return list_; }
   tabulix::ChromeButton* OpenData() const { return openData_; }
   // The selected entry's file name; empty when none is selected.
   QString Selected() const;

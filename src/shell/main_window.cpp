@@ -71,7 +71,7 @@ MainWindow::MainWindow(ShellServices services, QWidget* parent)
   formula.eval = services_.eval;
   formula.observer = observer_.get();
   formula.canvas = [this] { return canvas_.data(); };
-  formula.showEquationText = [this](const QString& text) { taskBar_->Text1()->setText(text); };
+  formula.showEquationText = [this](const QString& text) { taskBar_->EquationField()->setText(text); };
   formula.dialogParent = this;
   formulaCommands_ = std::make_unique<FormulaCommands>(std::move(formula));
 
@@ -284,13 +284,13 @@ SchemeCanvas* MainWindow::OpenCanvas() {
       LogTrapped(lcShell(), "MainWindow::OpenCanvas");
     }
   });
-  connect(canvas, &SchemeCanvas::equationTextChanged, taskBar_->Text1(), &QLineEdit::setText);
+  connect(canvas, &SchemeCanvas::equationTextChanged, taskBar_->EquationField(), &QLineEdit::setText);
   connect(canvas, &SchemeCanvas::formulaBoxText, sidePanel_, &SidePanel::SetFormulaText);
   connect(canvas, &SchemeCanvas::formulaOffered, sidePanel_, &SidePanel::OfferFormula);
   connect(canvas, &SchemeCanvas::toolStripBackgroundHovered, topBar_, &TopBar::ClearHighlights);
-  connect(canvas, &SchemeCanvas::equationBoxFocusRequested, taskBar_->Text1(), [this] { taskBar_->Text1()->setFocus(); });
+  connect(canvas, &SchemeCanvas::equationBoxFocusRequested, taskBar_->EquationField(), [this] { taskBar_->EquationField()->setFocus(); });
   // A click on the canvas hands the focus to Text1: Ctrl+Z there undoes the scheme's last step.
-  canvas->RouteHistoryKeys(taskBar_->Text1());
+  canvas->RouteHistoryKeys(taskBar_->EquationField());
   connect(canvas, &SchemeCanvas::closed, this, &MainWindow::CanvasClosed);
   connect(canvas, &SchemeCanvas::saveSchemeRequested, this, [this] { commands_->ShowSaveDialog(); });
   AddDocument(canvas);

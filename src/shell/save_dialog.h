@@ -48,7 +48,7 @@ class SaveDialog : public tabulix::SecondaryWindow {
   void SaveTemplate();
 
   QLineEdit* nameField() const { return nameField_; }
-  QListWidget* File1() const { return list_; }
+  QListWidget* SchemeList() const { return list_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

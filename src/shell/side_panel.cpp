@@ -119,15 +119,15 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
 
   formulaCaption_ = label(shell_texts::kEnterFormula, QStringLiteral("lblEnterFormula"), smallFont);
   chrome::Place(formulaCaption_, kLeft, 2940, kInner, 255);
-  equat1_ = new QLineEdit(this);
-  equat1_->setObjectName(QStringLiteral("equat1"));
-  equat1_->setToolTip(shell_texts::kFormulaTip);
-  equat1_->setAccessibleName(shell_texts::kEnterFormula);
-  equat1_->setFont(chrome::Font(QStringLiteral("Arial"), 9.75));
-  SetBack(equat1_, chrome::kFormulaBox);
-  chrome::Place(equat1_, kLeft, 3210, kInner, 345);
-  equat1_->setEnabled(false);
-  TakeKeypadDecimalAsPoint(equat1_);
+  formulaBox_ = new QLineEdit(this);
+  formulaBox_->setObjectName(QStringLiteral("equat1"));
+  formulaBox_->setToolTip(shell_texts::kFormulaTip);
+  formulaBox_->setAccessibleName(shell_texts::kEnterFormula);
+  formulaBox_->setFont(chrome::Font(QStringLiteral("Arial"), 9.75));
+  SetBack(formulaBox_, chrome::kFormulaBox);
+  chrome::Place(formulaBox_, kLeft, 3210, kInner, 345);
+  formulaBox_->setEnabled(false);
+  TakeKeypadDecimalAsPoint(formulaBox_);
 
   // The two prompts share one place under equat1. "Press Enter when finished" in bold Arial
   // 8.25 is wider than the panel's inner width with common fonts: it may take a second line
@@ -173,19 +173,19 @@ void SidePanel::SetActiveAnswer(int ab, const QString& formula) {
   const bool active = ab != 0;
   lblABox_->setText(active ? shell_texts::ActiveAnswerCaption(ab) : shell_texts::kNoActiveAnswers);
   hint_->setVisible(!active);
-  equat1_->setText(active ? formula : QString());
+  formulaBox_->setText(active ? formula : QString());
   wizard_->setEnabled(active && canvasOpen_);
 }
 
 void SidePanel::SetCanvasOpen(bool open) {
   canvasOpen_ = open;
-  for (QWidget* w : std::initializer_list<QWidget*>{analyze_, clear_, equat1_, bordersMark_, bordersCaption_,
+  for (QWidget* w : std::initializer_list<QWidget*>{analyze_, clear_, formulaBox_, bordersMark_, bordersCaption_,
                                                     boldMark_, boldCaption_})
     w->setEnabled(open);
   if (open) return;
   SetActiveAnswer(0, QString());
   wizard_->setEnabled(false);
-  equat1_->clear();
+  formulaBox_->clear();
   SetFormulaBoxError(false);
   ShowPrompt(Prompt::None);
   SetMark(bordersMark_, false);
@@ -199,12 +199,12 @@ void SidePanel::ShowCleared() {
   clearedTimer_.start();
 }
 
-QString SidePanel::FormulaText() const { return equat1_->text(); }
+QString SidePanel::FormulaText() const { return formulaBox_->text(); }
 
-void SidePanel::SetFormulaText(const QString& text) { equat1_->setText(text); }
+void SidePanel::SetFormulaText(const QString& text) { formulaBox_->setText(text); }
 
 void SidePanel::OfferFormula(const QString& formula) {
-  equat1_->setText(formula);
+  formulaBox_->setText(formula);
   ShowPrompt(Prompt::ClickToAssign);
 }
 
@@ -229,7 +229,7 @@ bool SidePanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SidePanel::SetFormulaBoxError(bool error) {
-  SetBack(equat1_, error ? chrome::kFormulaBoxError : chrome::kFormulaBox);
+  SetBack(formulaBox_, error ? chrome::kFormulaBoxError : chrome::kFormulaBox);
 }
 
 QString SidePanel::TrackerText() const { return text4_->text(); }

@@ -41,7 +41,7 @@ class SidePanel : public QWidget {
 
   QString FormulaText() const;
   void SetFormulaText(const QString& text);
-  QLineEdit* FormulaBox() const { return equat1_; }
+  QLineEdit* FormulaBox() const { return formulaBox_; }
   // A generated formula offered for the active answer: equat1 = formula, "Click to Assign"
   // shown, "Press Enter when finished" hidden. "Click to Assign" then stores it.
   void OfferFormula(const QString& formula);
@@ -98,7 +98,7 @@ class SidePanel : public QWidget {
   ChromeButton* boldMark_ = nullptr;
   ChromeButton* boldCaption_ = nullptr;
   QLabel* formulaCaption_ = nullptr;
-  QLineEdit* equat1_ = nullptr;
+  QLineEdit* formulaBox_ = nullptr;
   QLabel* label4_ = nullptr;   // "Click to Assign"
   QLabel* label21_ = nullptr;  // "Press Enter when finished"
   QLabel* trackerCaption_ = nullptr;

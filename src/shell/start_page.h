@@ -28,7 +28,7 @@ class StartPage : public QWidget {
 
   // Re-reads the data folder's schemes into the list ("*.Tbx", sorted without regard to case).
   void FillList();
-  QListWidget* File1() const { return list_; }
+  QListWidget* SchemeList() const { return list_; }
   // The list's selected file name; empty when none.
   QString SelectedName() const;
 

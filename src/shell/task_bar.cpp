@@ -46,9 +46,9 @@ TaskBar::TaskBar(EvalFunc& eval, MessageSink& messages, QWidget* parent) : QWidg
   caption_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   chrome::Paint(caption_, chrome::kBar);
 
-  text1_ = new EquationBox(eval, messages, this);
-  text1_->setAccessibleName(shell_texts::kCalculate);
-  text1_->setFont(chrome::Font(QStringLiteral("Arial"), 9.75));
+  equationField_ = new EquationBox(eval, messages, this);
+  equationField_->setAccessibleName(shell_texts::kCalculate);
+  equationField_->setFont(chrome::Font(QStringLiteral("Arial"), 9.75));
 }
 
 void TaskBar::SetSchemeOpen(bool open) { switchToScheme_->setEnabled(open); }
@@ -59,7 +59,7 @@ void TaskBar::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const double w = Twips::FromPixels(width());
   chrome::Place(caption_, w - 4300, 0, 760, Twips::FromPixels(height()));
-  chrome::Place(text1_, w - 3500, kButtonTop, kBoxWidth, kButtonHeight);
+  chrome::Place(equationField_, w - 3500, kButtonTop, kBoxWidth, kButtonHeight);
 }
 
 }  // namespace tabulix

@@ -18,7 +18,7 @@ class TaskBar : public QWidget {
  public:
   TaskBar(EvalFunc& eval, MessageSink& messages, QWidget* parent = nullptr);
 
-  EquationBox* Text1() const { return text1_; }
+  EquationBox* EquationField() const { return equationField_; }
   QPushButton* SwitchToScheme() const { return switchToScheme_; }
   QPushButton* SwitchToGraph() const { return switchToGraph_; }
 
@@ -36,7 +36,7 @@ class TaskBar : public QWidget {
   QPushButton* switchToScheme_ = nullptr;
   QPushButton* switchToGraph_ = nullptr;
   QLabel* caption_ = nullptr;
-  EquationBox* text1_ = nullptr;
+  EquationBox* equationField_ = nullptr;
 };
 
 }  // namespace tabulix

@@ -36,13 +36,13 @@ class FormulaCommandsTest : public ShellTest {
     }
     for (int n = 1; n <= 2; ++n) s.EditAnswer(n, [](AnswerBox& box) { box.inUse = true; });
     panel_ = w.sidePanel();
-    equat1_ = panel_->FormulaBox();
+    formulaBox_ = panel_->FormulaBox();
   }
   Scheme& Model() { return window_->canvas()->scheme(); }
   void Select(int n) { Model().SelectAnswer(n); }
   void Key(int key, const QString& text = {}) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(equat1_, &press);
+    QApplication::sendEvent(formulaBox_, &press);
   }
   void Type(QWidget* w, const QString& text) {
     for (QChar c : text) {
@@ -50,19 +50,19 @@ class FormulaCommandsTest : public ShellTest {
       QApplication::sendEvent(w, &press);
     }
   }
-  void Type(const QString& text) { Type(equat1_, text); }
+  void Type(const QString& text) { Type(formulaBox_, text); }
   QStringList Texts() const { return messages_.Texts(); }
   void Click(const char* name) { QTest::mouseClick(window_->findChild<QWidget*>(QLatin1String(name)), Qt::LeftButton); }
   builders::AnalysisDialog* Results() { return window_->formulaCommands()->Results(); }
 
   SidePanel* panel_ = nullptr;
-  QLineEdit* equat1_ = nullptr;
+  QLineEdit* formulaBox_ = nullptr;
 };
 
 TEST_F(FormulaCommandsTest, FormulaBoxKeysRefuseUpperCaseAndEnterEvaluates) {
   Select(2);
   Type(QStringLiteral("(i2 * i1),$%=\\!@#& + i8"));
-  EXPECT_EQ(equat1_->text(), QStringLiteral("(I2 * I1) + I8"));
+  EXPECT_EQ(formulaBox_->text(), QStringLiteral("(I2 * I1) + I8"));
   EXPECT_EQ(Texts(), QStringList({QStringLiteral("Do not use a comma"), QStringLiteral("Do not use a '$'"),
                                   QStringLiteral("Do not use a '%'"), QStringLiteral("Do not use an '='"),
                                   QStringLiteral("Did you mean '/' ?")}));
@@ -71,12 +71,12 @@ TEST_F(FormulaCommandsTest, FormulaBoxKeysRefuseUpperCaseAndEnterEvaluates) {
   EXPECT_EQ(Model().Formula(2), "(I2 * I1) + I8");
   EXPECT_EQ(Model().AnswerText(2), "46");
   EXPECT_EQ(panel_->ShownPrompt(), SidePanel::Prompt::None);
-  EXPECT_EQ(window_->taskBar()->Text1()->text(), QStringLiteral("(7 * 6) + 4"));
+  EXPECT_EQ(window_->taskBar()->EquationField()->text(), QStringLiteral("(7 * 6) + 4"));
 }
 
 TEST_F(FormulaCommandsTest, WithoutAnActiveAnswerKeysPassWithAMessage) {
   Type(QStringLiteral("i"));
-  EXPECT_EQ(equat1_->text(), QStringLiteral("i"));  // let through unchanged
+  EXPECT_EQ(formulaBox_->text(), QStringLiteral("i"));  // let through unchanged
   EXPECT_EQ(Texts(), QStringList{QStringLiteral("No Answers selected")});
   EXPECT_EQ(panel_->ShownPrompt(), SidePanel::Prompt::PressEnter);
   Click("cmdClear");
@@ -89,7 +89,7 @@ TEST_F(FormulaCommandsTest, OfferedFormulaIsAssignedWithoutEvaluating) {
   Select(1);
   Model().SetAnswerText(1, "5");
   panel_->OfferFormula(QStringLiteral("I1 + I2"));
-  EXPECT_EQ(equat1_->text(), QStringLiteral("I1 + I2"));
+  EXPECT_EQ(formulaBox_->text(), QStringLiteral("I1 + I2"));
   EXPECT_EQ(panel_->ShownPrompt(), SidePanel::Prompt::ClickToAssign);
   Click("Label4");
   EXPECT_EQ(Model().Formula(1), "I1 + I2");
@@ -150,11 +150,11 @@ TEST_F(FormulaCommandsTest, BracketErrorOpensTheHintAndColoursTheFormulaBox) {
   EXPECT_TRUE(Results()->isVisible());
   EXPECT_EQ(Results()->Verdict()->text(), QStringLiteral("Missing )"));
   EXPECT_TRUE(Results()->Advice()->isVisible());
-  EXPECT_EQ(equat1_->palette().color(QPalette::Base), QColor(255, 192, 192));
+  EXPECT_EQ(formulaBox_->palette().color(QPalette::Base), QColor(255, 192, 192));
   // The next Enter starts grey again.
-  equat1_->setText(QStringLiteral("I1"));
+  formulaBox_->setText(QStringLiteral("I1"));
   Key(Qt::Key_Return, QStringLiteral("\r"));
-  EXPECT_EQ(equat1_->palette().color(QPalette::Base), QColor(224, 224, 224));
+  EXPECT_EQ(formulaBox_->palette().color(QPalette::Base), QColor(224, 224, 224));
 }
 
 TEST_F(FormulaCommandsTest, InvalidCharactersCloseTheFormulaDataDialog) {
@@ -167,7 +167,7 @@ TEST_F(FormulaCommandsTest, InvalidCharactersCloseTheFormulaDataDialog) {
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(Texts(), QStringList{QStringLiteral("Invalid: Check equation or use Drag&Drop Operators instead.")});
   EXPECT_EQ(Model().Formula(1), "I1 + X");
-  EXPECT_EQ(equat1_->text(), QStringLiteral("I1 + X"));
+  EXPECT_EQ(formulaBox_->text(), QStringLiteral("I1 + X"));
 }
 
 TEST_F(FormulaCommandsTest, WizardBuildsTheWorkedExampleAndAssignsIt) {
@@ -215,7 +215,7 @@ TEST_F(FormulaCommandsTest, WizardBuildsTheWorkedExampleAndAssignsIt) {
   EXPECT_FALSE(wizard->isVisible());
   EXPECT_EQ(Model().Formula(2), "(((I2 * I3) + I8) / I4)");
   EXPECT_EQ(Model().AnswerText(2), "5.5");
-  EXPECT_EQ(equat1_->text(), QStringLiteral("(((I2 * I3) + I8) / I4)"));
+  EXPECT_EQ(formulaBox_->text(), QStringLiteral("(((I2 * I3) + I8) / I4)"));
 }
 
 TEST_F(FormulaCommandsTest, WizardEntryRefusesBracketsWithItsOwnMessage) {
@@ -267,11 +267,11 @@ TEST_F(FormulaCommandsTest, AFormulaTooLongForTheEvaluatorIsQuotedAsTyped) {
   Model().SetFormula(1, "I1 + I2");
   std::string huge = "1";
   for (int i = 0; i < 120; ++i) huge += "+1";
-  equat1_->setText(QString::fromStdString(huge));
+  formulaBox_->setText(QString::fromStdString(huge));
   Key(Qt::Key_Return, QStringLiteral("\r"));
   EXPECT_EQ(Texts(), QStringList{QStringLiteral("Invalid Entry:   ") + QString::fromStdString(huge)});
   EXPECT_EQ(Model().Formula(1), "I1 + I2");  // the failed edit is taken back
-  EXPECT_EQ(equat1_->text(), QString());     // and the box emptied
+  EXPECT_EQ(formulaBox_->text(), QString());     // and the box emptied
 }
 
 TEST_F(FormulaCommandsTest, TheWizardClosesWithItsSchemeAndNeverAssignsToAnother) {
@@ -300,11 +300,11 @@ TEST_F(FormulaCommandsTest, TheWizardClosesWithItsSchemeAndNeverAssignsToAnother
   // A "Done" that still comes (the wizard kept by a caller) assigns nothing to the new scheme.
   Model().EditAnswer(2, [](AnswerBox& box) { box.inUse = true; });
   Model().SelectAnswer(2);
-  const QString panelText = equat1_->text();
+  const QString panelText = formulaBox_->text();
   wizard->Finish();
   EXPECT_EQ(Model().Formula(2), "");
   EXPECT_EQ(Model().AnswerText(2), "0");
-  EXPECT_EQ(equat1_->text(), panelText);
+  EXPECT_EQ(formulaBox_->text(), panelText);
   EXPECT_FALSE(wizard->isVisible());
 }
 

@@ -127,7 +127,7 @@ TEST(ToolStripPlaces, OptionButtonsFormFourColumnsOfThree) {
   EXPECT_EQ(OptionPlace(5).top, 310);
   EXPECT_EQ(OptionPlace(9).top, 530);
   EXPECT_EQ(OptionPlace(12), (TwipRect{10000, 530, 1215, 255}));
-  EXPECT_EQ(ToolImagePlace(ToolImage::Image5, 24000), (TwipRect{23000, 180, 645, 645}));
+  EXPECT_EQ(ToolImagePlace(ToolImage::CloseScheme, 24000), (TwipRect{23000, 180, 645, 645}));
 }
 
 struct MarkCase {

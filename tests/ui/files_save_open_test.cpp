@@ -65,7 +65,7 @@ class FilesTest : public FilesFixture {
   void OpenFromStartPage(const QString& listed) {
     if (!window_->startPage()) window_->ShowStartPage();
     StartPage* page = window_->startPage();
-    ClickEntry(page->File1(), listed);
+    ClickEntry(page->SchemeList(), listed);
     Click(Child(page, "lblOpen"));
     Settle();
   }
@@ -178,7 +178,7 @@ TEST_F(FilesTest, NewNameWritesTheMarkerAndClearsTheFlagListEntryReusesItsFiles)
   window_->SetGraphPending(true);
   canvas.scheme().SetInputText(1, "7");
   SaveDialog& dialog = ActiveSaveDialog();
-  ClickEntry(dialog.File1(), QStringLiteral("Plan.Tbx"));
+  ClickEntry(dialog.SchemeList(), QStringLiteral("Plan.Tbx"));
   EXPECT_EQ(dialog.nameField()->text(), QStringLiteral("Plan.Tbx"));
   // Enter in the name field saves.
   QTest::keyClick(dialog.nameField(), Qt::Key_Return);

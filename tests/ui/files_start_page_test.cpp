@@ -43,7 +43,7 @@ class StartPageTest : public FilesFixture {
     if (!marker.isEmpty()) Touch(Resource(marker));
   }
   StartPage* Page() { return window_->startPage(); }
-  void Select(const QString& listed) { ClickEntry(Page()->File1(), listed); }
+  void Select(const QString& listed) { ClickEntry(Page()->SchemeList(), listed); }
   static QStringList Items(QListWidget* list) {
     QStringList names;
     for (int k = 0; k < list->count(); ++k) names << list->item(k)->text();
@@ -65,7 +65,7 @@ TEST_F(StartPageTest, ListIsSortedWithoutRegardToCaseAndOpenDeleteShowAfterAClic
   window_->CloseStartPage();
   Settle();
   window_->ShowStartPage();
-  EXPECT_EQ(Items(Page()->File1()),
+  EXPECT_EQ(Items(Page()->SchemeList()),
             (QStringList{QStringLiteral("Alpha.Tbx"), QStringLiteral("beta.Tbx"), QStringLiteral("Gamma.TBX")}));
   QWidget* open = Child(Page(), "lblOpen");
   QWidget* remove = Child(Page(), "lblDelete");
@@ -77,8 +77,8 @@ TEST_F(StartPageTest, ListIsSortedWithoutRegardToCaseAndOpenDeleteShowAfterAClic
   // A long list scrolls.
   for (int k = 0; k < 40; ++k) MakeScheme(QStringLiteral("S%1.Tbx").arg(k, 2, 10, QLatin1Char('0')));
   Page()->FillList();
-  Page()->File1()->scrollToBottom();
-  EXPECT_GT(Page()->File1()->verticalScrollBar()->value(), 0);
+  Page()->SchemeList()->scrollToBottom();
+  EXPECT_GT(Page()->SchemeList()->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(StartPageTest, DeleteRemovesTheSchemesFilesAndReturnsToTheStartPage) {
@@ -120,8 +120,8 @@ TEST_F(StartPageTest, DeleteRemovesTheSchemesFilesAndReturnsToTheStartPage) {
     EXPECT_EQ(QFile::exists(Resource(QLatin1String(c.marker))), !c.markerRemoved);
     EXPECT_TRUE(QFile::exists(Data(QStringLiteral("Keep.Tbx"))));
     ASSERT_NE(Page(), nullptr);
-    EXPECT_TRUE(Page()->File1()->findItems(listed, Qt::MatchExactly).isEmpty());
-    EXPECT_FALSE(Page()->File1()->findItems(QStringLiteral("Keep.Tbx"), Qt::MatchExactly).isEmpty());
+    EXPECT_TRUE(Page()->SchemeList()->findItems(listed, Qt::MatchExactly).isEmpty());
+    EXPECT_FALSE(Page()->SchemeList()->findItems(QStringLiteral("Keep.Tbx"), Qt::MatchExactly).isEmpty());
   }
 }
 

@@ -297,10 +297,10 @@ TEST_F(GraphDataDialogTest, ListsMarkersAndOpensTheRowsOfTheMarkersRecordFile) {
   OpenGraphDataDialog& d = Dialog();
   EXPECT_EQ(d.TitleStrip()->text(), texts::kOpenGraphData);
   EXPECT_EQ(d.ClosePicture()->toolTip(), texts::kCloseDialog);
-  ASSERT_EQ(d.File1()->count(), 1);
-  EXPECT_EQ(d.File1()->item(0)->text(), QStringLiteral("Plan.Grf"));
+  ASSERT_EQ(d.DataFileList()->count(), 1);
+  EXPECT_EQ(d.DataFileList()->item(0)->text(), QStringLiteral("Plan.Grf"));
   EXPECT_FALSE(d.OpenData()->isEnabled());
-  d.File1()->setCurrentRow(0);
+  d.DataFileList()->setCurrentRow(0);
   EXPECT_TRUE(d.OpenData()->isEnabled());
   GraphWindow* before = Host().Window();
 

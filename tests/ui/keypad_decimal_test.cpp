@@ -60,7 +60,7 @@ TEST_F(KeypadDecimal, TheKeypadsCommaTypesAPointInEveryNumberField) {
       {"input box T1", canvas.findChild<QWidget*>(QStringLiteral("T1")), QStringLiteral("35"), noComma},
       {"side panel equat1", window_->sidePanel()->FormulaBox(), QStringLiteral("35"), noComma},
       {"Formula Data field", canvas.Parts().builders->FormulaData()->Field(), QStringLiteral("35"), {}},
-      {"equation box Text1", window_->taskBar()->Text1(), QStringLiteral("3,5"), {}},
+      {"equation box Text1", window_->taskBar()->EquationField(), QStringLiteral("3,5"), {}},
       {"graph data row 1", graph->DataBox(1), QStringLiteral("3,5"), {}},
   };
   for (const auto& f : fields) {

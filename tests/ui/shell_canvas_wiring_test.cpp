@@ -169,7 +169,7 @@ TEST_F(CanvasWiring, Text1ShowsTheResolvedTextOfTheLastFormulaAfterAnInputChange
   scheme.SetInputText(2, "3");
   scheme.SetInputText(1, "5");
   EXPECT_EQ(scheme.AnswerText(1), "15");
-  EXPECT_EQ(window_->taskBar()->Text1()->text().toStdString(), "(5 * 3)");
+  EXPECT_EQ(window_->taskBar()->EquationField()->text().toStdString(), "(5 * 3)");
 }
 
 }  // namespace

@@ -169,7 +169,7 @@ TEST_F(DocumentLife, OpenAndDeleteShowOnlyWhileAnEntryIsChosen) {
   }
   MainWindow& w = Started();
   StartPage* page = w.startPage();
-  auto* list = page->File1();
+  auto* list = page->SchemeList();
   QWidget* open = Child(page, "lblOpen");
   QWidget* remove = Child(page, "lblDelete");
   auto shown = [&] { return std::make_pair(open->isVisible(), remove->isVisible()); };

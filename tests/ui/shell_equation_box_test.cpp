@@ -15,7 +15,7 @@ class EquationBoxTest : public ShellTest {
  protected:
   // Types `keys` into Text1 and presses Enter; returns what the box shows.
   QString Enter(const QString& keys) {
-    EquationBox* box = Window().taskBar()->Text1();
+    EquationBox* box = Window().taskBar()->EquationField();
     box->clear();
     QTest::keyClicks(box, keys);
     QTest::keyClick(box, Qt::Key_Return);
@@ -35,7 +35,7 @@ TEST_F(EquationBoxTest, EnterShowsTheEvaluatorsResult) {
 }
 
 TEST_F(EquationBoxTest, TypedLettersBecomeUpperCase) {
-  EquationBox* box = Window().taskBar()->Text1();
+  EquationBox* box = Window().taskBar()->EquationField();
   QTest::keyClicks(box, QStringLiteral("1s30+9r"));
   EXPECT_EQ(box->text(), QStringLiteral("1S30+9R"));
 }

@@ -92,7 +92,7 @@ TEST_F(Keyboard, CtrlQClosesTheWindowAndAutosavesTheOpenScheme) {
   MainWindow& w = Active();
   Press(Qt::Key_N, Qt::ControlModifier);
   ASSERT_NE(w.canvas(), nullptr);
-  PressTool(ToolImage::Image1);
+  PressTool(ToolImage::AddInput);
   w.canvas()->scheme().SetInputText(1, "42");
   Activate();
   Press(Qt::Key_Q, Qt::ControlModifier);
@@ -104,8 +104,8 @@ TEST_F(Keyboard, CtrlQClosesTheWindowAndAutosavesTheOpenScheme) {
 TEST_F(Keyboard, AnAnswerBoxKeepsF1AndF2AndOtherBoxesOpenTheManual) {
   MainWindow& w = Active();
   Press(Qt::Key_N, Qt::ControlModifier);
-  PressTool(ToolImage::Image1);
-  PressTool(ToolImage::Image3, Qt::Key_Return);
+  PressTool(ToolImage::AddInput);
+  PressTool(ToolImage::AddAnswer, Qt::Key_Return);
   Scheme& scheme = w.canvas()->scheme();
   ASSERT_TRUE(scheme.Input(1).inUse);
   ASSERT_TRUE(scheme.Answer(1).inUse);
@@ -129,11 +129,11 @@ TEST_F(Keyboard, SpaceOrEnterPressesAFocusedToolOrCaptionAsAClickDoes) {
   MainWindow& w = Active();
   Press(Qt::Key_N, Qt::ControlModifier);
   const Scheme& scheme = w.canvas()->scheme();
-  PressTool(ToolImage::Image1, Qt::Key_Space);
-  PressTool(ToolImage::Image2, Qt::Key_Enter);
+  PressTool(ToolImage::AddInput, Qt::Key_Space);
+  PressTool(ToolImage::AddLabel, Qt::Key_Enter);
   EXPECT_TRUE(scheme.Input(1).inUse);
   EXPECT_TRUE(scheme.Label(1).inUse);
-  PressTool(ToolImage::Image4, Qt::Key_A);  // other keys do nothing
+  PressTool(ToolImage::SaveScheme, Qt::Key_A);  // other keys do nothing
   EXPECT_EQ(w.schemeCommands().ActiveSaveDialog(), nullptr);
 
   Activate();
@@ -147,9 +147,9 @@ TEST_F(Keyboard, TabRunsInReadingOrderAndBoxesInNumberOrder) {
   // Becoming active gives the focus to a text box, never to a button.
   EXPECT_EQ(dynamic_cast<AccessibleButton*>(QApplication::focusWidget()), nullptr);
   Press(Qt::Key_N, Qt::ControlModifier);
-  PressTool(ToolImage::Image3);  // answer 1
-  PressTool(ToolImage::Image1);  // input 1
-  PressTool(ToolImage::Image1);  // input 2
+  PressTool(ToolImage::AddAnswer);  // answer 1
+  PressTool(ToolImage::AddInput);  // input 1
+  PressTool(ToolImage::AddInput);  // input 2
   auto* keyboard = w.findChild<KeyboardCommands*>();
   ASSERT_NE(keyboard, nullptr);
   const std::vector<QWidget*> chain = keyboard->TabChain();
@@ -165,7 +165,7 @@ TEST_F(Keyboard, TabRunsInReadingOrderAndBoxesInNumberOrder) {
   }
   EXPECT_TRUE(std::is_sorted(partOf.begin(), partOf.end()));
   for (int part = 0; part < 4; ++part) EXPECT_NE(std::find(partOf.begin(), partOf.end(), part), partOf.end()) << part;
-  EXPECT_NE(std::find(chain.begin(), chain.end(), Tool(ToolImage::Image1)), chain.end());
+  EXPECT_NE(std::find(chain.begin(), chain.end(), Tool(ToolImage::AddInput)), chain.end());
 
   // Inputs by number, then answers; after the last box the task bar.
   canvas::ValueBoxWidget* input2 = Parts().pools->Input(2);
