@@ -5,9 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-class MainWindow;
 
 namespace tabulix {
+class MainWindow;
 
 // The scheme file among the program's arguments (arguments[0] is the program): the first
 // argument that is not an option, or any argument after "--"; a "file:" URL becomes its local

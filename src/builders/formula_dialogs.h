@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "builders/formula_entry.h"
+#include "editing/formula_entry.h"
 #include "platform/secondary_window.h"
 
 namespace tabulix {

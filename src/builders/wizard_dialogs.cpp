@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
-#include "builders/formula_entry.h"
+#include "editing/formula_entry.h"
 #include "builders/texts.h"
 #include "core/scheme.h"
 #include "platform/keypad_decimal.h"

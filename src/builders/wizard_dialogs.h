@@ -19,7 +19,7 @@
 #include <array>
 #include <functional>
 
-#include "builders/wizard_steps.h"
+#include "editing/wizard_steps.h"
 #include "platform/secondary_window.h"
 
 namespace tabulix {

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "canvas/box_colours.h"
+#include "editing/box_colours.h"
 #include "canvas/canvas_menu.h"
 #include "canvas/canvas_parts.h"
 #include "canvas/operate_menu.h"

@@ -10,7 +10,7 @@
 
 #include <QMouseEvent>
 
-#include "canvas/canvas_geometry.h"
+#include "editing/canvas_geometry.h"
 
 namespace tabulix::canvas {
 

@@ -13,7 +13,7 @@
 #include <QWidget>
 
 #include "canvas/box_widgets.h"
-#include "canvas/canvas_geometry.h"
+#include "editing/canvas_geometry.h"
 
 namespace tabulix::canvas {
 

@@ -5,11 +5,11 @@
 #include <QMouseEvent>
 
 #include "canvas/answer_keys.h"
-#include "canvas/box_colours.h"
+#include "editing/box_colours.h"
 #include "canvas/builder_routes.h"
 #include "canvas/canvas_parts.h"
 #include "canvas/history_keys.h"
-#include "canvas/label_format.h"
+#include "editing/label_format.h"
 #include "canvas/label_menu.h"
 #include "canvas/texts.h"
 #include "core/texts.h"

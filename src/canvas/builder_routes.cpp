@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "builders/formula_dialogs.h"
-#include "builders/operator_drop.h"
+#include "editing/operator_drop.h"
 #include "builders/texts.h"
 #include "canvas/canvas_parts.h"
 #include "core/evaluator.h"

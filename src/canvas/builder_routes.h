@@ -10,10 +10,10 @@
 #include <QPointer>
 #include <memory>
 
-#include "builders/click_build.h"
+#include "editing/click_build.h"
 #include "builders/formula_dialogs.h"
 #include "canvas/box_widgets.h"
-#include "canvas/canvas_geometry.h"
+#include "editing/canvas_geometry.h"
 
 namespace tabulix::canvas {
 

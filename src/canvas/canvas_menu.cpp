@@ -1,7 +1,7 @@
 #include "canvas_menu.h"
 
 #include "canvas/canvas_parts.h"
-#include "canvas/label_format.h"
+#include "editing/label_format.h"
 #include "canvas/operate_menu.h"
 #include "core/grouping_boxes.h"
 #include "platform/trap.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "canvas/box_pools.h"
-#include "canvas/canvas_geometry.h"
+#include "editing/canvas_geometry.h"
 #include "canvas/scheme_canvas.h"
 #include "canvas/operator_column.h"
 #include "canvas/tool_strip.h"

@@ -1,7 +1,7 @@
 #include "label_menu.h"
 
 #include "canvas/canvas_parts.h"
-#include "canvas/label_format.h"
+#include "editing/label_format.h"
 #include "canvas/texts.h"
 #include "platform/context_menu_guard.h"
 #include "platform/trap.h"

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <array>
 
-#include "canvas/canvas_geometry.h"
+#include "editing/canvas_geometry.h"
 #include "canvas/svg_image.h"
 
 namespace tabulix::canvas {

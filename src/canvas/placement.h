@@ -3,7 +3,7 @@
 // top-left corner on the pressed point.
 #pragma once
 
-#include "canvas/canvas_geometry.h"
+#include "editing/canvas_geometry.h"
 
 namespace tabulix::canvas {
 

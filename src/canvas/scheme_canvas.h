@@ -59,9 +59,8 @@ namespace canvas {
 class CanvasParts;
 }
 
-}  // namespace tabulix
 
-class SchemeCanvas : public QWidget, public tabulix::SchemeListener {  // global name, as the program calls it
+class SchemeCanvas : public QWidget, public tabulix::SchemeListener {
   Q_OBJECT
 
  public:
@@ -132,3 +131,5 @@ class SchemeCanvas : public QWidget, public tabulix::SchemeListener {  // global
 
   std::unique_ptr<tabulix::canvas::CanvasParts> parts_;
 };
+
+}  // namespace tabulix

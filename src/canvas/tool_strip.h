@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <array>
 
-#include "canvas/canvas_geometry.h"
+#include "editing/canvas_geometry.h"
 #include "canvas/svg_image.h"
 
 namespace tabulix::canvas {

@@ -1,7 +1,7 @@
 #include "box_colours.h"
 
 #include "canvas/colour_table.h"
-#include "canvas/reference_marks.h"
+#include "editing/reference_marks.h"
 
 namespace tabulix::canvas {
 namespace {

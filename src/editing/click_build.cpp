@@ -1,4 +1,4 @@
-#include "builders/click_build.h"
+#include "editing/click_build.h"
 
 #include "core/evaluator.h"
 #include "core/recalc.h"

@@ -1,4 +1,4 @@
-#include "builders/formula_entry.h"
+#include "editing/formula_entry.h"
 
 #include "builders/texts.h"
 #include "core/evaluator.h"

@@ -1,4 +1,4 @@
-#include "builders/operator_drop.h"
+#include "editing/operator_drop.h"
 
 #include <cmath>
 

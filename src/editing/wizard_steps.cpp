@@ -1,4 +1,4 @@
-#include "builders/wizard_steps.h"
+#include "editing/wizard_steps.h"
 
 #include <algorithm>
 

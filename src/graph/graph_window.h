@@ -63,9 +63,8 @@ inline constexpr double kLegendEmptyHeight = 525;  // the header alone
 inline constexpr int kChartRadius = 100;
 
 }  // namespace graph
-}  // namespace tabulix
 
-class GraphWindow : public QWidget {  // global name, as the program calls it
+class GraphWindow : public QWidget {
   Q_OBJECT
  public:
   explicit GraphWindow(tabulix::GraphServices services, QWidget* parent = nullptr);
@@ -151,3 +150,5 @@ class GraphWindow : public QWidget {  // global name, as the program calls it
   QLabel* total_ = nullptr;
   QLabel* status_ = nullptr;
 };
+
+}  // namespace tabulix

@@ -10,7 +10,9 @@
 
 class QListWidget;
 
-class OpenGraphDataDialog : public tabulix::SecondaryWindow {  // global name, as the program calls it
+namespace tabulix {
+
+class OpenGraphDataDialog : public tabulix::SecondaryWindow {
   Q_OBJECT
  public:
   // Lists the markers of `resourceFolder` (names matched without regard to letter case).
@@ -29,3 +31,5 @@ class OpenGraphDataDialog : public tabulix::SecondaryWindow {  // global name, a
   QListWidget* list_ = nullptr;
   tabulix::ChromeButton* openData_ = nullptr;
 };
+
+}  // namespace tabulix

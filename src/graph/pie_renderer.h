@@ -18,7 +18,9 @@
 
 #include "core/scheme.h"
 
-class PieRenderer {  // global name, as the program calls it
+namespace tabulix {
+
+class PieRenderer {
  public:
   static constexpr double kRadiansPerPercent = 0.0346666666666667 * 1.8;
   static constexpr double kShadowStart = 1.57 / 3.1;
@@ -44,3 +46,5 @@ class PieRenderer {  // global name, as the program calls it
   std::vector<float> angles_;     // radians
   std::vector<uint32_t> colours_; // red + 256 green + 65536 blue
 };
+
+}  // namespace tabulix

@@ -9,7 +9,9 @@
 #include "platform/chrome_button.h"
 #include "platform/desktop_launcher.h"
 
-class AboutDialog : public QDialog {  // global name, as the program calls it
+namespace tabulix {
+
+class AboutDialog : public QDialog {
   Q_OBJECT
  public:
   AboutDialog(tabulix::DesktopLauncher launcher, QWidget* parent);
@@ -27,3 +29,5 @@ class AboutDialog : public QDialog {  // global name, as the program calls it
   tabulix::ChromeButton* link_ = nullptr;
   tabulix::ChromeButton* close_ = nullptr;
 };
+
+}  // namespace tabulix

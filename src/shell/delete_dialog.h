@@ -14,6 +14,8 @@
 #include "persistence/data_folders.h"
 #include "platform/secondary_window.h"
 
+namespace tabulix {
+
 class DeleteDialog : public tabulix::SecondaryWindow {
   Q_OBJECT
  public:
@@ -29,3 +31,5 @@ class DeleteDialog : public tabulix::SecondaryWindow {
   QString name_;
   std::function<tabulix::persistence::DataFolders()> folders_;
 };
+
+}  // namespace tabulix

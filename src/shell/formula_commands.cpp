@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "builders/formula_dialogs.h"
-#include "builders/formula_entry.h"
+#include "editing/formula_entry.h"
 #include "builders/texts.h"
 #include "builders/wizard_dialogs.h"
 #include "canvas/scheme_canvas.h"

@@ -14,9 +14,9 @@
 #include "builders/wizard_dialogs.h"
 
 class QKeyEvent;
-class SchemeCanvas;
 
 namespace tabulix {
+class SchemeCanvas;
 
 class EvalFunc;
 class MessageSink;

@@ -8,9 +8,9 @@
 #include <QWidget>
 #include <vector>
 
-class MainWindow;
 
 namespace tabulix {
+class MainWindow;
 
 class KeyboardCommands : public QObject {
   Q_OBJECT

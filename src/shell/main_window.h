@@ -17,14 +17,14 @@
 
 class QMdiArea;
 class QMdiSubWindow;
+
+namespace tabulix {
 class StartPage;
 class AboutDialog;
 class SchemeCanvas;
 class GraphWindow;
 class TipDialog;
 class OptionsDialog;
-
-namespace tabulix {
 
 class EvalFunc;
 class GraphHost;
@@ -47,7 +47,6 @@ struct ShellServices {
   SettingsStore* settings = nullptr; // the per-user settings store
 };
 
-}  // namespace tabulix
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -152,3 +151,5 @@ class MainWindow : public QWidget {
   tabulix::SessionKeeper* session_ = nullptr;
   QPointer<tabulix::RecoveryDialog> recoveryDialog_;
 };
+
+}  // namespace tabulix

@@ -18,7 +18,9 @@ namespace tabulix {
 class SettingsStore;
 }
 
-class OptionsDialog : public tabulix::SecondaryWindow {  // global name, as the program calls it
+namespace tabulix {
+
+class OptionsDialog : public tabulix::SecondaryWindow {
   Q_OBJECT
  public:
   OptionsDialog(tabulix::SettingsStore& settings, QWidget* parent);
@@ -45,3 +47,5 @@ class OptionsDialog : public tabulix::SecondaryWindow {  // global name, as the 
   bool shownTips_ = true;
   tabulix::AngleUnits shownUnits_;
 };
+
+}  // namespace tabulix

@@ -5,8 +5,12 @@
 
 #include "platform/secondary_window.h"
 
+namespace tabulix {
+
 class QuickHelpWindow : public tabulix::SecondaryWindow {
   Q_OBJECT
  public:
   explicit QuickHelpWindow(QWidget* parent);
 };
+
+}  // namespace tabulix

@@ -34,7 +34,6 @@ struct SaveSource {
   MessageSink* messages = nullptr;
 };
 
-}  // namespace tabulix
 
 class SaveDialog : public tabulix::SecondaryWindow {
   Q_OBJECT
@@ -62,3 +61,5 @@ class SaveDialog : public tabulix::SecondaryWindow {
   QLineEdit* focusSink_ = nullptr;
   QListWidget* list_ = nullptr;
 };
+
+}  // namespace tabulix

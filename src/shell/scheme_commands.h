@@ -17,13 +17,13 @@
 #include "persistence/file_names.h"
 #include "persistence/scheme_io.h"
 
+class QWidget;
+
+namespace tabulix {
 class MainWindow;
 class SaveDialog;
 class DeleteDialog;
 class QuickHelpWindow;
-class QWidget;
-
-namespace tabulix {
 
 // The platform's file dialogs behind a seam: each returns the chosen full path, or an empty
 // text when cancelled. Tests put their own functions in.

@@ -21,6 +21,8 @@ namespace tabulix {
 class ChromeButton;
 }
 
+namespace tabulix {
+
 class StartPage : public QWidget {
   Q_OBJECT
  public:
@@ -62,3 +64,5 @@ class StartPage : public QWidget {
   tabulix::ChromeButton* open_ = nullptr;
   tabulix::ChromeButton* delete_ = nullptr;
 };
+
+}  // namespace tabulix

@@ -22,9 +22,8 @@ class SettingsStore;
 std::optional<QStringList> ReadTips(const QString& path);
 // The tip number for a random r in [0, 1): int(count * r + 1), so 1 to count.
 int TipNumber(int count, double r);
-}  // namespace tabulix
 
-class TipDialog : public tabulix::SecondaryWindow {  // global name, as the program calls it
+class TipDialog : public tabulix::SecondaryWindow {
   Q_OBJECT
  public:
   // Draws a number in [0, 1); by default a generator seeded from the clock.
@@ -50,3 +49,5 @@ class TipDialog : public tabulix::SecondaryWindow {  // global name, as the prog
   tabulix::ChromeButton* next_ = nullptr;
   tabulix::ChromeButton* continue_ = nullptr;
 };
+
+}  // namespace tabulix

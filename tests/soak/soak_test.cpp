@@ -35,11 +35,11 @@
 
 #include <QtGlobal>
 
-#include "builders/click_build.h"
-#include "builders/formula_entry.h"
-#include "builders/operator_drop.h"
-#include "builders/wizard_steps.h"
-#include "canvas/label_format.h"
+#include "editing/click_build.h"
+#include "editing/formula_entry.h"
+#include "editing/operator_drop.h"
+#include "editing/wizard_steps.h"
+#include "editing/label_format.h"
 #include "core/box_placement.h"
 #include "core/edit_history.h"
 #include "core/evaluator.h"

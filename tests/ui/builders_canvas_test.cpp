@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 
 #include "builders/formula_dialogs.h"
-#include "builders/operator_drop.h"
+#include "editing/operator_drop.h"
 #include "canvas/builder_routes.h"
 #include "canvas/canvas_parts.h"
 #include "core/resolution.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "builders/click_build.h"
-#include "builders/formula_entry.h"
-#include "builders/operator_drop.h"
-#include "builders/wizard_steps.h"
+#include "editing/click_build.h"
+#include "editing/formula_entry.h"
+#include "editing/operator_drop.h"
+#include "editing/wizard_steps.h"
 #include "core/evaluator.h"
 #include "core/resolution.h"
 #include "core/scheme.h"

@@ -2,8 +2,8 @@
 // and the reference patterns of the answer hover.
 #include <gtest/gtest.h>
 
-#include "canvas/canvas_geometry.h"
-#include "canvas/reference_marks.h"
+#include "editing/canvas_geometry.h"
+#include "editing/reference_marks.h"
 
 namespace tabulix::canvas {
 namespace {
