@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "editing/texts.h"
+
 namespace tabulix::builders::texts {
 
 // A text of this file (UTF-8) for a widget.
@@ -28,17 +30,10 @@ inline std::string ClearedAnswerInfo(int n) { return "Answer " + std::to_string(
 inline constexpr std::string_view kNoAnswersSelected = "No Answers selected";
 inline constexpr std::string_view kSelectAnswerBox = "Please select an Answer box.";
 inline constexpr std::string_view kNoAnswerSelected = "No Answer Selected";
-inline constexpr std::string_view kNoDollar = "Do not use a '$'";
-inline constexpr std::string_view kNoPercent = "Do not use a '%'";
-inline constexpr std::string_view kNoEquals = "Do not use an '='";
-inline constexpr std::string_view kMeantSlash = "Did you mean '/' ?";
 
 // Analysis dialog (results).
 inline constexpr std::string_view kEquationSimplified = "Equation simplified:";
-inline constexpr std::string_view kConsiderBrackets = "Consider using brackets ()";
-inline constexpr std::string_view kNoErrors = "No errors found";
 inline constexpr std::string_view kAnalyzeComplete = "Analyze Complete";
-inline std::string AnalysisTitle(int n) { return "Analyze Answer " + std::to_string(n) + " Equation"; }
 
 // Click&Build.
 inline constexpr std::string_view kInvalidOrLarge = "Invalid or Large Numbers: Try using a different calculating method.";

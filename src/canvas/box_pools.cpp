@@ -4,7 +4,7 @@
 
 #include <QPalette>
 
-#include "canvas/colour_table.h"
+#include "canvas/qt_colour.h"
 #include "canvas/texts.h"
 #include "platform/context_menu_guard.h"
 #include "platform/keypad_decimal.h"

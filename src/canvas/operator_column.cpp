@@ -2,7 +2,7 @@
 
 #include <QPalette>
 
-#include "canvas/colour_table.h"
+#include "canvas/qt_colour.h"
 #include "canvas/texts.h"
 #include "platform/twips.h"
 

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 
 #include "canvas/canvas_parts.h"
-#include "graph/pie_renderer.h"
+#include "platform/pie_renderer.h"
 #include "persistence/data_folders.h"
 #include "persistence/scheme_io.h"
 #include "platform/special_folder.h"

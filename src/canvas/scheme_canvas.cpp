@@ -13,7 +13,7 @@
 #include "canvas/builder_routes.h"
 #include "canvas/canvas_menu.h"
 #include "canvas/canvas_parts.h"
-#include "canvas/colour_table.h"
+#include "canvas/qt_colour.h"
 #include "canvas/history_keys.h"
 #include "canvas/label_menu.h"
 #include "canvas/operate_menu.h"

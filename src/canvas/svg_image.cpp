@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "canvas/colour_table.h"
+#include "canvas/qt_colour.h"
 
 namespace tabulix::canvas {
 

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 
-#include "canvas/colour_table.h"
+#include "canvas/qt_colour.h"
 #include "canvas/texts.h"
 #include "platform/twips.h"
 

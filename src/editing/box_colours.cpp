@@ -1,6 +1,6 @@
 #include "box_colours.h"
 
-#include "canvas/colour_table.h"
+#include "editing/colour_table.h"
 #include "editing/reference_marks.h"
 
 namespace tabulix::canvas {

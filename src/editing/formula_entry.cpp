@@ -1,12 +1,11 @@
 #include "editing/formula_entry.h"
 
-#include "builders/texts.h"
+#include "editing/texts.h"
 #include "core/evaluator.h"
 #include "core/recalc.h"
 #include "core/resolution.h"
 #include "core/scheme.h"
 #include "core/texts.h"
-#include "platform/trap.h"
 
 namespace tabulix::builders {
 
@@ -102,7 +101,7 @@ Analysis AnalyzeFormula(Scheme& scheme, EvalFunc& eval, int n) {
     }
   } catch (const EvaluationAborted&) {
     // Too large for one bracket level: nothing was reduced; the analysis shows the formula.
-    LogTrapped(lcBuilders(), "cmdAnalyze::Click");
+    result.aborted = true;
   }
   eval.SetAnalysisSink(saved);
 

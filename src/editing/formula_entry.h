@@ -45,6 +45,7 @@ struct Analysis {
   std::string verdict;     // "No errors found", "Consider using brackets ()", "Missing (" or "Missing )"
   bool advice = false;     // "Place brackets around operations to be performed first." shown
   std::string formula;     // V(n)
+  bool aborted = false;    // the evaluation gave up (too large for one bracket level)
 };
 
 // Every "*", "+", "/" and "-" with one blank on each side.

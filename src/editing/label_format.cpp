@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "canvas/colour_table.h"
+#include "editing/colour_table.h"
 
 namespace tabulix::canvas {
 namespace {

@@ -10,7 +10,7 @@
 #include <QPalette>
 
 #include "core/numeric_text.h"
-#include "graph/pie_renderer.h"
+#include "platform/pie_renderer.h"
 #include "platform/keypad_decimal.h"
 #include "graph/texts.h"
 #include "platform/chrome_button.h"

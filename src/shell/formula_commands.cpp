@@ -106,6 +106,7 @@ void FormulaCommands::Analyze() {
       return;
     }
     const builders::Analysis analysis = builders::AnalyzeFormula(canvas->scheme(), *services_.eval, ab);
+    if (analysis.aborted) qCWarning(lcShell) << "FormulaCommands::Analyze: the evaluation of answer" << ab << "gave up";
     ResultsDialog()->ShowAnalysis(analysis);
   });
 }

@@ -1,4 +1,4 @@
-#include "graph/pie_renderer.h"
+#include "platform/pie_renderer.h"
 
 #include <QPainter>
 #include <QPen>

@@ -12,8 +12,6 @@
 // The shared box colours are in core/scheme.h (tabulix::colors); this adds the canvas's own.
 #pragma once
 
-#include <QColor>
-
 #include "core/scheme.h"
 
 namespace tabulix::canvas::colours {
@@ -29,7 +27,5 @@ inline constexpr Rgb kBackingStrip{128, 128, 128};
 inline constexpr Rgb kToolFrame{224, 224, 224};
 inline constexpr Rgb kBand = colors::kBlack;
 inline constexpr Rgb kGroupOutline = colors::kWhite;
-
-inline QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 }  // namespace tabulix::canvas::colours

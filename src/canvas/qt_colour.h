@@ -1,0 +1,12 @@
+// The canvas's colours as Qt colours.
+#pragma once
+
+#include <QColor>
+
+#include "editing/colour_table.h"
+
+namespace tabulix::canvas::colours {
+
+inline QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+}  // namespace tabulix::canvas::colours
