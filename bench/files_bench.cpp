@@ -65,7 +65,7 @@ struct Program {
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
     settings = std::make_unique<tabulix::SettingsStore>(QStringLiteral("tabulix-bench"));
     eval = std::make_unique<tabulix::EvalFunc>([this] { return settings->Angles(); });
-    window = std::make_unique<MainWindow>(tabulix::ShellServices{eval.get(), &messages, settings.get()});
+    window = std::make_unique<tabulix::MainWindow>(tabulix::ShellServices{eval.get(), &messages, settings.get()});
     window->resize(1600, 1000);
     window->Load();
     window->show();
@@ -84,7 +84,7 @@ struct Program {
   std::unique_ptr<tabulix::SettingsStore> settings;
   std::unique_ptr<tabulix::EvalFunc> eval;
   tabulix::RecordingMessageSink messages;
-  std::unique_ptr<MainWindow> window;
+  std::unique_ptr<tabulix::MainWindow> window;
 };
 
 void BM_OpenFromStartPage(benchmark::State& state) {
@@ -99,7 +99,7 @@ void BM_OpenFromStartPage(benchmark::State& state) {
   std::vector<double> micros;
   for (auto _ : state) {
     program.window->ShowStartPage();
-    StartPage* page = program.window->startPage();
+    tabulix::StartPage* page = program.window->startPage();
     QListWidget* list = page->SchemeList();
     const auto items = list->findItems(QStringLiteral("Full.Tbx"), Qt::MatchExactly);
     if (items.isEmpty()) {
@@ -115,7 +115,7 @@ void BM_OpenFromStartPage(benchmark::State& state) {
     const auto start = Clock::now();
     QTest::mouseClick(open, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     QApplication::processEvents();
-    if (SchemeCanvas* canvas = program.window->canvas()) canvas->repaint();
+    if (tabulix::SchemeCanvas* canvas = program.window->canvas()) canvas->repaint();
     const std::chrono::duration<double, std::micro> took = Clock::now() - start;
     micros.push_back(took.count());
     state.SetIterationTime(took.count() / 1e6);
@@ -139,7 +139,7 @@ void BM_SaveTemplate(benchmark::State& state) {
   int k = 0;
   for (auto _ : state) {
     commands.ShowSaveDialog();
-    SaveDialog* dialog = commands.ActiveSaveDialog();
+    tabulix::SaveDialog* dialog = commands.ActiveSaveDialog();
     dialog->nameField()->setText(QStringLiteral("Saved%1").arg(k++ % 20));
     QWidget* save = dialog->findChild<QWidget*>(QStringLiteral("cmdSaveTemplate"));
     const auto start = Clock::now();

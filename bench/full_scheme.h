@@ -41,7 +41,7 @@ struct FullScheme {
     tabulix::CanvasServices services;
     services.eval = &eval;
     services.messages = &messages;
-    canvas = std::make_unique<SchemeCanvas>(services);
+    canvas = std::make_unique<tabulix::SchemeCanvas>(services);
     canvas->resize(1600, 1000);
     tabulix::Scheme& s = canvas->scheme();
     tabulix::bench::FillEveryBox(s, LongFormula);
@@ -65,7 +65,7 @@ struct FullScheme {
 
   tabulix::EvalFunc eval;
   tabulix::RecordingMessageSink messages;
-  std::unique_ptr<SchemeCanvas> canvas;
+  std::unique_ptr<tabulix::SchemeCanvas> canvas;
   QLineEdit* box = nullptr;
   bool exposed = false;  // the canvas reached the screen before the first keystroke
 };

@@ -7,12 +7,12 @@
 #include <QImage>
 
 #include "core/pie_rows.h"
-#include "graph/pie_renderer.h"
+#include "platform/pie_renderer.h"
 
 namespace {
 
-PieRenderer NineSections() {
-  PieRenderer pie;
+tabulix::PieRenderer NineSections() {
+  tabulix::PieRenderer pie;
   const int percentages[] = {20, 15, 12, 11, 10, 9, 8, 8, 7};
   for (int k = 0; k < tabulix::kPieRows; ++k)
     pie.AddSection(static_cast<int16_t>(percentages[k]), tabulix::kPieSectionColours[static_cast<size_t>(k)]);
@@ -20,7 +20,7 @@ PieRenderer NineSections() {
 }
 
 void Draw(benchmark::State& state, QSize size, int16_t radius) {
-  const PieRenderer pie = NineSections();
+  const tabulix::PieRenderer pie = NineSections();
   QImage image(size, QImage::Format_RGB32);
   for (auto _ : state) {
     image.fill(Qt::white);

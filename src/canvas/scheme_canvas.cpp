@@ -31,6 +31,8 @@ using namespace tabulix::canvas;
 // The icons are compiled into the static UI library; this pulls them into every program.
 static void InitCanvasResources() { Q_INIT_RESOURCE(canvas); }
 
+namespace tabulix {
+
 SchemeCanvas::SchemeCanvas(tabulix::CanvasServices services, QWidget* parent) : QWidget(parent) {
   InitCanvasResources();
   setObjectName(QStringLiteral("frmCustom"));
@@ -387,3 +389,5 @@ void SchemeCanvas::mouseReleaseEvent(QMouseEvent* event) {
     LogTrapped(lcCanvas(), "SchemeCanvas::mouseReleaseEvent");
   }
 }
+
+}  // namespace tabulix

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace tabulix {
+
 namespace {
 
 constexpr double kFullCircle = 2 * std::numbers::pi;
@@ -71,3 +73,5 @@ void PieRenderer::DrawPie(QImage& surface, int16_t radius) const {
     start += Angle(k);
   }
 }
+
+}  // namespace tabulix

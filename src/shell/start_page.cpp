@@ -21,6 +21,8 @@ namespace shell_texts = tabulix::shell_texts;
 namespace file_texts = tabulix::file_texts;
 namespace persistence = tabulix::persistence;
 
+namespace tabulix {
+
 namespace {
 constexpr double kPanelWidth = 3360;
 constexpr double kPageLeft = kPanelWidth + 600;
@@ -221,3 +223,5 @@ bool StartPage::eventFilter(QObject* watched, QEvent* event) {
     static_cast<ChromeButton*>(watched)->SetHighlighted(false);
   return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace tabulix

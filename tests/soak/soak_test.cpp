@@ -33,7 +33,7 @@
 #include <string>
 #include <vector>
 
-#include <QtGlobal>
+
 
 #include "editing/click_build.h"
 #include "editing/formula_entry.h"
@@ -959,10 +959,6 @@ class Soak {
   std::string firstRefusal_;
 };
 
-// Quiets the log of trapped failures the builders write (an analysis too large), counting them.
-long logLines = 0;
-void CountLog(QtMsgType, const QMessageLogContext&, const QString&) { ++logLines; }
-
 TEST(Soak, ARandomUserSessionKeepsTheModelWhole) {
   // The data folder lies in memory where it can (/dev/shm): the soak checks what is saved, not
   // how fast a disk syncs; the crash-safe saving has its own tests.
@@ -971,7 +967,6 @@ TEST(Soak, ARandomUserSessionKeepsTheModelWhole) {
   std::string pattern = (base / "tabulix-soak-XXXXXX").string();
   ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
   const fs::path folder = pattern;
-  const QtMessageHandler previous = qInstallMessageHandler(CountLog);
 
   const auto start = std::chrono::steady_clock::now();
   long step = 0;
@@ -996,11 +991,9 @@ TEST(Soak, ARandomUserSessionKeepsTheModelWhole) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout << "soak: seed " << options.seed << ", " << step << " steps in " << seconds << " s ("
               << soak.Recalculations() << " recalculations, " << soak.Saves() << " saves and loads, "
-              << soak.RefusedSaves() << " saves refused, " << logLines
-              << " trapped failures logged; " << soak.Counts() << ")" << std::endl;
+              << soak.RefusedSaves() << " saves refused; " << soak.Counts() << ")" << std::endl;
     if (soak.RefusedSaves() > 0) std::cout << "soak: the first save refused: " << soak.FirstRefusal() << std::endl;
   }
-  qInstallMessageHandler(previous);
   fs::remove_all(folder, ec);
 }
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "graph/pie_renderer.h"
+#include "platform/pie_renderer.h"
 
 namespace tabulix {
 namespace {
