@@ -2,4 +2,4 @@
 #include "shell/main_window.h"
 #include "shell/scheme_commands.h"
 
-bool MainWindow::OpenSchemeFile(const QString& path) { return commands_->OpenFile(path); }
+bool tabulix::MainWindow::OpenSchemeFile(const QString& path) { return commands_->OpenFile(path); }
