@@ -96,7 +96,7 @@ std::string CsvWriter::Write(const Scheme& s) const {
   }
   for (int n = 1; n <= Scheme::kAnswers; ++n) {
     const AnswerBox& b = s.Answer(n);
-    if (!b.inUse) continue;
+    if (!BoxShown(b)) continue;  // a discarded answer keeps only its option button
     AppendRow(out, {"answer", std::to_string(n), b.text, ValueColumn(b.text, false), s.Formula(n), NumberText(b.left),
                     NumberText(b.top)});
   }
