@@ -41,7 +41,8 @@ class CsvWriter final : public SchemeWriter {
 // The scheme as one JSON object, indented by two blanks, keys in alphabetical order:
 // "answers", "counters", "groupBoxes", "heading", "inputs", "labels", "pie" (the shape is in the
 // README under `dump`). Every box is written, shown or not, with its "shown" flag. Whole places
-// and sizes are JSON integers (1850), others JSON decimals (10.5).
+// and sizes are JSON integers (1850), others JSON decimals (10.5), from 9e15 on in exponent form;
+// one that is not a finite number is null.
 class JsonWriter final : public SchemeWriter {
  public:
   std::string Write(const Scheme& scheme) const override;
