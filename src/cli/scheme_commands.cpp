@@ -5,9 +5,9 @@
 //   write JSONFILE SCHEMEFILE                       JSON of the dump's shape -> the files
 //   write JSONFILE --name NAME                      ... -> the data folders, as the save dialog
 //
-// How a SCHEME is found and loaded: scheme_access.h. Every failure prints "tabulix-cli: " and a
-// reason naming the file on standard error, exits with 2 and writes nothing.
-#include <cmath>
+// How a SCHEME is found and loaded: scheme_access.h. dump prints persistence's JsonWriter; write
+// reads that shape back here. Every failure prints "tabulix-cli: " and a reason naming the file
+// on standard error, exits with 2 and writes nothing.
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
@@ -21,6 +21,7 @@
 #include "core/recalc.h"
 #include "core/scheme.h"
 #include "core/texts.h"
+#include "persistence/export_formats.h"
 #include "persistence/file_names.h"
 #include "persistence/file_system.h"
 #include "persistence/scheme_files.h"
@@ -33,66 +34,6 @@ namespace {
 
 using nlohmann::json;
 namespace ps = persistence;
-
-// Whole twips as JSON integers, anything else as a JSON number.
-json Number(double value) {
-  if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9e15) {
-    return json(static_cast<int64_t>(value));
-  }
-  return json(value);
-}
-
-const char* AlignWord(Align align) {
-  switch (align) {
-    case Align::Left: return "left";
-    case Align::Right: return "right";
-    case Align::Center: break;
-  }
-  return "center";
-}
-
-json SchemeToJson(const Scheme& s) {
-  json j;
-  json inputs = json::array();
-  for (int n = 1; n <= Scheme::kInputs; ++n) {
-    const InputBox& b = s.Input(n);
-    inputs.push_back({{"n", n}, {"text", b.text}, {"left", Number(b.left)}, {"top", Number(b.top)}, {"shown", b.inUse}});
-  }
-  json answers = json::array();
-  for (int n = 1; n <= Scheme::kAnswers; ++n) {
-    const AnswerBox& b = s.Answer(n);
-    answers.push_back({{"n", n}, {"text", b.text}, {"formula", s.Formula(n)}, {"left", Number(b.left)},
-                       {"top", Number(b.top)}, {"shown", BoxShown(b)}});
-  }
-  json labels = json::array();
-  for (int n = 1; n <= Scheme::kLabels; ++n) {
-    const LabelBox& b = s.Label(n);
-    labels.push_back({{"n", n}, {"text", b.text}, {"left", Number(b.left)}, {"top", Number(b.top)},
-                      {"width", Number(b.width)}, {"height", Number(b.height)}, {"shown", b.inUse},
-                      {"border", b.border}, {"bold", b.bold}, {"graphical", b.graphical}, {"align", AlignWord(b.align)}});
-  }
-  json groups = json::array();
-  for (int g = 1; g <= Scheme::kGroupBoxes; ++g) {
-    const GroupBox& b = s.Group(g);
-    groups.push_back({{"left", Number(b.left)}, {"top", Number(b.top)}, {"width", Number(b.width)},
-                      {"height", Number(b.height)}, {"shown", b.shown}});
-  }
-  json legend = json::array();
-  for (int k = 0; k < Scheme::kPieSections; ++k) {
-    legend.push_back({{"name", s.Pie().legendNames[static_cast<size_t>(k)]},
-                      {"value", s.Pie().legendValues[static_cast<size_t>(k)]}});
-  }
-  j["inputs"] = std::move(inputs);
-  j["answers"] = std::move(answers);
-  j["labels"] = std::move(labels);
-  j["heading"] = {{"shown", s.Heading().shown}, {"text", s.Heading().text}};
-  j["groupBoxes"] = std::move(groups);
-  j["pie"] = {{"shown", s.Pie().shown}, {"left", Number(s.Pie().left)}, {"top", Number(s.Pie().top)},
-              {"sections", s.Formulas().sections}, {"legend", std::move(legend)}};
-  j["counters"] = {{"NextInput", s.nextInput}, {"NextAnswer", s.nextAnswer}, {"NextLabel", s.nextLabel},
-                   {"NextGroupBox", s.nextGroupBox}};
-  return j;
-}
 
 // Reads the dump's shape back into a scheme; the first field that is missing or of the wrong
 // kind ends the reading with a message naming it as a JSON pointer (/inputs/3/left).
@@ -255,7 +196,7 @@ int RunDump(const std::vector<std::string>& args, Streams io) {
   int exit = 0;
   const auto loaded = ParseAndLoad(args, false, io, exit);
   if (!loaded) return exit;
-  io.out << SchemeToJson(*loaded).dump(2, ' ', false, json::error_handler_t::replace) << '\n';
+  io.out << ps::JsonWriter().Write(*loaded);
   return 0;
 }
 

@@ -1,8 +1,10 @@
 #include "persistence/scheme_files.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
 #include <system_error>
 
 #include "persistence/file_names.h"
@@ -49,6 +51,17 @@ void DeleteFileAnyCase(const std::filesystem::path& path) {
   ::unlink(found.c_str());
 }
 
+// Modification time as UTC, "2026-12-13T14:05:09Z"; empty when the file cannot be asked.
+std::string ModifiedText(const std::filesystem::path& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) return {};
+  std::tm utc{};
+  if (::gmtime_r(&info.st_mtim.tv_sec, &utc) == nullptr) return {};
+  char text[32];
+  const size_t size = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return std::string(text, size);
+}
+
 }  // namespace
 
 bool SameNameAnyCase(std::string_view a, std::string_view b) {
@@ -69,6 +82,16 @@ std::vector<std::string> ListFiles(const std::filesystem::path& folder, std::str
 std::vector<std::string> ListSchemes(const DataFolders& folders) {
   if (!folders.Valid()) return {};
   return ListFiles(folders.Data(), kSchemeExtension);
+}
+
+std::vector<SchemeEntry> ListSchemeEntries(const DataFolders& folders) {
+  std::vector<SchemeEntry> entries;
+  for (const std::string& file : ListSchemes(folders)) {
+    std::filesystem::path path = folders.DataFile(file);
+    std::string modified = ModifiedText(path);
+    entries.push_back({SchemeNameOf(file), std::move(path), std::move(modified)});
+  }
+  return entries;
 }
 
 std::vector<std::string> ListGraphMarkers(const DataFolders& folders) {

@@ -25,6 +25,16 @@ std::vector<std::string> ListFiles(const std::filesystem::path& folder, std::str
 
 // The data folder's schemes ("*.Tbx"): the lists of the save dialog and the start page.
 std::vector<std::string> ListSchemes(const DataFolders& folders);
+// A scheme of the data folder's list with what a list for scripts shows of it.
+struct SchemeEntry {
+  std::string name;                // SchemeNameOf the listed file name
+  std::filesystem::path path;      // the scheme file
+  std::string modified;            // its modification time in UTC, "2026-12-13T14:05:09Z";
+                                   // empty when the file cannot be asked
+};
+// ListSchemes with each scheme's name, path and modification time, in list order.
+std::vector<SchemeEntry> ListSchemeEntries(const DataFolders& folders);
+
 // The resource folder's graph markers ("*.Grf"): the graph-data list.
 std::vector<std::string> ListGraphMarkers(const DataFolders& folders);
 

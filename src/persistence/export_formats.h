@@ -1,0 +1,53 @@
+// The text formats a scheme is handed to other programs in: CSV for spreadsheets and JSON for
+// scripts. The command-line tool prints them (csv, dump, list --json); the window can save the
+// same text to a file.
+//
+//   Scheme ──> SchemeWriter::Write ──> CsvWriter:  the shown boxes as a table (RFC 4180)
+//                                  └─> JsonWriter: every box, flags, pie and counters
+//   ListSchemeEntries (scheme_files.h) ──> JsonWriter::WriteList ──> the data folder's schemes
+//
+// Each Write returns the whole text, final line break included, ready to print or save. Texts
+// are written as the model holds them (UTF-8). CSV passes every byte through as it is; JSON
+// writes each byte of invalid UTF-8 as U+FFFD, so that the output is always valid JSON.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/scheme.h"
+#include "persistence/scheme_files.h"
+
+namespace tabulix::persistence {
+
+// One text format of a whole scheme.
+class SchemeWriter {
+ public:
+  virtual ~SchemeWriter() = default;
+  virtual std::string Write(const Scheme& scheme) const = 0;
+};
+
+// What a reader of the form sees, one record per shown box: the header
+//   kind,n,text,value,formula,left,top
+// then the shown labels, inputs and answers, each by number. `value` is the number the box holds
+// as plain decimal text (an input: the number its text begins with, as formulas read it; an
+// answer: its number), empty for a label, an empty box and an answer showing an error text.
+// Places are NumberText. Records end in CR LF; a field is quoted when it holds a comma, a quote,
+// a line break or a blank at either end, its quotes doubled.
+class CsvWriter final : public SchemeWriter {
+ public:
+  std::string Write(const Scheme& scheme) const override;
+};
+
+// The scheme as one JSON object, indented by two blanks, keys in alphabetical order:
+// "answers", "counters", "groupBoxes", "heading", "inputs", "labels", "pie" (the shape is in the
+// README under `dump`). Every box is written, shown or not, with its "shown" flag. Whole places
+// and sizes are JSON integers (1850), others JSON decimals (10.5), from 9e15 on in exponent form;
+// one that is not a finite number is null.
+class JsonWriter final : public SchemeWriter {
+ public:
+  std::string Write(const Scheme& scheme) const override;
+  // The schemes as one JSON array of {"name", "path", "modified"}, keys in that order.
+  std::string WriteList(const std::vector<SchemeEntry>& entries) const;
+};
+
+}  // namespace tabulix::persistence
