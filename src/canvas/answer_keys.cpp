@@ -93,11 +93,9 @@ bool AnswerKeys::TypeKey(int n, QKeyEvent* event) {
   }
   if (text == QStringLiteral("\b")) {
     // Backspace is a typed character too: the text goes to the formula store first.
-    try {
+    Trap(lcCanvas(), "AnswerKeys::Key", [&] {
       TakeTypedText(n);
-    } catch (...) {
-      LogTrapped(lcCanvas(), "AnswerKeys::Key");
-    }
+    });
     return false;
   }
   if (!text.at(0).isPrint()) return false;

@@ -15,11 +15,9 @@ CanvasMenu::CanvasMenu(CanvasParts& parts) : parts_(parts), menu_(new QMenu(&par
     QAction* action = menu_->addAction(QString::fromLatin1(caption));
     action->setObjectName(QString::fromLatin1(name));
     QObject::connect(action, &QAction::triggered, menu_, [this, command] {
-      try {
+      Trap(lcCanvas(), "CanvasMenu command", [&] {
         (this->*command)();
-      } catch (...) {
-        LogTrapped(lcCanvas(), "CanvasMenu command");
-      }
+      });
     });
     return action;
   };

@@ -95,11 +95,9 @@ TwipPoint CanvasParts::ToTwips(const QPoint& pixels) {
 
 void CanvasParts::Recalculate() {
   if (!services.eval) return;
-  try {
+  Trap(lcCanvas(), "CanvasParts::Recalculate", [&] {
     Solve(scheme, *services.eval);  // an aborted run just ends; the answers done keep their texts
-  } catch (...) {
-    LogTrapped(lcCanvas(), "CanvasParts::Recalculate");
-  }
+  });
   ShowEquationText();
 }
 

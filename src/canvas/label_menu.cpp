@@ -26,25 +26,19 @@ LabelMenu::LabelMenu(CanvasParts& parts) : parts_(parts), menu_(new QMenu(&parts
   QObject::connect(right_, &QAction::triggered, menu_, [this] { Justify(Align::Right); });
   // Each mark flips itself (QAction does that), then its state goes to the label.
   QObject::connect(border_, &QAction::triggered, menu_, [this](bool on) {
-    try {
+    Trap(lcCanvas(), "LabelMenu::Border", [&] {
       parts_.history.Record(texts::kLabelFormat, [&] { SetLabelBorder(parts_.scheme, menuLabel_, on); });
-    } catch (...) {
-      LogTrapped(lcCanvas(), "LabelMenu::Border");
-    }
+    });
   });
   QObject::connect(bold_, &QAction::triggered, menu_, [this](bool on) {
-    try {
+    Trap(lcCanvas(), "LabelMenu::FontBold", [&] {
       parts_.history.Record(texts::kLabelFormat, [&] { SetLabelFontBold(parts_.scheme, menuLabel_, on); });
-    } catch (...) {
-      LogTrapped(lcCanvas(), "LabelMenu::FontBold");
-    }
+    });
   });
   QObject::connect(graphical_, &QAction::triggered, menu_, [this](bool on) {
-    try {
+    Trap(lcCanvas(), "LabelMenu::Graphical", [&] {
       parts_.history.Record(texts::kLabelFormat, [&] { SetLabelGraphical(parts_.scheme, menuLabel_, on); });
-    } catch (...) {
-      LogTrapped(lcCanvas(), "LabelMenu::Graphical");
-    }
+    });
   });
 }
 
@@ -73,12 +67,10 @@ void LabelMenu::Open(int n, QPoint globalPos) {
 }
 
 void LabelMenu::Justify(Align align) {
-  try {
+  Trap(lcCanvas(), "LabelMenu::Justify", [&] {
     parts_.history.Record(texts::kLabelFormat, [&] { SetLabelAlign(parts_.scheme, menuLabel_, align); });
     ContextMenuGuard::Install(parts_.pools->Label(menuLabel_));
-  } catch (...) {
-    LogTrapped(lcCanvas(), "LabelMenu::Justify");
-  }
+  });
 }
 
 }  // namespace tabulix::canvas

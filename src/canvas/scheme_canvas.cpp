@@ -66,7 +66,7 @@ SchemeCanvas::SchemeCanvas(tabulix::CanvasServices services, QWidget* parent) : 
   tabulix::EditHistory& history = parts_->history;
   ToolStrip* tools = parts_->tools;
   connect(tools, &ToolStrip::toolClicked, this, [this, &history](ToolImage image) {
-    try {
+    Trap(lcCanvas(), "SchemeCanvas::ToolClicked", [&] {
       switch (image) {
         case ToolImage::AddInput:
           history.Record(texts::kAddInputBox, [this] { parts_->placement->PlaceComponent(ComponentKind::Input); });
@@ -81,45 +81,35 @@ SchemeCanvas::SchemeCanvas(tabulix::CanvasServices services, QWidget* parent) : 
         case ToolImage::Recalculate: history.Record(texts::kRecalculateAnswer, [this] { parts_->Recalculate(); }); break;
         case ToolImage::CloseScheme: CloseScheme(); break;
       }
-    } catch (...) {
-      LogTrapped(lcCanvas(), "SchemeCanvas::ToolClicked");
-    }
+    });
   });
   connect(tools, &ToolStrip::gridSwitched, this, [this, &history](bool on) {
-    try {
+    Trap(lcCanvas(), "SchemeCanvas::GridSwitched", [&] {
       history.Record(texts::kGridLines, [&] { parts_->scheme.SetGridShown(on); });
-    } catch (...) {
-      LogTrapped(lcCanvas(), "SchemeCanvas::GridSwitched");
-    }
+    });
   });
   connect(tools, &ToolStrip::headingSwitched, this, [this, &history](bool on) {
-    try {
+    Trap(lcCanvas(), "SchemeCanvas::HeadingSwitched", [&] {
       history.Record(texts::kHeading,
                      [&] { parts_->scheme.EditHeading([on](tabulix::HeadingBox& h) { h.shown = on; }); });
-    } catch (...) {
-      LogTrapped(lcCanvas(), "SchemeCanvas::HeadingSwitched");
-    }
+    });
   });
   connect(tools, &ToolStrip::buildSwitched, this, [this](bool on) {
     parts_->builders->BuildSwitched(on);  // a new formula starts in the active answer's box
   });
   connect(tools, &ToolStrip::optionChosen, this, [this, &history](int n) {
-    try {
+    Trap(lcCanvas(), "SchemeCanvas::OptionClicked", [&] {
       history.Unrecorded([&] { parts_->scheme.SelectAnswer(n); });
-    } catch (...) {
-      LogTrapped(lcCanvas(), "SchemeCanvas::OptionClicked");
-    }
+    });
   });
   connect(tools, &ToolStrip::backgroundHovered, this, &SchemeCanvas::toolStripBackgroundHovered);
   connect(parts_->heading, &QLineEdit::textEdited, this, [this, &history](const QString& text) {
-    try {
+    Trap(lcCanvas(), "SchemeCanvas::HeadingEdited", [&] {
       const std::string value = text.toStdString();
       history.Record(
           texts::kHeadingText, [&] { parts_->scheme.EditHeading([&value](tabulix::HeadingBox& h) { h.text = value; }); },
           "heading");
-    } catch (...) {
-      LogTrapped(lcCanvas(), "SchemeCanvas::HeadingEdited");
-    }
+    });
   });
 
   ShowScheme();
@@ -298,7 +288,7 @@ void SchemeCanvas::BuildModeChanged() {
 // ---- The canvas background --------------------------------------------------------------------
 
 void SchemeCanvas::Layout() {
-  try {
+  Trap(lcCanvas(), "SchemeCanvas::Layout", [&] {
     const double width = parts_->WidthTwips();
     const double height = parts_->HeightTwips();
     parts_->tools->Layout(width);
@@ -306,9 +296,7 @@ void SchemeCanvas::Layout() {
     QRect heading = parts_->heading->geometry();
     if (width > kHeadingMargin) heading.setWidth(Twips::ToPixels(width - kHeadingMargin));
     parts_->heading->setGeometry(heading);
-  } catch (...) {
-    LogTrapped(lcCanvas(), "SchemeCanvas::Layout");
-  }
+  });
 }
 
 void SchemeCanvas::resizeEvent(QResizeEvent* event) {
@@ -361,33 +349,27 @@ bool OverBackground(const QWidget* canvas, const QMouseEvent* event) {
 void SchemeCanvas::mousePressEvent(QMouseEvent* event) {
   event->accept();
   if (!OverBackground(this, event)) return;
-  try {
+  Trap(lcCanvas(), "SchemeCanvas::mousePressEvent", [&] {
     parts_->background->Pressed(event);
-  } catch (...) {
-    LogTrapped(lcCanvas(), "SchemeCanvas::mousePressEvent");
-  }
+  });
 }
 
 void SchemeCanvas::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
   // While a button pressed on the background is held, the canvas follows the pointer everywhere.
   if (event->buttons() == Qt::NoButton && !OverBackground(this, event)) return;
-  try {
+  Trap(lcCanvas(), "SchemeCanvas::mouseMoveEvent", [&] {
     parts_->background->Moved(event);
-  } catch (...) {
-    LogTrapped(lcCanvas(), "SchemeCanvas::mouseMoveEvent");
-  }
+  });
 }
 
 void SchemeCanvas::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   // Only the release of a press on the background counts.
   if (!parts_->background->Band().Tracking()) return;
-  try {
+  Trap(lcCanvas(), "SchemeCanvas::mouseReleaseEvent", [&] {
     parts_->background->Released(event);
-  } catch (...) {
-    LogTrapped(lcCanvas(), "SchemeCanvas::mouseReleaseEvent");
-  }
+  });
 }
 
 }  // namespace tabulix

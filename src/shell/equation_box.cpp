@@ -25,11 +25,9 @@ void EquationBox::Calculate() {
   } catch (...) {
     // Any failure of the evaluation, the aborted oversize level included.
     LogTrapped(lcShell(), "Text1::Enter");
-    try {
+    Trap(lcShell(), "EquationBox::Calculate", [&] {
       messages_.Tabulix(shell_texts::kInvalidEntry + entry);
-    } catch (...) {
-      LogTrapped(lcShell(), "EquationBox::Calculate");
-    }
+    });
     clear();
   }
 }

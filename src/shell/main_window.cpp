@@ -82,18 +82,14 @@ MainWindow::MainWindow(ShellServices services, QWidget* parent)
   connect(topBar_, &TopBar::aboutClicked, this, &MainWindow::ShowAbout);
   connect(sidePanel_, &SidePanel::backgroundHovered, topBar_, &TopBar::ClearHighlights);
   connect(sidePanel_, &SidePanel::labelBordersChanged, this, [this](bool on) {
-    try {
+    Trap(lcShell(), "MainWindow::LabelBorders", [&] {
       if (canvas_) canvas_->SetAllLabelBorders(on);
-    } catch (...) {
-      LogTrapped(lcShell(), "MainWindow::LabelBorders");
-    }
+    });
   });
   connect(sidePanel_, &SidePanel::labelFontBoldChanged, this, [this](bool on) {
-    try {
+    Trap(lcShell(), "MainWindow::LabelFontBold", [&] {
       if (canvas_) canvas_->SetAllLabelsBold(on);
-    } catch (...) {
-      LogTrapped(lcShell(), "MainWindow::LabelFontBold");
-    }
+    });
   });
   connect(taskBar_, &TaskBar::switchToSchemeClicked, this, &MainWindow::SwitchToScheme);
 
@@ -166,19 +162,15 @@ void MainWindow::PlaceGraphOnScheme(const PiePlacement& placement) {
 
 void MainWindow::Load() {
   // 1. First-run set-up of the data folders.
-  try {
+  Trap(lcShell(), "MainWindow::Load", [&] {
     SetUpDataFolders();
-  } catch (...) {
-    LogTrapped(lcShell(), "MainWindow::Load");
-  }
+  });
   // The data folder's lock: who keeps the recovery copy and the LastSession name.
   Trap(lcShell(), "MainWindow::Load lock", [this] { session_->TakeDataFolderLock(); });
   // 2. The start page.
-  try {
+  Trap(lcShell(), "MainWindow::Load", [&] {
     ShowStartPage();
-  } catch (...) {
-    LogTrapped(lcShell(), "MainWindow::Load");
-  }
+  });
   // 3. The tip of the day, in front of the main window: shown once the main window is on the
   // screen (a window shown before its parent would stay behind it on Wayland).
   // Then, in front of both, the scheme a copy that did not close normally was working on.
@@ -189,17 +181,13 @@ void MainWindow::Load() {
     });
   });
   // 4. The top bar serves as the title bar.
-  try {
+  Trap(lcShell(), "MainWindow::Load", [&] {
     setWindowFlag(Qt::FramelessWindowHint, true);
-  } catch (...) {
-    LogTrapped(lcShell(), "MainWindow::Load");
-  }
+  });
   // 5. Menu captions and window buttons.
-  try {
+  Trap(lcShell(), "MainWindow::Load", [&] {
     topBar_->ShowCaptions();
-  } catch (...) {
-    LogTrapped(lcShell(), "MainWindow::Load");
-  }
+  });
 }
 
 QMdiSubWindow* MainWindow::AddDocument(QWidget* document) {
@@ -276,13 +264,11 @@ SchemeCanvas* MainWindow::OpenCanvas() {
   auto* canvas = new SchemeCanvas(std::move(cs));
   canvas_ = canvas;
   connect(canvas, &SchemeCanvas::activeAnswerChanged, this, [this](int ab) {
-    try {
+    Trap(lcShell(), "MainWindow::OpenCanvas", [&] {
       const bool valid = canvas_ && Scheme::ValidAnswer(ab);
       sidePanel_->SetActiveAnswer(valid ? ab : 0,
                                   valid ? QString::fromStdString(canvas_->scheme().Formula(ab)) : QString());
-    } catch (...) {
-      LogTrapped(lcShell(), "MainWindow::OpenCanvas");
-    }
+    });
   });
   connect(canvas, &SchemeCanvas::equationTextChanged, taskBar_->EquationField(), &QLineEdit::setText);
   connect(canvas, &SchemeCanvas::formulaBoxText, sidePanel_, &SidePanel::SetFormulaText);

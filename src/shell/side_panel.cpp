@@ -237,12 +237,10 @@ QString SidePanel::TrackerText() const { return text4_->text(); }
 void SidePanel::SetTrackerText(const QString& text) { text4_->setText(text); }
 
 void SidePanel::ClearTracker() {
-  try {
+  Trap(lcShell(), "SidePanel::ClearTracker", [&] {
     text4_->clear();
     chrome::Paint(trackerClear_, chrome::kBar);
-  } catch (...) {
-    LogTrapped(lcShell(), "SidePanel::ClearTracker");
-  }
+  });
 }
 
 void SidePanel::TrackerChanged(const QString& text) {

@@ -94,49 +94,39 @@ ChromeButton* TopBar::Caption(const QString& text) const {
 }
 
 void TopBar::Minimise() {
-  try {
+  Trap(lcShell(), "TopBar::Minimise", [&] {
     window()->showMinimized();
-  } catch (...) {
-    LogTrapped(lcShell(), "TopBar::Minimise");
-  }
+  });
 }
 
 void TopBar::Maximise() {
-  try {
+  Trap(lcShell(), "TopBar::Maximise", [&] {
     window()->showMaximized();
     maximise_->hide();
     restore_->show();
-  } catch (...) {
-    LogTrapped(lcShell(), "TopBar::Maximise");
-  }
+  });
 }
 
 void TopBar::Restore() {
-  try {
+  Trap(lcShell(), "TopBar::Restore", [&] {
     window()->showNormal();
     restore_->hide();
     maximise_->show();
-  } catch (...) {
-    LogTrapped(lcShell(), "TopBar::Restore");
-  }
+  });
 }
 
 void TopBar::Exit() {
-  try {
+  Trap(lcShell(), "TopBar::Exit", [&] {
     window()->close();
-  } catch (...) {
-    LogTrapped(lcShell(), "TopBar::Exit");
-  }
+  });
 }
 
 void TopBar::mousePressEvent(QMouseEvent* event) {
   event->accept();
   if (event->button() != Qt::LeftButton) return;
-  try {
+  Trap(lcShell(), "TopBar::mousePressEvent", [&] {
     drag_.Press(window(), event->globalPosition().toPoint());
-  } catch (...) {
-    LogTrapped(lcShell(), "TopBar::mousePressEvent");
-  }
+  });
 }
 
 void TopBar::mouseMoveEvent(QMouseEvent* event) {
@@ -156,11 +146,9 @@ void TopBar::mouseMoveEvent(QMouseEvent* event) {
 void TopBar::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   if (event->button() != Qt::LeftButton || !drag_.Active()) return;
-  try {
+  Trap(lcShell(), "TopBar::mouseReleaseEvent", [&] {
     drag_.Release();
-  } catch (...) {
-    LogTrapped(lcShell(), "TopBar::mouseReleaseEvent");
-  }
+  });
 }
 
 void TopBar::resizeEvent(QResizeEvent* event) {
