@@ -96,7 +96,7 @@ TwipPoint CanvasParts::ToTwips(const QPoint& pixels) {
 void CanvasParts::Recalculate() {
   if (!services.eval) return;
   try {
-    Solve(scheme, *services.eval);  // an aborted run just ends; the answers done keep their texts
+    Solve(scheme, *services.eval, recalc);  // an aborted run just ends; the answers done keep their texts
   } catch (...) {
     LogTrapped(lcCanvas(), "CanvasParts::Recalculate");
   }

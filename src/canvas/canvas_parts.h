@@ -14,6 +14,7 @@
 #include "canvas/operator_column.h"
 #include "canvas/tool_strip.h"
 #include "core/edit_history.h"
+#include "core/recalc.h"
 #include "core/scheme.h"
 
 namespace tabulix {
@@ -42,6 +43,7 @@ class CanvasParts {
   AngleUnits angles;  // read from the settings when the canvas opened
   Scheme scheme;
   EditHistory history{scheme};  // the open scheme's undo steps; emptied when another scheme is shown
+  RecalcWorkspace recalc;       // what the canvas's recalculations keep from one to the next
 
   // Widgets, bottom to top.
   QLabel* cross = nullptr;

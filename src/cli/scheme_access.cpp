@@ -125,9 +125,10 @@ ps::Result<Scheme> LoadForCli(const SchemeArgs& args, EvalFunc& eval) {
   const bool full = std::filesystem::exists(ps::FindCompanion(paths.percentage), ec);
   auto loaded = ps::LoadScheme(paths, full ? ps::LoadForm::Full : ps::LoadForm::Sample, eval);
   if (!loaded) return loaded;
+  RecalcWorkspace recalc;
   for (const auto& [n, text] : args.sets) {
     loaded->SetInputText(n, text);
-    Solve(*loaded, eval);
+    Solve(*loaded, eval, recalc);
   }
   return loaded;
 }

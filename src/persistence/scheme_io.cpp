@@ -217,12 +217,13 @@ Result<Scheme> LoadFrom(const SchemePaths& paths, LoadForm form, const FileReade
   // Emptying a zero input mostly leaves the value that formulas read at 0: once a recalculation
   // has settled, the next one with no read value changed would change nothing and is skipped.
   bool settled = false;
+  RecalcWorkspace recalc;
   for (int n = 1; n <= Scheme::kInputs; ++n) {
     if (EqualsZero(s.InputText(n))) {
       const std::string read = s.InputValueText(n);
       s.SetInputText(n, "");
       if (settled && s.InputValueText(n) == read) continue;
-      Solve(s, eval, settled);
+      Solve(s, eval, recalc, settled);
     }
   }
   for (int n = 1; n <= Scheme::kAnswers; ++n) {

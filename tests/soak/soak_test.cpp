@@ -137,7 +137,7 @@ class SoakView : public SchemeListener {
     if (shown == scheme_.InputText(n)) return;
     shown = scheme_.InputText(n);
     ++recalculations;
-    if (!Solve(scheme_, eval_)) return;
+    if (!Solve(scheme_, eval_, recalc_)) return;
     for (int k = 1; k <= Scheme::kAnswers; ++k) {
       if (scheme_.Formula(k).size() > 2 && !ShowsNumberOrError(scheme_.AnswerText(k))) {
         throw SoakFailure("after a recalculation answer " + std::to_string(k) + " with formula \"" +
@@ -152,6 +152,7 @@ class SoakView : public SchemeListener {
  private:
   Scheme& scheme_;
   EvalFunc& eval_;
+  RecalcWorkspace recalc_;
   std::array<std::string, Scheme::kInputs> shown_;
 };
 
