@@ -7,6 +7,7 @@
 
 #include "core/numeric_text.h"
 #include "core/recalc.h"
+#include "core/scheme_editor.h"
 #include "persistence/scheme_files.h"
 #include "persistence/scheme_format.h"
 #include "persistence/texts.h"
@@ -307,7 +308,7 @@ void TintGroupedLabels(Scheme& scheme) {
   }
 }
 
-bool AutosaveDue(const Scheme& scheme) { return scheme.Input(1).inUse; }
+bool AutosaveDue(const Scheme& scheme) { return SchemeEditor::AutosaveDue(scheme); }
 
 Status WriteLastSession(const Scheme& scheme, const DataFolders& folders, bool graphPending, std::string_view name,
                         FileSystem& fs) {
