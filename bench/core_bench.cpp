@@ -82,10 +82,11 @@ BENCHMARK_CAPTURE(BM_MuParser, nested150, kNested)->ComputeStatistics("min", Fas
 
 void BM_Mind(benchmark::State& state) {
   const Scheme s = FullScheme(false);
+  ResolutionMemory plans;
   std::string out;
   for (auto _ : state) {
     for (int k = 1; k <= Scheme::kAnswers; ++k) {
-      MindInto(s, s.Formula(k), out);
+      MindInto(s, s.Formula(k), out, plans);
       benchmark::DoNotOptimize(out.data());
     }
   }
@@ -97,11 +98,12 @@ BENCHMARK(BM_Mind)->ComputeStatistics("min", Fastest);
 void BM_Solve(benchmark::State& state, bool firstNamesLast) {
   Scheme s = FullScheme(firstNamesLast);
   EvalFunc& eval = Evaluator();
+  RecalcWorkspace recalc;
   int i = 0;
   for (auto _ : state) {
     // A keystroke: one input changes, then all answers are recalculated.
     s.SetInputText(1, std::to_string(++i % 100));
-    benchmark::DoNotOptimize(Solve(s, eval));
+    benchmark::DoNotOptimize(Solve(s, eval, recalc));
   }
   state.SetLabel("A1=" + s.AnswerText(1) + " A12=" + s.AnswerText(12));
 }
@@ -113,6 +115,7 @@ BENCHMARK_CAPTURE(BM_Solve, chain_wraps_around, true)->ComputeStatistics("min", 
 void BM_SolveAllInputsChanged(benchmark::State& state) {
   Scheme s = FullScheme(true);
   EvalFunc& eval = Evaluator();
+  RecalcWorkspace recalc;
   std::vector<std::string> texts[2];
   for (int n = 1; n <= Scheme::kInputs; ++n) {
     texts[0].push_back(std::to_string(n) + ".25");
@@ -122,7 +125,7 @@ void BM_SolveAllInputsChanged(benchmark::State& state) {
   for (auto _ : state) {
     const auto& values = texts[++i % 2];
     for (int n = 1; n <= Scheme::kInputs; ++n) s.SetInputText(n, values[static_cast<size_t>(n - 1)]);
-    benchmark::DoNotOptimize(Solve(s, eval));
+    benchmark::DoNotOptimize(Solve(s, eval, recalc));
   }
   state.SetLabel("A1=" + s.AnswerText(1) + " A12=" + s.AnswerText(12));
 }

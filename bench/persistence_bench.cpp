@@ -42,7 +42,8 @@ EvalFunc& Evaluator() {
 const Scheme& Saved() {
   static const Scheme s = [] {
     Scheme s = FullScheme(false);
-    Solve(s, Evaluator());
+    RecalcWorkspace recalc;
+    Solve(s, Evaluator(), recalc);
     for (int n = 1; n <= Scheme::kLabels; ++n) {
       s.EditLabel(n, [n](LabelBox& l) {
         l.inUse = true;

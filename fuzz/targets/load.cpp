@@ -20,7 +20,6 @@
 #include <string>
 
 #include "core/evaluator.h"
-#include "core/recalc.h"
 #include "core/scheme.h"
 #include "fuzz_support.h"
 #include "persistence/file_names.h"
@@ -97,13 +96,12 @@ Encoded Encode(const Scheme& s) {
   return {std::move(*scheme), std::move(*percentage), std::move(*record)};
 }
 
-// Every input starts afresh: a fresh evaluator, and what recalculation keeps between Solves is
-// freed when the input ends. So an input gives the same run whatever ran before it (a finding
+// Every input starts afresh: a fresh evaluator (a load recalculates in a workspace of its own,
+// gone when the load ends). So an input gives the same run whatever ran before it (a finding
 // replays alone), and an input leaves no memory behind: memory kept from one input to the next
 // makes libFuzzer run the input a second time to look for a leak.
 struct Fresh {
   EvalFunc eval;
-  ~Fresh() { ReleaseRecalcMemory(); }
 };
 
 }  // namespace

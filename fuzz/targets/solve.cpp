@@ -16,6 +16,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static tabulix::EvalFunc eval([] { return tabulix::AngleUnits{}; });
+  static tabulix::RecalcWorkspace recalc;  // kept from input to input, as the canvas keeps it from keystroke to keystroke
   std::string_view rest(reinterpret_cast<const char*>(data), size);
   tabulix::Scheme scheme;
   int line = 0;
@@ -37,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   eval.Evaluate("1/0");  // both evaluators start from the same EvalMessage
   plain.Evaluate("1/0");
   bool settled = false;
-  const bool solved = tabulix::Solve(scheme, eval, settled);
+  const bool solved = tabulix::Solve(scheme, eval, recalc, settled);
   bool plainSolved = true;
   try {
     for (int pass = 0; pass < 2; ++pass) {
@@ -60,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (solved && settled) {
     const tabulix::Scheme before = scheme;
     const std::string message = eval.EvalMessage();
-    tabulix::Solve(scheme, eval);
+    tabulix::Solve(scheme, eval, recalc);
     for (int n = 1; n <= tabulix::Scheme::kAnswers; ++n) {
       tabulix::fuzz::Require(scheme.AnswerText(n) == before.AnswerText(n), "a settled scheme solved again keeps its answers");
     }

@@ -115,7 +115,7 @@ void AnswerKeys::EvaluateStored(int n) {
 
 void AnswerKeys::ShowStored(int n) {
   try {
-    parts_.scheme.SetAnswerText(n, parts_.scheme.Formula(n));
+    parts_.editor.SetAnswerText(n, parts_.scheme.Formula(n));
   } catch (...) {
     LogTrapped(lcCanvas(), "AnswerKeys::F2");
     parts_.Message(tabulix::texts::kInvalidDataEntry);
@@ -133,12 +133,12 @@ bool AnswerKeys::TypeCharacter(int n, const QString& text) {
     TakeTypedText(n);
     QLineEdit* box = parts_.pools->Answer(n);
     box->insert(text.toUpper());
-    parts_.scheme.SetAnswerText(n, box->text().toStdString());
+    parts_.editor.SetAnswerText(n, box->text().toStdString());
   } catch (...) {
     LogTrapped(lcCanvas(), "AnswerKeys::TypeCharacter");
     const std::string shown = parts_.scheme.AnswerText(n);
     parts_.Message(std::string(tabulix::texts::kInvalidEntry) + shown);
-    parts_.scheme.SetAnswerText(n, "");
+    parts_.editor.SetAnswerText(n, "");
   }
   return true;
 }
@@ -163,12 +163,12 @@ void AnswerKeys::EvaluateInPlace(int n) {
     }
     eval.SetAnalysisSink(sink);
     parts_.scheme.resolvedText = resolved;
-    parts_.scheme.SetAnswerText(n, result);
+    parts_.editor.SetAnswerText(n, result);
     parts_.ShowEquationText();
   } catch (...) {
     LogTrapped(lcCanvas(), "AnswerKeys::Enter");
     parts_.Message(std::string(tabulix::texts::kInvalidEntry) + shown);
-    parts_.scheme.SetAnswerText(n, "");
+    parts_.editor.SetAnswerText(n, "");
   }
 }
 

@@ -148,7 +148,7 @@ bool BoxInteraction::InputKey(int n, QKeyEvent* event) {
   // replaces the old value.
   const bool first = scheme.keysSinceFocus == 0;
   ++scheme.keysSinceFocus;
-  if (first) scheme.SetInputText(n, "");
+  if (first) parts_.editor.SetInputText(n, "");
   if (event->text() == QStringLiteral(",")) {
     parts_.Message(tabulix::texts::kNoComma);
     return true;
@@ -169,13 +169,9 @@ void BoxInteraction::BoxEdited(BoxId box, const QString& text) {
     const std::string value = text.toStdString();
     parts_.history.Record(TypingStep(box), [&] {
       switch (box.kind) {
-        case BoxKind::Input: parts_.scheme.SetInputText(box.n, value); break;
-        case BoxKind::Answer: parts_.scheme.SetAnswerText(box.n, value); break;
-        case BoxKind::Label:
-          if (parts_.scheme.Label(box.n).text != value) {
-            parts_.scheme.EditLabel(box.n, [&value](LabelBox& label) { label.text = value; });
-          }
-          break;
+        case BoxKind::Input: parts_.editor.SetInputText(box.n, value); break;
+        case BoxKind::Answer: parts_.editor.SetAnswerText(box.n, value); break;
+        case BoxKind::Label: parts_.editor.SetLabelText(box.n, value); break;
       }
     }, BoxName(box));
   } catch (...) {

@@ -1,7 +1,5 @@
 #include "box_pools.h"
 
-#include <algorithm>
-
 #include <QPalette>
 
 #include "canvas/qt_colour.h"
@@ -201,16 +199,9 @@ void BoxPools::Guard(bool on) {
   for (auto* w : labels_) apply(w);
 }
 
-double BoxPools::FittedWidth(const std::string& text, int longerThan) const {
-  const QString shown = QString::fromStdString(text);
-  if (shown.size() <= longerThan) return 0;
-  // A text of several lines (a label) is as wide as its widest line.
-  qreal widest = 0;
-  for (QStringView line : QStringView(shown).split(QLatin1Char('\n'))) {
-    while (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-    widest = std::max<qreal>(widest, canvasMetrics_.horizontalAdvance(line.toString()));
-  }
-  return widest * Twips::PerPixel() + 400;
+double BoxPools::TextWidth(std::string_view line) const {
+  return canvasMetrics_.horizontalAdvance(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()))) *
+         Twips::PerPixel();
 }
 
 void BoxPools::ShowAnswerTip(int n, const QString& tip) {

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "canvas/box_widgets.h"
 #include "core/scheme.h"
@@ -21,8 +22,8 @@ class BoxPools {
   LabelBoxWidget* Label(int n) const { return labels_[static_cast<size_t>(n - 1)]; }
   QWidget* Widget(BoxId box) const;
 
-  // Mirror one box of the model into its widget. The value boxes report whether the text
-  // differs from the one shown before, which is what sets off widening and recalculation.
+  // Mirror one box of the model into its widget; each reports whether the text differs from the
+  // one shown before.
   bool ShowInput(int n, const InputBox& box);
   bool ShowAnswer(int n, const AnswerBox& box);
   bool ShowLabel(int n, const LabelBox& box);
@@ -34,9 +35,9 @@ class BoxPools {
   // with the canvas.
   void Guard(bool on);
 
-  // FitWidth: when the text is longer than `longerThan` characters, its width in the canvas font
-  // ("Arial" 9.75) plus 400 twips; otherwise 0.
-  double FittedWidth(const std::string& text, int longerThan) const;
+  // The width of one line of text in the canvas font ("Arial" 9.75), in twips: the measure the
+  // editor widens boxes by (FitWidth).
+  double TextWidth(std::string_view line) const;
 
   void ShowAnswerTip(int n, const QString& tip);
   static QString InputTip(int n);

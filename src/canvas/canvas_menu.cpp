@@ -58,14 +58,14 @@ void CanvasMenu::UpdateHistory() {
 void CanvasMenu::ClearAllInputs() {
   // Every input, shown or not; each change recalculates the answers.
   parts_.history.Record(texts::kClearAllInputs, [this] {
-    for (int n = 1; n <= Scheme::kInputs; ++n) parts_.scheme.SetInputText(n, "0");
+    for (int n = 1; n <= Scheme::kInputs; ++n) parts_.editor.SetInputText(n, "0");
   });
 }
 
 void CanvasMenu::ClearAllAnswers() {
   // The stored formulas stay.
   parts_.history.Record(texts::kClearAllAnswers, [this] {
-    for (int n = 1; n <= Scheme::kAnswers; ++n) parts_.scheme.SetAnswerText(n, "0");
+    for (int n = 1; n <= Scheme::kAnswers; ++n) parts_.editor.SetAnswerText(n, "0");
   });
 }
 

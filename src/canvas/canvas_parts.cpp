@@ -12,12 +12,10 @@
 #include "canvas/placed_pie.h"
 #include "canvas/placement.h"
 #include "canvas/texts.h"
-#include "core/recalc.h"
 #include "platform/messages.h"
 #include "platform/scheme_characters.h"
 #include "platform/trap.h"
 #include "platform/twips.h"
-#include "platform/trap.h"
 
 namespace tabulix::canvas {
 namespace {
@@ -60,6 +58,8 @@ CanvasParts::CanvasParts(SchemeCanvas& canvasWidget, CanvasServices servicesIn)
     : canvas(canvasWidget), services(std::move(servicesIn)) {
   // The angle unit of the canvas's own trigonometric operations: read once, at opening.
   if (services.angles) angles = services.angles();
+  history.EditThrough(&editor);
+  editor.OnRecalculated([this](bool) { ShowEquationText(); });
 
   cross = MakeCross(&canvas);
   column = std::make_unique<OperatorColumn>(&canvas);
@@ -94,11 +94,9 @@ TwipPoint CanvasParts::ToTwips(const QPoint& pixels) {
 }
 
 void CanvasParts::Recalculate() {
-  if (!services.eval) return;
   Trap(lcCanvas(), "CanvasParts::Recalculate", [&] {
-    Solve(scheme, *services.eval);  // an aborted run just ends; the answers done keep their texts
+    editor.Recalculate();  // an aborted run just ends; the answers done keep their texts
   });
-  ShowEquationText();
 }
 
 void CanvasParts::ShowEquationText() { emit canvas.equationTextChanged(QString::fromStdString(scheme.resolvedText)); }

@@ -14,7 +14,9 @@
 #include "canvas/operator_column.h"
 #include "canvas/tool_strip.h"
 #include "core/edit_history.h"
+#include "core/recalc.h"
 #include "core/scheme.h"
+#include "core/scheme_editor.h"
 
 namespace tabulix {
 class MessageSink;
@@ -42,6 +44,9 @@ class CanvasParts {
   AngleUnits angles;  // read from the settings when the canvas opened
   Scheme scheme;
   EditHistory history{scheme};  // the open scheme's undo steps; emptied when another scheme is shown
+  RecalcWorkspace recalc;       // what the canvas's recalculations keep from one to the next
+  // The edit rules: the boxes' text edits, and every edit the history records, go through it.
+  SchemeEditor editor{scheme, services.eval, recalc, [this](std::string_view line) { return pools->TextWidth(line); }};
 
   // Widgets, bottom to top.
   QLabel* cross = nullptr;
@@ -70,7 +75,8 @@ class CanvasParts {
   // Canvas pixel point to twips.
   static TwipPoint ToTwips(const QPoint& pixels);
 
-  // Solve over all answers; an aborted run is dropped. Text1 follows the resolved text.
+  // Solve over all answers (through the editor); an aborted run is dropped. Text1 follows the
+  // resolved text after every recalculation.
   void Recalculate();
   void ShowEquationText();
   MessageSink* Messages() const { return services.messages; }

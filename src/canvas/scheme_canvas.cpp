@@ -168,7 +168,7 @@ bool SchemeCanvas::CloseScheme() {
   if (parts_->closed) return true;
   // The last-scheme autosave runs when the scheme has at least one input. A scheme it cannot
   // keep (text the files cannot hold) stays open rather than be lost.
-  if (parts_->scheme.Input(1).inUse && parts_->services.autosave) {
+  if (parts_->editor.AutosaveDue() && parts_->services.autosave) {
     try {
       if (!parts_->services.autosave(parts_->scheme)) return false;
     } catch (...) {
@@ -212,30 +212,17 @@ void SchemeCanvas::SetAllLabelsBold(bool on) {
 
 // ---- SchemeListener: keep the widgets in step with the model ----------------------------------
 
-void SchemeCanvas::InputChanged(int n) {
-  tabulix::Scheme& scheme = parts_->scheme;
-  if (!parts_->pools->ShowInput(n, scheme.Input(n))) return;
-  // A new text: widen the box to a long text (never narrower), then recalculate every answer.
-  const double width = parts_->pools->FittedWidth(scheme.InputText(n), 12);
-  if (width > scheme.Input(n).width) scheme.EditInput(n, [width](tabulix::InputBox& box) { box.width = width; });
-  parts_->Recalculate();
-}
+// What an edit brings with it (widening, recalculation) is the editor's (CanvasParts::editor);
+// here the widgets only follow the model.
+void SchemeCanvas::InputChanged(int n) { parts_->pools->ShowInput(n, parts_->scheme.Input(n)); }
 
 void SchemeCanvas::AnswerChanged(int n) {
-  tabulix::Scheme& scheme = parts_->scheme;
-  const tabulix::AnswerBox& box = scheme.Answer(n);
+  const tabulix::AnswerBox& box = parts_->scheme.Answer(n);
   parts_->tools->ShowOption(n, box.inUse, box.selectorOn);
-  if (!parts_->pools->ShowAnswer(n, box)) return;
-  const double width = parts_->pools->FittedWidth(box.text, 13);
-  if (width > box.width) scheme.EditAnswer(n, [width](tabulix::AnswerBox& b) { b.width = width; });
+  parts_->pools->ShowAnswer(n, box);
 }
 
-void SchemeCanvas::LabelChanged(int n) {
-  tabulix::Scheme& scheme = parts_->scheme;
-  if (!parts_->pools->ShowLabel(n, scheme.Label(n))) return;
-  const double width = parts_->pools->FittedWidth(scheme.Label(n).text, 15);
-  if (width > scheme.Label(n).width) scheme.EditLabel(n, [width](tabulix::LabelBox& l) { l.width = width; });
-}
+void SchemeCanvas::LabelChanged(int n) { parts_->pools->ShowLabel(n, parts_->scheme.Label(n)); }
 
 void SchemeCanvas::HeadingChanged() {
   const tabulix::HeadingBox& heading = parts_->scheme.Heading();

@@ -6,6 +6,7 @@
 
 #include "cli/texts.h"
 #include "core/recalc.h"
+#include "core/scheme_editor.h"
 #include "core/texts.h"
 #include "persistence/file_names.h"
 #include "persistence/file_system.h"
@@ -125,10 +126,10 @@ ps::Result<Scheme> LoadForCli(const SchemeArgs& args, EvalFunc& eval) {
   const bool full = std::filesystem::exists(ps::FindCompanion(paths.percentage), ec);
   auto loaded = ps::LoadScheme(paths, full ? ps::LoadForm::Full : ps::LoadForm::Sample, eval);
   if (!loaded) return loaded;
-  for (const auto& [n, text] : args.sets) {
-    loaded->SetInputText(n, text);
-    Solve(*loaded, eval);
-  }
+  // Each value as if typed into its input (no window: no box is widened).
+  RecalcWorkspace recalc;
+  SchemeEditor editor(*loaded, &eval, recalc);
+  for (const auto& [n, text] : args.sets) editor.SetInputText(n, text);
   return loaded;
 }
 

@@ -20,6 +20,11 @@
 // nested Record takes back its own part the same way, so a handler that traps an inner
 // failure and goes on still sees the scheme whole.
 //
+// The history may run its edits through a SchemeEditor (EditThrough): every edit it records, and
+// every Unrecorded or Amend edit, then brings the consequences the editor adds (a recalculation,
+// a box widened). Undo, redo and taking a failed edit back put a whole state back and never run
+// through it.
+//
 // Typing merges: edits recorded with the same merge key (e.g. the box typed in) one after the
 // other form one step, until EndMerge (the box lost the focus), another step, an undo or a change
 // from outside the history comes between.
@@ -32,6 +37,7 @@
 #include <string_view>
 
 #include "core/scheme.h"
+#include "core/scheme_editor.h"
 
 namespace tabulix {
 
@@ -42,6 +48,9 @@ class EditHistory {
   explicit EditHistory(Scheme& scheme) : scheme_(scheme), origin_(std::make_shared<const Scheme>(scheme)) {}
   EditHistory(const EditHistory&) = delete;
   EditHistory& operator=(const EditHistory&) = delete;
+
+  // The editor that the edits run through from now on (nullptr: none); it edits this scheme.
+  void EditThrough(SchemeEditor* editor) { editor_ = editor; }
 
   template <class F>
   void Record(std::string_view name, F&& edit, std::string_view mergeKey = {}) {
@@ -56,7 +65,7 @@ class EditHistory {
     std::shared_ptr<const Scheme> before = Current();
     ++depth_;
     try {
-      edit();
+      Run(edit);
     } catch (...) {
       --depth_;
       RollBack(*before);
@@ -75,7 +84,7 @@ class EditHistory {
   void Amend(F&& edit) {
     if (restoring_) return;
     if (depth_ > 0) {
-      edit();
+      Run(edit);
       return;
     }
     const bool joins = index_ > 0 && index_ == steps_.size() && *steps_[index_ - 1].after == scheme_;
@@ -94,7 +103,7 @@ class EditHistory {
     }
     const Scheme before = scheme_;
     try {
-      edit();
+      Run(edit);
     } catch (...) {
       RollBack(before);
       throw;
@@ -125,6 +134,12 @@ class EditHistory {
   std::size_t KeptStates() const;
 
  private:
+  template <class F>
+  void Run(F& edit) {
+    if (editor_) editor_->Apply(edit);
+    else edit();
+  }
+
   struct Step {
     std::string name;
     std::string mergeKey;
@@ -143,6 +158,7 @@ class EditHistory {
   void Put(const Scheme& state);
 
   Scheme& scheme_;
+  SchemeEditor* editor_ = nullptr;
   std::shared_ptr<const Scheme> origin_;  // the scheme when the history started
   std::deque<Step> steps_;
   std::size_t index_ = 0;  // steps done; steps_[index_..] are undone and can be redone

@@ -27,9 +27,9 @@ class AnalysisScope {
   std::string* saved_;
 };
 
-void EvaluateFormula(Scheme& scheme, EvalFunc& eval, int n, std::string& result,
-                     const EvalFunc::Trace* earlier = nullptr) {
-  MindInto(scheme, scheme.Formula(n), scheme.resolvedText);
+void EvaluateFormula(Scheme& scheme, EvalFunc& eval, int n, std::string& result, ResolutionMemory& plans,
+                     const EvalFunc::Trace* earlier) {
+  MindInto(scheme, scheme.Formula(n), scheme.resolvedText, plans);
   eval.EvaluateInto(scheme.resolvedText, result, earlier);
   scheme.SetAnswerText(n, result);
 }
@@ -117,21 +117,27 @@ struct SolveInput {
   }
 };
 
-// What recalculation keeps on this thread from one Solve to the next.
-struct SolveMemory {
+}  // namespace
+
+struct RecalcWorkspace::Memory {
   SolveInput input;
   std::string result;
   std::array<PassOneResult, Scheme::kAnswers> passOne;
   AngleUnits tracedUnits;
+  ResolutionMemory plans;
 };
 
-SolveMemory& Memory() {
-  thread_local SolveMemory memory;
-  return memory;
-}
+RecalcWorkspace::RecalcWorkspace() : memory_(std::make_unique<Memory>()) {}
+RecalcWorkspace::~RecalcWorkspace() = default;
+RecalcWorkspace::RecalcWorkspace(RecalcWorkspace&&) noexcept = default;
+RecalcWorkspace& RecalcWorkspace::operator=(RecalcWorkspace&&) noexcept = default;
+ResolutionMemory& RecalcWorkspace::Resolution() { return memory_->plans; }
 
-bool SolveOnce(Scheme& scheme, EvalFunc& eval, bool* settled) {
-  SolveMemory& memory = Memory();
+namespace {
+
+bool SolveOnce(Scheme& scheme, EvalFunc& eval, RecalcWorkspace& workspace, bool* settled) {
+  RecalcWorkspace::Memory& memory = workspace.Kept();
+  ResolutionMemory& plans = memory.plans;
   SolveInput& input = memory.input;
   if (settled) {
     *settled = false;
@@ -154,7 +160,7 @@ bool SolveOnce(Scheme& scheme, EvalFunc& eval, bool* settled) {
       PassOneResult& memo = passOne[static_cast<size_t>(n - 1)];
       memo.reusable = false;
       if (scheme.Formula(n).size() <= 2) continue;
-      EvaluateFormula(scheme, eval, n, result, &memo.trace);
+      EvaluateFormula(scheme, eval, n, result, plans, &memo.trace);
       memo.resolved = scheme.resolvedText;
       memo.result = result;
       memo.reduced = eval.LastEvaluationReduced();
@@ -165,7 +171,7 @@ bool SolveOnce(Scheme& scheme, EvalFunc& eval, bool* settled) {
     for (int n = 1; n <= Scheme::kAnswers; ++n) {
       if (scheme.Formula(n).size() <= 2) continue;
       PassOneResult& memo = passOne[static_cast<size_t>(n - 1)];
-      MindInto(scheme, scheme.Formula(n), scheme.resolvedText);
+      MindInto(scheme, scheme.Formula(n), scheme.resolvedText, plans);
       if (memo.reusable && memo.resolved == scheme.resolvedText) {
         analysis.Reused(memo);
         scheme.SetAnswerText(n, memo.result);
@@ -186,15 +192,12 @@ bool SolveOnce(Scheme& scheme, EvalFunc& eval, bool* settled) {
 
 }  // namespace
 
-bool Solve(Scheme& scheme, EvalFunc& eval) { return SolveOnce(scheme, eval, nullptr); }
+bool Solve(Scheme& scheme, EvalFunc& eval, RecalcWorkspace& workspace) {
+  return SolveOnce(scheme, eval, workspace, nullptr);
+}
 
-bool Solve(Scheme& scheme, EvalFunc& eval, bool& settled) { return SolveOnce(scheme, eval, &settled); }
-
-void ReleaseRecalcMemory() {
-  SolveMemory& memory = Memory();
-  std::destroy_at(&memory);
-  std::construct_at(&memory);
-  ReleaseMindMemory();
+bool Solve(Scheme& scheme, EvalFunc& eval, RecalcWorkspace& workspace, bool& settled) {
+  return SolveOnce(scheme, eval, workspace, &settled);
 }
 
 void RecalcAnswer(Scheme& scheme, EvalFunc& eval, int n) {
@@ -205,8 +208,10 @@ void RecalcAnswer(Scheme& scheme, EvalFunc& eval, int n) {
 void EvaluateAnswer(Scheme& scheme, EvalFunc& eval, int n) {
   if (!Scheme::ValidAnswer(n)) return;
   AnalysisScope scope(eval, scheme);
+  scheme.resolvedText = Mind(scheme, scheme.Formula(n));
   std::string result;
-  EvaluateFormula(scheme, eval, n, result);
+  eval.EvaluateInto(scheme.resolvedText, result);
+  scheme.SetAnswerText(n, result);
 }
 
 void RoundAnswer(Scheme& scheme, int n, int decimals) {

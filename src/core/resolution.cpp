@@ -212,24 +212,23 @@ class PlanCache {
   size_t last_ = 0;
 };
 
-// What resolution keeps on this thread from one formula to the next.
-struct MindMemory {
-  std::string scratch;
-  PlanCache plans;
-};
-
-MindMemory& Memory() {
-  thread_local MindMemory memory;
-  return memory;
-}
-
 }  // namespace
 
-void MindInto(const Scheme& scheme, std::string_view formula, std::string& out) {
-  std::string& scratch = Memory().scratch;
-  PlanCache& plans = Memory().plans;
+struct ResolutionMemory::Plans {
+  std::string scratch;
+  PlanCache cache;
+};
+
+ResolutionMemory::ResolutionMemory() : plans_(std::make_unique<Plans>()) {}
+ResolutionMemory::~ResolutionMemory() = default;
+ResolutionMemory::ResolutionMemory(ResolutionMemory&&) noexcept = default;
+ResolutionMemory& ResolutionMemory::operator=(ResolutionMemory&&) noexcept = default;
+
+namespace {
+
+void Resolve(const Scheme& scheme, std::string_view formula, const Resolution& resolution, std::string& out,
+             std::string& scratch) {
   out.clear();
-  const Resolution& resolution = plans.Get(formula);
   if (resolution.sequential) {
     out.assign(formula);
     ResolveSequentially(scheme, out, scratch);
@@ -244,15 +243,19 @@ void MindInto(const Scheme& scheme, std::string_view formula, std::string& out) 
   }
 }
 
-void ReleaseMindMemory() {
-  MindMemory& memory = Memory();
-  std::destroy_at(&memory);
-  std::construct_at(&memory);
+}  // namespace
+
+void MindInto(const Scheme& scheme, std::string_view formula, std::string& out, ResolutionMemory& memory) {
+  ResolutionMemory::Plans& plans = memory.Kept();
+  Resolve(scheme, formula, plans.cache.Get(formula), out, plans.scratch);
 }
 
 std::string Mind(const Scheme& scheme, std::string_view formula) {
-  std::string out;
-  MindInto(scheme, formula, out);
+  Resolution resolution;
+  resolution.sequential = NeedsSequential(formula);
+  if (!resolution.sequential) resolution.plan = MakePlan(formula);
+  std::string out, scratch;
+  Resolve(scheme, formula, resolution, out, scratch);
   return out;
 }
 

@@ -3,6 +3,7 @@
 // Click&Build applies to the answer it is writing.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,13 +11,31 @@ namespace tabulix {
 
 class Scheme;
 
+// What resolution keeps from one formula to the next: each formula taken apart once into
+// literal text and references (its plan), for the formulas resolved lately, and a scratch text.
+// A recalculation resolves the same twelve formulas again and again; whoever does that owns one
+// of these and hands it to every call. It changes no result, only the time a call takes.
+class ResolutionMemory {
+ public:
+  ResolutionMemory();
+  ~ResolutionMemory();
+  ResolutionMemory(ResolutionMemory&&) noexcept;
+  ResolutionMemory& operator=(ResolutionMemory&&) noexcept;
+  ResolutionMemory(const ResolutionMemory&) = delete;
+  ResolutionMemory& operator=(const ResolutionMemory&) = delete;
+
+  struct Plans;
+  Plans& Kept() { return *plans_; }
+
+ private:
+  std::unique_ptr<Plans> plans_;
+};
+
 // Replaces I60..I1 and A12..A1 by NumberText of their values, then ASIN, ACOS, ATAN, COS, SIN,
-// TAN by 1N, 1P, 1F, 1C, 1S, 1G and SQ by Q.
+// TAN by 1N, 1P, 1F, 1C, 1S, 1G and SQ by Q. Keeps nothing from one call to the next.
 std::string Mind(const Scheme& scheme, std::string_view formula);
-void MindInto(const Scheme& scheme, std::string_view formula, std::string& out);
-// Frees what resolution keeps on this thread between calls (the plans of the formulas resolved
-// lately); later calls give the same results.
-void ReleaseMindMemory();
+// The same into `out`, taking the formula's plan from `memory` (and leaving it there).
+void MindInto(const Scheme& scheme, std::string_view formula, std::string& out, ResolutionMemory& memory);
 
 // Click&Build repairs of the display text of the answer whose selector is on.
 void Bracket(Scheme& scheme);  // appends "))", TrigPending off

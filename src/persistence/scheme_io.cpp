@@ -7,6 +7,7 @@
 
 #include "core/numeric_text.h"
 #include "core/recalc.h"
+#include "core/scheme_editor.h"
 #include "persistence/scheme_files.h"
 #include "persistence/scheme_format.h"
 #include "persistence/texts.h"
@@ -217,12 +218,13 @@ Result<Scheme> LoadFrom(const SchemePaths& paths, LoadForm form, const FileReade
   // Emptying a zero input mostly leaves the value that formulas read at 0: once a recalculation
   // has settled, the next one with no read value changed would change nothing and is skipped.
   bool settled = false;
+  RecalcWorkspace recalc;
   for (int n = 1; n <= Scheme::kInputs; ++n) {
     if (EqualsZero(s.InputText(n))) {
       const std::string read = s.InputValueText(n);
       s.SetInputText(n, "");
       if (settled && s.InputValueText(n) == read) continue;
-      Solve(s, eval, settled);
+      Solve(s, eval, recalc, settled);
     }
   }
   for (int n = 1; n <= Scheme::kAnswers; ++n) {
@@ -306,7 +308,7 @@ void TintGroupedLabels(Scheme& scheme) {
   }
 }
 
-bool AutosaveDue(const Scheme& scheme) { return scheme.Input(1).inUse; }
+bool AutosaveDue(const Scheme& scheme) { return SchemeEditor::AutosaveDue(scheme); }
 
 Status WriteLastSession(const Scheme& scheme, const DataFolders& folders, bool graphPending, std::string_view name,
                         FileSystem& fs) {

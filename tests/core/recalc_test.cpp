@@ -18,6 +18,7 @@ namespace {
 class Recalc : public ::testing::Test {
  protected:
   EvalFunc eval{[] { return AngleUnits{}; }};
+  RecalcWorkspace recalc;
   Scheme s;
 };
 
@@ -26,7 +27,7 @@ TEST_F(Recalc, SolveRunsTwoPassesSoOneBackwardStepSettles) {
   s.SetFormula(2, "I2 * 2");
   s.SetInputText(1, "1");
   s.SetInputText(2, "5");
-  ASSERT_TRUE(Solve(s, eval));
+  ASSERT_TRUE(Solve(s, eval, recalc));
   EXPECT_EQ(s.AnswerText(1), "11");
   EXPECT_EQ(s.AnswerText(2), "10");
 }
@@ -36,11 +37,11 @@ TEST_F(Recalc, ChainsAgainstTheNumberingSettleOneStepPerSolve) {
   s.SetFormula(2, "A3 * 1");
   s.SetFormula(3, "I1 * 1");
   s.SetInputText(1, "4");
-  Solve(s, eval);
+  Solve(s, eval, recalc);
   EXPECT_EQ(s.AnswerText(3), "4");
   EXPECT_EQ(s.AnswerText(2), "4");
   EXPECT_EQ(s.AnswerText(1), "0");  // still the value from before
-  Solve(s, eval);
+  Solve(s, eval, recalc);
   EXPECT_EQ(s.AnswerText(1), "4");
 }
 
@@ -48,7 +49,7 @@ TEST_F(Recalc, ShortFormulasAreSkippedExceptByF1) {
   s.SetFormula(1, "I1");
   s.SetInputText(1, "7");
   s.SetAnswerText(1, "keep");
-  Solve(s, eval);
+  Solve(s, eval, recalc);
   RecalcAnswer(s, eval, 1);
   EXPECT_EQ(s.AnswerText(1), "keep");
   EvaluateAnswer(s, eval, 1);
@@ -59,7 +60,7 @@ TEST_F(Recalc, ErrorsShowInTheAnswerAndReadAsZeroElsewhere) {
   s.SetFormula(1, "I1 / I2");
   s.SetFormula(2, "A1 + 1");
   s.SetInputText(1, "3");
-  Solve(s, eval);
+  Solve(s, eval, recalc);
   EXPECT_EQ(s.AnswerText(1), "*ERR-DIV");
   EXPECT_EQ(s.AnswerText(2), "1");
   EXPECT_EQ(s.resolvedText, "0 + 1");  // what the equation box shows afterwards
@@ -72,7 +73,7 @@ TEST_F(Recalc, AnAbortEndsBothPassesAndKeepsWhatWasDone) {
   s.SetFormula(2, huge);
   s.SetFormula(3, "I1 * 3");
   s.SetInputText(1, "2");
-  EXPECT_FALSE(Solve(s, eval));
+  EXPECT_FALSE(Solve(s, eval, recalc));
   EXPECT_EQ(s.AnswerText(1), "4");
   EXPECT_EQ(s.AnswerText(3), "0");
   EXPECT_THROW(RecalcAnswer(s, eval, 2), EvaluationAborted);
@@ -83,7 +84,7 @@ TEST_F(Recalc, SolveLeavesTheLastWorkingTextInTheFormulaStore) {
   s.SetInputText(1, "1");
   s.SetInputText(2, "2");
   s.SetInputText(3, "4");
-  Solve(s, eval);
+  Solve(s, eval, recalc);
   EXPECT_EQ(s.AnswerText(1), "12");
   EXPECT_EQ(s.Formulas().anal, "3*4");
 }
@@ -92,7 +93,7 @@ TEST_F(Recalc, DecimalPlacesRewriteTheDisplayUntilTheNextRecalculation) {
   s.SetFormula(1, "I1 / I2");
   s.SetInputText(1, "3.1416");
   s.SetInputText(2, "1");
-  Solve(s, eval);
+  Solve(s, eval, recalc);
   RoundAnswer(s, 1, 2);
   EXPECT_EQ(s.AnswerText(1), "3.14");
   RoundAnswer(s, 1, 4);
@@ -100,7 +101,7 @@ TEST_F(Recalc, DecimalPlacesRewriteTheDisplayUntilTheNextRecalculation) {
   s.SetFormula(2, "A1 * 1");
   RecalcAnswer(s, eval, 2);
   EXPECT_EQ(s.AnswerText(2), "3.14");  // other formulas read the rounded text
-  Solve(s, eval);
+  Solve(s, eval, recalc);
   EXPECT_EQ(s.AnswerText(1), "3.1416");
   s.SetAnswerText(1, "*ERR-DIV");
   RoundAnswer(s, 1, 2);
@@ -138,8 +139,9 @@ namespace {
 // the text procedure alone, the same evaluator state carried along. Answers, working text,
 // equation box and EvalMessage must come out the same, over several recalculations.
 // With `switchUnits`, the angle units change between the recalculations.
+// `recalc` may come from recalculations of other schemes, as the canvas's does.
 void ExpectSolveAgreesWithThePlainProcedure(Scheme a, AngleUnits units, int rounds, std::mt19937& rng,
-                                            bool switchUnits = false) {
+                                            RecalcWorkspace& recalc, bool switchUnits = false) {
   Scheme b = a;
   AngleUnits current = units;
   EvalFunc evalA([&current] { return current; });
@@ -149,7 +151,7 @@ void ExpectSolveAgreesWithThePlainProcedure(Scheme a, AngleUnits units, int roun
   const char* values[] = {"2", "3.5", "-1.25", "0", "0.5", "12abc", "90", "7", "-0", "1E3", "", "45"};
   for (int round = 0; round < rounds; ++round) {
     bool abortedB = false;
-    const bool solvedA = Solve(a, evalA);
+    const bool solvedA = Solve(a, evalA, recalc);
     try {
       for (int pass = 0; pass < 2; ++pass) {
         for (int n = 1; n <= 12; ++n) {
@@ -183,12 +185,13 @@ TEST(SolveAgreesWithThePlainProcedure, OnSchemesWithLinksInEveryDirection) {
        "(ACOS(I7))", "A7 + A6", "I8 + )", "A9 + 1", "I1 + x", "A10 * 1"},
   };
   std::mt19937 rng(11);
+  RecalcWorkspace recalc;  // one for all the schemes, as the canvas has when it opens one after another
   for (const auto& set : formulas) {
     Scheme a;
     for (int n = 1; n <= 12; ++n) a.SetFormula(n, set[n - 1]);
     const char* values[] = {"2", "3.5", "-1.25", "4", "0.5", "12abc", "2", "7"};
     for (int n = 1; n <= 8; ++n) a.SetInputText(n, values[n - 1]);
-    ExpectSolveAgreesWithThePlainProcedure(a, AngleUnits{}, 6, rng);
+    ExpectSolveAgreesWithThePlainProcedure(a, AngleUnits{}, 6, rng, recalc);
   }
 }
 
@@ -196,7 +199,10 @@ TEST(SolveAgreesWithThePlainProcedure, OnSchemesWithLinksInEveryDirection) {
 // resolved text change between the passes, with most of its bracket levels unchanged.
 TEST(SolveAgreesWithThePlainProcedure, OnTheFullSchemeEitherWay) {
   std::mt19937 rng(12);
-  for (bool firstNamesLast : {false, true}) ExpectSolveAgreesWithThePlainProcedure(FullScheme(firstNamesLast), AngleUnits{}, 8, rng);
+  for (bool firstNamesLast : {false, true}) {
+    RecalcWorkspace recalc;
+    ExpectSolveAgreesWithThePlainProcedure(FullScheme(firstNamesLast), AngleUnits{}, 8, rng, recalc);
+  }
 }
 
 // Random formulas of bracketed pieces naming inputs and answers in every direction, with
@@ -236,32 +242,41 @@ TEST(SolveAgreesWithThePlainProcedure, OnRandomSchemesInEveryAngleUnit) {
   std::mt19937 rng(13);
   const AngleUnits units[] = {AngleUnits{}, AngleUnits{false, true, false}, AngleUnits{false, false, true},
                               AngleUnits{true, true, true}};
-  for (int scheme = 0; scheme < 60; ++scheme) ExpectSolveAgreesWithThePlainProcedure(RandomScheme(rng), units[scheme % 4], 5, rng);
+  RecalcWorkspace recalc;
+  for (int scheme = 0; scheme < 60; ++scheme) ExpectSolveAgreesWithThePlainProcedure(RandomScheme(rng), units[scheme % 4], 5, rng, recalc);
   // The units changed between two recalculations of the same scheme.
-  for (int scheme = 0; scheme < 20; ++scheme) ExpectSolveAgreesWithThePlainProcedure(RandomScheme(rng), AngleUnits{}, 8, rng, true);
-  ExpectSolveAgreesWithThePlainProcedure(FullScheme(true), AngleUnits{}, 8, rng, true);
+  for (int scheme = 0; scheme < 20; ++scheme) ExpectSolveAgreesWithThePlainProcedure(RandomScheme(rng), AngleUnits{}, 8, rng, recalc, true);
+  ExpectSolveAgreesWithThePlainProcedure(FullScheme(true), AngleUnits{}, 8, rng, recalc, true);
 }
 
-// Freeing what recalculation keeps between Solves (traces, plans) changes no result: the same
-// keystrokes on the full scheme give the same answers, working text and message either way.
-TEST(Solve, ReleasingItsMemoryBetweenSolvesChangesNoResult) {
-  auto run = [](bool release) {
+// What a workspace keeps between Solves (traces, plans) changes no result: the same keystrokes
+// on the full scheme give the same answers, working text and message with the workspace kept,
+// with a fresh one for every Solve, and with one that recalculates another scheme in between.
+TEST(Solve, TheWorkspaceKeptFreshOrSharedChangesNoResult) {
+  enum class Use { kept, fresh, shared };
+  auto run = [](Use use) {
     Scheme s = FullScheme(true);
+    Scheme other = FullScheme(false);
     EvalFunc eval([] { return AngleUnits{}; });
+    RecalcWorkspace recalc;
     std::vector<std::string> seen;
     for (int round = 0; round < 6; ++round) {
-      if (release) ReleaseRecalcMemory();
+      if (use == Use::fresh) recalc = RecalcWorkspace();
+      if (use == Use::shared) {
+        other.SetInputText(2 + round, std::to_string(round) + ".5");
+        Solve(other, eval, recalc);
+      }
       s.SetInputText(1 + round * 7, std::to_string(round * 3) + ".25");
-      Solve(s, eval);
+      Solve(s, eval, recalc);
       for (int n = 1; n <= 12; ++n) seen.push_back(s.AnswerText(n));
       seen.push_back(s.Formulas().anal);
       seen.push_back(eval.EvalMessage());
     }
     return seen;
   };
-  const std::vector<std::string> kept = run(false);
-  EXPECT_EQ(run(true), kept);
-  EXPECT_EQ(run(false), kept);
+  const std::vector<std::string> kept = run(Use::kept);
+  EXPECT_EQ(run(Use::fresh), kept);
+  EXPECT_EQ(run(Use::shared), kept);
 }
 
 // A recalculation that reports itself settled, done again with nothing changed, changes
@@ -269,6 +284,7 @@ TEST(Solve, ReleasingItsMemoryBetweenSolvesChangesNoResult) {
 // change does not report itself settled, nor one with a failure that an observer hears of.
 TEST(Solve, ASettledSchemeSolvedAgainStaysAsItIs) {
   std::mt19937 rng(21);
+  RecalcWorkspace recalc;
   int settledSchemes = 0;
   for (int i = 0; i < 200; ++i) {
     // Three formulas: twelve random ones rarely all succeed.
@@ -277,13 +293,13 @@ TEST(Solve, ASettledSchemeSolvedAgainStaysAsItIs) {
     EvalFunc eval([] { return AngleUnits{}; });
     for (int round = 0; round < 6; ++round) {
       bool settled = false;
-      ASSERT_TRUE(Solve(s, eval, settled));
+      ASSERT_TRUE(Solve(s, eval, recalc, settled));
       if (!settled) continue;
       ++settledSchemes;
       const Scheme before = s;
       const std::string messageBefore = eval.EvalMessage();
       bool again = false;
-      ASSERT_TRUE(Solve(s, eval, again));
+      ASSERT_TRUE(Solve(s, eval, recalc, again));
       EXPECT_TRUE(again);
       for (int n = 1; n <= 12; ++n) ASSERT_EQ(s.AnswerText(n), before.AnswerText(n)) << s.Formula(n);
       ASSERT_EQ(s.resolvedText, before.resolvedText);
@@ -301,7 +317,7 @@ TEST(Solve, ASettledSchemeSolvedAgainStaysAsItIs) {
     s.SetFormula(2, "I1 * 3");
     EvalFunc eval([] { return AngleUnits{}; });
     bool settled = true;
-    ASSERT_TRUE(Solve(s, eval, settled));
+    ASSERT_TRUE(Solve(s, eval, recalc, settled));
     EXPECT_FALSE(settled) << formula;
   }
   // A failure settles once its answer shows it, unless an observer is told of each one.
@@ -312,8 +328,8 @@ TEST(Solve, ASettledSchemeSolvedAgainStaysAsItIs) {
   for (EvalObserver* heard : {static_cast<EvalObserver*>(nullptr), &observer}) {
     EvalFunc eval([] { return AngleUnits{}; }, heard);
     bool settled = true;
-    ASSERT_TRUE(Solve(s, eval, settled));
-    ASSERT_TRUE(Solve(s, eval, settled));
+    ASSERT_TRUE(Solve(s, eval, recalc, settled));
+    ASSERT_TRUE(Solve(s, eval, recalc, settled));
     EXPECT_EQ(settled, heard == nullptr);
   }
 }

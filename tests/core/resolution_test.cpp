@@ -42,7 +42,15 @@ TEST(Mind, ResolvesReferencesAndFunctionWords) {
       {"i1 + sin(I1)", "i1 + sin(3)"},  // lower case passes through
       {"", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(Mind(s, c.formula), c.resolved) << c.formula;
+  ResolutionMemory memory;
+  std::string out;
+  for (int round = 0; round < 2; ++round) {  // the second time each formula's kept plan serves
+    for (const auto& c : cases) {
+      EXPECT_EQ(Mind(s, c.formula), c.resolved) << c.formula;
+      MindInto(s, c.formula, out, memory);
+      EXPECT_EQ(out, c.resolved) << c.formula;
+    }
+  }
 }
 
 TEST(Mind, LoneLettersBeforeReferencesFollowTheReplacementOrder) {
@@ -73,13 +81,26 @@ TEST(Mind, LettersNextToReferencesAgreeWithReplacingOneByOneOnRandomTexts) {
   std::mt19937 rng(11);
   const std::string alphabet = "IIIIAAA0123456789 +(";
   const std::vector<std::string> values = {"", "0", "1", "2", "12", "60", "105", "-3", "2.5", "1E+20", "7A", "abc", "6"};
+  // One memory for all: more formulas than it keeps plans of, and the same ones again.
+  ResolutionMemory memory;
+  std::vector<std::string> formulas;
+  std::string out;
   for (int round = 0; round < 3000; ++round) {
     Scheme s;
     for (int n = 1; n <= Scheme::kInputs; ++n) s.SetInputText(n, values[rng() % values.size()]);
     for (int n = 1; n <= Scheme::kAnswers; ++n) s.SetAnswerText(n, values[rng() % values.size()]);
     std::string formula = "II";  // two letters together: the literal procedure applies
     for (int k = static_cast<int>(rng() % 40); k > 0; --k) formula += alphabet[rng() % alphabet.size()];
-    ASSERT_EQ(Mind(s, formula), ReplacedOneByOne(s, formula)) << formula;
+    if (round % 3 == 0 && !formulas.empty()) formula = formulas[rng() % formulas.size()];
+    formulas.push_back(formula);
+    const std::string expected = ReplacedOneByOne(s, formula);
+    ASSERT_EQ(Mind(s, formula), expected) << formula;
+    MindInto(s, formula, out, memory);
+    ASSERT_EQ(out, expected) << formula;
+    // Without the two letters in front, by the formula's plan: kept or made afresh, the same.
+    const std::string_view rest = std::string_view(formula).substr(2);
+    MindInto(s, rest, out, memory);
+    ASSERT_EQ(out, Mind(s, rest)) << rest;
   }
 }
 

@@ -50,6 +50,7 @@
 #include "core/recalc.h"
 #include "core/resolution.h"
 #include "core/scheme.h"
+#include "core/scheme_editor.h"
 #include "core/texts.h"
 #include "persistence/file_names.h"
 #include "persistence/scheme_files.h"
@@ -122,46 +123,29 @@ std::string Difference(const Scheme& a, const Scheme& b) {
   return out.str();
 }
 
-// The canvas's consequences of an edit, without widgets: a new input text recalculates every
-// answer (an aborted run just ends), a whole state put back derives nothing. The widening of
-// boxes to long texts is left out: it needs the window's text measurement.
-class SoakView : public SchemeListener {
- public:
-  SoakView(Scheme& scheme, EvalFunc& eval) : scheme_(scheme), eval_(eval) { Reset(); }
-
-  void Reset() {
-    for (int n = 1; n <= Scheme::kInputs; ++n) shown_[static_cast<size_t>(n - 1)] = scheme_.InputText(n);
-  }
-  void InputChanged(int n) override {
-    std::string& shown = shown_[static_cast<size_t>(n - 1)];
-    if (shown == scheme_.InputText(n)) return;
-    shown = scheme_.InputText(n);
-    ++recalculations;
-    if (!Solve(scheme_, eval_)) return;
-    for (int k = 1; k <= Scheme::kAnswers; ++k) {
-      if (scheme_.Formula(k).size() > 2 && !ShowsNumberOrError(scheme_.AnswerText(k))) {
-        throw SoakFailure("after a recalculation answer " + std::to_string(k) + " with formula \"" +
-                          scheme_.Formula(k) + "\" shows \"" + scheme_.AnswerText(k) + "\"");
-      }
+// The soak's own check of every recalculation an edit brings (the edits and their consequences
+// are the editor's, as on the canvas; without a text measure no box is widened): after one that
+// ran to its end, every answer with a formula shows a number or one of the evaluator's error texts.
+void CheckRecalculated(const Scheme& scheme) {
+  for (int k = 1; k <= Scheme::kAnswers; ++k) {
+    if (scheme.Formula(k).size() > 2 && !ShowsNumberOrError(scheme.AnswerText(k))) {
+      throw SoakFailure("after a recalculation answer " + std::to_string(k) + " with formula \"" + scheme.Formula(k) +
+                        "\" shows \"" + scheme.AnswerText(k) + "\"");
     }
   }
-  void Restored() override { Reset(); }
-
-  long recalculations = 0;
-
- private:
-  Scheme& scheme_;
-  EvalFunc& eval_;
-  std::array<std::string, Scheme::kInputs> shown_;
-};
+}
 
 class Soak {
  public:
   Soak(uint64_t seed, fs::path folder)
-      : random_(seed), folder_(std::move(folder)), folders_(folder_), view_(scheme_, eval_), history_(scheme_) {
+      : random_(seed), folder_(std::move(folder)), folders_(folder_), editor_(scheme_, &eval_, recalc_), history_(scheme_) {
     fs::create_directories(folders_.Resource());
     fs::create_directories(folder_ / "shared");
-    scheme_.SetListener(&view_);
+    history_.EditThrough(&editor_);
+    editor_.OnRecalculated([this](bool completed) {
+      ++recalculations_;
+      if (completed) CheckRecalculated(scheme_);
+    });
   }
 
   // One random operation and the checks after it.
@@ -204,7 +188,7 @@ class Soak {
 
   const std::string& Operation() const { return op_; }
   const std::deque<std::string>& Trail() const { return trail_; }
-  long Recalculations() const { return view_.recalculations; }
+  long Recalculations() const { return recalculations_; }
   long Saves() const { return saves_; }
   long RefusedSaves() const { return refusedSaves_; }
   // Other counts for the summary: pool-limit warnings, edits taken back after an evaluation too
@@ -385,7 +369,7 @@ class Soak {
       Recorded("Typing in " + key, [&] {
         const bool first = scheme_.keysSinceFocus == 0;
         ++scheme_.keysSinceFocus;
-        if (first) scheme_.SetInputText(n, "");
+        if (first) editor_.SetInputText(n, "");
         std::string text = scheme_.InputText(n);
         if (backspace) {
           while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
@@ -393,7 +377,7 @@ class Soak {
         } else if (piece != ",") {
           text += piece;
         }
-        scheme_.SetInputText(n, text);
+        editor_.SetInputText(n, text);
       }, key);
     }
   }
@@ -406,7 +390,7 @@ class Soak {
     std::string text = LabelText();
     if (text.size() > static_cast<size_t>(Scheme::kMaxLabelChars)) text.resize(Scheme::kMaxLabelChars);
     Recorded("Typing in L" + std::to_string(n), [&] {
-      if (scheme_.Label(n).text != text) scheme_.EditLabel(n, [&](LabelBox& label) { label.text = text; });
+      editor_.SetLabelText(n, text);
     }, "L" + std::to_string(n));
     // The label loses its design tint when it loses the focus.
     if (Chance(50)) {
@@ -612,7 +596,7 @@ class Soak {
       case 1: Recorded("4 Decimal Places", [&] { RoundAnswer(scheme_, n, 4); }); break;
       case 2: Recorded("Re-Calculate", [&] { RecalcAnswer(scheme_, eval_, n); }); break;
       case 3: Recorded("Evaluate", [&] { EvaluateAnswer(scheme_, eval_, n); }); break;
-      case 4: Recorded("Show Formula", [&] { scheme_.SetAnswerText(n, scheme_.Formula(n)); }); break;
+      case 4: Recorded("Show Formula", [&] { editor_.SetAnswerText(n, scheme_.Formula(n)); }); break;
     }
   }
 
@@ -684,8 +668,8 @@ class Soak {
     const int ab = scheme_.ActiveAnswer();
     Begin("clear " + std::to_string(command));
     switch (command) {
-      case 0: Recorded("Clear All Inputs", [&] { for (int n = 1; n <= Scheme::kInputs; ++n) scheme_.SetInputText(n, "0"); }); break;
-      case 1: Recorded("Clear All Answers", [&] { for (int n = 1; n <= Scheme::kAnswers; ++n) scheme_.SetAnswerText(n, "0"); }); break;
+      case 0: Recorded("Clear All Inputs", [&] { for (int n = 1; n <= Scheme::kInputs; ++n) editor_.SetInputText(n, "0"); }); break;
+      case 1: Recorded("Clear All Answers", [&] { for (int n = 1; n <= Scheme::kAnswers; ++n) editor_.SetAnswerText(n, "0"); }); break;
       case 2: if (ab) Recorded("Clear Formula", [&] { builders::ClearFormula(scheme_, ab); }); break;
       case 3: if (ab) Recorded("Clear Formula", [&] { builders::ClearFormulaData(scheme_, ab); }); break;
       case 4: if (ab) Recorded("Reveal Formula", [&] { builders::RevealFormula(scheme_, ab); }); break;
@@ -893,7 +877,6 @@ class Soak {
   // The canvas takes another scheme whole; its history starts there.
   void Take(const Scheme& next) {
     scheme_ = next;
-    view_.Reset();
     history_.Clear();
     focused_.clear();
     tracker_.clear();
@@ -944,8 +927,10 @@ class Soak {
   ps::DataFolders folders_;
   EvalFunc eval_;
   Scheme scheme_;
-  SoakView view_;
+  RecalcWorkspace recalc_;
+  SchemeEditor editor_;
   EditHistory history_;
+  long recalculations_ = 0;
   std::string op_;
   std::deque<std::string> trail_;
   std::string focused_;

@@ -29,7 +29,7 @@ class BuildersOnCanvas : public CanvasTest {
     BackgroundClick(1800, 4000);
     AddAnswer();
     const char* values[] = {"6", "7", "1", "2", "0", "-4", "9", "4"};
-    for (int n = 1; n <= 8; ++n) Model().SetInputText(n, values[n - 1]);
+    for (int n = 1; n <= 8; ++n) Editor().SetInputText(n, values[n - 1]);
     Click(Find(QStringLiteral("Option1")));
   }
   QLineEdit* Answer(int n) { return static_cast<QLineEdit*>(Box("A", n)); }
@@ -91,7 +91,7 @@ TEST_F(BuildersOnCanvas, ClickAndBuildComposesAndSolvesTheFormula) {
   EXPECT_EQ(formulaBox.last().at(0).toString(), QStringLiteral("((I2 * I1) + I8) / I4"));
   EXPECT_EQ(text1.last().at(0).toString(), QStringLiteral("((7 * 6) + 4) / 2"));
   // Stored: the formula follows the inputs.
-  Model().SetInputText(4, "4");
+  Editor().SetInputText(4, "4");
   EXPECT_EQ(Answer(1)->text(), "11.5");
 }
 
@@ -157,7 +157,7 @@ TEST_F(BuildersOnCanvas, DropsOnTheTilesCombineValuesAndTrackThem) {
 
 TEST_F(BuildersOnCanvas, DiscardTileHidesTheDroppedBox) {
   Model().SetFormula(2, "I4 * 2");
-  Model().SetInputText(1, "1");  // recalculates: A2 = 4
+  Editor().SetInputText(1, "1");  // recalculates: A2 = 4
   Drop(Box("T", 4), Find(QStringLiteral("Picture7")));
   EXPECT_FALSE(Box("T", 4)->isVisible());
   EXPECT_EQ(Model().InputText(4), "0");

@@ -39,6 +39,7 @@ class FormulaCommandsTest : public ShellTest {
     formulaBox_ = panel_->FormulaBox();
   }
   Scheme& Model() { return window_->canvas()->scheme(); }
+  SchemeEditor& Editor() { return window_->canvas()->Parts().editor; }
   void Select(int n) { Model().SelectAnswer(n); }
   void Key(int key, const QString& text = {}) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -95,7 +96,7 @@ TEST_F(FormulaCommandsTest, OfferedFormulaIsAssignedWithoutEvaluating) {
   EXPECT_EQ(Model().Formula(1), "I1 + I2");
   EXPECT_EQ(Model().AnswerText(1), "5");  // until the next recalculation
   EXPECT_EQ(panel_->ShownPrompt(), SidePanel::Prompt::None);
-  Model().SetInputText(3, "2");
+  Editor().SetInputText(3, "2");
   EXPECT_EQ(Model().AnswerText(1), "13");
 
   Model().UnselectAnswers();

@@ -62,7 +62,7 @@ class CanvasAllOrNothing : public CanvasTest {
     for (int n = 1; n <= 4; ++n) {
       BackgroundClick(360 + 1440.0 * n, 2000);
       AddInput();
-      Model().SetInputText(n, std::to_string(n + 1));
+      Editor().SetInputText(n, std::to_string(n + 1));
     }
     for (int n = 1; n <= 3; ++n) {
       BackgroundClick(360 + 1440.0 * n, 3000);

@@ -17,8 +17,8 @@ class CanvasAnswerKeys : public CanvasTest {
     AddInput();
     AddInput();
     AddAnswer();
-    Model().SetInputText(1, "10");
-    Model().SetInputText(2, "3");
+    Editor().SetInputText(1, "10");
+    Editor().SetInputText(2, "3");
     answer_ = static_cast<QLineEdit*>(Box("A", 1));
     Click(answer_, {5, 5}, Qt::RightButton);  // focus (and the menu, closed again)
     Menu("mnuAnswer")->close();
@@ -51,13 +51,13 @@ TEST_F(CanvasAnswerKeys, F2ShowsTheFormulaTypingEditsItAndEnterEvaluates) {
   EXPECT_EQ(Shown(), "33.3333");
   EXPECT_EQ(text1.last().at(0).toString(), QStringLiteral("10 / 3 * 10"));
   // The formula now recalculates with the inputs.
-  Model().SetInputText(2, "4");
+  Editor().SetInputText(2, "4");
   EXPECT_EQ(Shown(), "25");
 }
 
 TEST_F(CanvasAnswerKeys, F1EvaluatesEvenAShortFormula) {
   Model().SetFormula(1, "I1");
-  Model().SetInputText(1, "7");
+  Editor().SetInputText(1, "7");
   EXPECT_EQ(Shown(), "0");  // Solve skips formulas of 2 characters
   Key(answer_, Qt::Key_F1);
   EXPECT_EQ(Shown(), "7");
@@ -82,8 +82,8 @@ TEST_F(CanvasAnswerKeys, FailuresShowTheirMessages) {
 
 TEST_F(CanvasAnswerKeys, DecimalPlacesRewriteTheDisplayUntilTheNextRecalculation) {
   Model().SetFormula(1, "I1 / I2");
-  Model().SetInputText(1, "31.416");
-  Model().SetInputText(2, "10");
+  Editor().SetInputText(1, "31.416");
+  Editor().SetInputText(2, "10");
   EXPECT_EQ(Shown(), "3.1416");
   Click(answer_, {5, 5}, Qt::RightButton);
   QMenu* menu = Menu("mnuAnswer");
@@ -117,7 +117,7 @@ TEST_F(CanvasAnswerKeys, CtrlCAndCopyAnswerPutTheWholeDisplayTextOnTheClipboard)
     return clipboard->text().toStdString();
   };
   Model().SetFormula(1, "I1 / I2");
-  Model().SetInputText(2, "4");
+  Editor().SetInputText(2, "4");
   ASSERT_EQ(Shown(), "2.5");
   clipboard->setText(QStringLiteral("before"));
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "canvas/canvas_parts.h"
 #include "canvas/scheme_canvas.h"
 #include "core/evaluator.h"
 #include "platform/messages.h"
@@ -67,6 +68,8 @@ class CanvasTest : public ::testing::Test {
 
   SchemeCanvas& Canvas() { return *canvas_; }
   Scheme& Model() { return canvas_->scheme(); }
+  // Edits with their consequences (widening, recalculation), as the canvas makes them.
+  SchemeEditor& Editor() { return canvas_->Parts().editor; }
 
   template <class T = QWidget>
   T* Find(const QString& name) {

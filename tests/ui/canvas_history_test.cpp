@@ -102,8 +102,8 @@ class CanvasHistory : public CanvasTest {
     AddLabel();
     BackgroundClick(9000, 9000);
     Model().SetFormula(1, "I1 + I2");
-    Model().SetInputText(1, "2");
-    Model().SetInputText(2, "3");
+    Editor().SetInputText(1, "2");
+    Editor().SetInputText(2, "3");
   }
 
   // The widgets show the model: every box's visibility and text, the heading, the switches, the

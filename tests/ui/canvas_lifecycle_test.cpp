@@ -234,9 +234,9 @@ TEST_F(CanvasLifecycle, LongTextsWidenTheBoxAndItNeverNarrows) {
   EXPECT_EQ(Model().Label(1).width, wide);
 
   AddInput();
-  Model().SetInputText(1, "123456789012");
+  Editor().SetInputText(1, "123456789012");
   EXPECT_EQ(Model().Input(1).width, 1215);
-  Model().SetInputText(1, "1234567890123");
+  Editor().SetInputText(1, "1234567890123");
   EXPECT_GT(Model().Input(1).width, 1215);
 }
 
@@ -244,10 +244,10 @@ TEST_F(CanvasLifecycle, ALabelOfSeveralLinesIsAsWideAsItsWidestLine) {
   AddLabel();
   AddLabel();
   const std::string widest = "the much longer second line";
-  Model().EditLabel(2, [&](LabelBox& l) { l.text = widest; });
+  Editor().SetLabelText(2, widest);
   for (const std::string& text : {"Field\n" + widest + "\nend", "Field\r\n" + widest + "\r\nend"}) {
     Model().EditLabel(1, [](LabelBox& l) { l.width = 1200; });
-    Model().EditLabel(1, [&](LabelBox& l) { l.text = text; });
+    Editor().SetLabelText(1, text);
     EXPECT_EQ(Model().Label(1).width, Model().Label(2).width) << text;
   }
 }
@@ -284,7 +284,7 @@ TEST_F(CanvasLifecycle, ClosingAutosavesOnlyWhenT1IsInUse) {
   Open();
   QSignalSpy closedAgain(&Canvas(), &SchemeCanvas::closed);
   AddInput();
-  Model().SetInputText(1, "7");
+  Editor().SetInputText(1, "7");
   // An autosave that cannot keep the scheme calls the closing off: the scheme stays open.
   autosaveRefuses_ = true;
   EXPECT_FALSE(Canvas().CloseScheme());

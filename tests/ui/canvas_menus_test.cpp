@@ -15,8 +15,8 @@ TEST_F(CanvasMenus, ClearAllInputsReachesHiddenInputsAndRecalculates) {
   AddInput();
   AddAnswer();
   Model().SetFormula(1, "I1 + I60 + 1");
-  Model().SetInputText(1, "4");
-  Model().SetInputText(60, "5");
+  Editor().SetInputText(1, "4");
+  Editor().SetInputText(60, "5");
   EXPECT_EQ(Model().AnswerText(1), "10");
   BackgroundPress(9000, 9000, Qt::RightButton);
   Action("mnuPopup", "mnuClearInputs")->trigger();

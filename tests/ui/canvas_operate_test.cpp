@@ -22,7 +22,7 @@ class CanvasOperate : public CanvasTest {
       b.left = left;
       b.top = top;
     });
-    Model().SetInputText(n, text);
+    Editor().SetInputText(n, text);
   }
   void PutAnswer(int n, double left, double top) {
     Model().EditAnswer(n, [&](AnswerBox& b) {

@@ -176,8 +176,8 @@ TEST_F(CanvasPointer, FirstKeystrokeReplacesTheValueAndEveryKeyRecalculates) {
   BackgroundClick(9000, 3000);
   AddAnswer();
   Model().SetFormula(1, "I1 * I2");
-  Model().SetInputText(2, "3");
-  Model().SetInputText(1, "12");
+  Editor().SetInputText(2, "3");
+  Editor().SetInputText(1, "12");
   EXPECT_EQ(Model().AnswerText(1), "36");
   QWidget* t1 = Box("T", 1);
   Click(t1);

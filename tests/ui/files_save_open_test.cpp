@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "canvas/canvas_parts.h"
 #include "canvas/scheme_canvas.h"
 #include "persistence/file_names.h"
 #include "shell/start_page.h"
@@ -79,17 +80,18 @@ class FilesTest : public FilesFixture {
   }
 };
 
-// A scheme with something in every field the files keep.
-void FillScheme(Scheme& s) {
+// A scheme with something in every field the files keep, edited as the canvas edits it.
+void FillScheme(SchemeEditor& editor) {
+  Scheme& s = editor.scheme();
   // Formulas first: the inputs' new texts then recalculate the answers.
   s.SetFormula(1, "((I1 * I3) + (I1SQ))");
   s.SetFormula(2, "(A1 / 2) - I1");
   s.EditAnswer(1, [](AnswerBox& b) { b.inUse = true, b.left = 1800, b.top = 3100; });
   s.EditAnswer(2, [](AnswerBox& b) { b.inUse = true, b.left = 3300, b.top = 3100; });
   s.EditInput(1, [](InputBox& b) { b.inUse = true, b.left = 1800, b.top = 1900; });
-  s.SetInputText(1, "12.5");
+  editor.SetInputText(1, "12.5");
   s.EditInput(3, [](InputBox& b) { b.inUse = true, b.left = 3300, b.top = 1900; });
-  s.SetInputText(3, "-.25");
+  editor.SetInputText(3, "-.25");
   s.EditLabel(1, [](LabelBox& l) {
     l.inUse = true, l.text = "Length", l.left = 1900, l.top = 1420, l.width = 1500, l.border = true, l.bold = true;
     l.align = Align::Left, l.graphical = true, l.back = colors::kGraphicalLabel;
@@ -141,7 +143,7 @@ void ExpectFilledScheme(const Scheme& s) {
 
 TEST_F(FilesTest, SavedSchemeReopensFromTheStartPageWithEveryField) {
   SchemeCanvas& canvas = NewScheme();
-  FillScheme(canvas.scheme());
+  FillScheme(canvas.Parts().editor);
   SaveAs(QStringLiteral("Trip"));
   EXPECT_FALSE(window_->schemeCommands().ActiveSaveDialog()->isVisible());
   EXPECT_TRUE(messages_.messages.empty());
@@ -288,7 +290,7 @@ TEST_F(FilesTest, OpeningLastSessionShowsWhatItHeldBeforeTheOpenSchemeIsAutosave
 
 TEST_F(FilesTest, SharedSaveAndOpenRoundTripThroughTheFileDialogs) {
   SchemeCanvas& canvas = NewScheme();
-  FillScheme(canvas.scheme());
+  FillScheme(canvas.Parts().editor);
   QTemporaryDir share;
   const QString chosen = share.filePath(QStringLiteral("plan.tbx"));
   QStringList asked;

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "canvas/canvas_parts.h"
 #include "canvas/scheme_canvas.h"
 #include "shell/chrome.h"
 #include "shell/start_page.h"
@@ -166,8 +167,9 @@ TEST_F(CanvasWiring, Text1ShowsTheResolvedTextOfTheLastFormulaAfterAnInputChange
   for (int n : {1, 2}) scheme.EditInput(n, [](InputBox& box) { box.inUse = true; });
   scheme.EditAnswer(1, [](AnswerBox& box) { box.inUse = true; });
   scheme.SetFormula(1, "(I1 * I2)");
-  scheme.SetInputText(2, "3");
-  scheme.SetInputText(1, "5");
+  SchemeEditor& editor = canvas.Parts().editor;  // as the canvas edits it
+  editor.SetInputText(2, "3");
+  editor.SetInputText(1, "5");
   EXPECT_EQ(scheme.AnswerText(1), "15");
   EXPECT_EQ(window_->taskBar()->EquationField()->text().toStdString(), "(5 * 3)");
 }
