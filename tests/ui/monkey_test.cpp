@@ -57,7 +57,7 @@ bool Explained(const QString& line) {
   // The monkey types numbers at the edge of the double range ("1e308" and more digits after
   // it read as infinity); the files cannot hold such a value, so the autosave of a scheme that
   // holds one is refused with the box named, and the previous LastSession stays.
-  return line.startsWith(QStringLiteral("tabulix.shell SchemeCanvas::CloseScheme autosave:")) &&
+  return line.startsWith(QStringLiteral("tabulix.shell AutosaveLastScheme:")) &&
          line.contains(QStringLiteral(" is out of range"));
 }
 
