@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <optional>
 
 #include "editing/formula_entry.h"
 #include "builders/texts.h"
@@ -522,25 +523,28 @@ void StepDialog::ShowBracketMessage() {
 bool StepDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == entry_ && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    try {
+    std::optional<bool> taken;  // empty: the entry handles the key as usual
+    const bool handled = Trap(lcBuilders(), "StepDialog::eventFilter", [&] {
       if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         TakeStep();
-        return true;
+        taken = true;
+        return;
       }
       const QString text = key->text();
       if (text.size() == 1 && text.at(0).isPrint()) {
         switch (FilterWizardKey(text.toUpper().at(0).unicode(), false)) {
-          case WizardKey::Swallow: return true;
-          case WizardKey::BracketMessage: ShowBracketMessage(); return true;
-          case WizardKey::TakeStep: TakeStep(); return true;
-          case WizardKey::Pass: return InsertUpper(entry_, text);
+          case WizardKey::Swallow: taken = true; return;
+          case WizardKey::BracketMessage: ShowBracketMessage(); taken = true; return;
+          case WizardKey::TakeStep: TakeStep(); taken = true; return;
+          case WizardKey::Pass: taken = InsertUpper(entry_, text); return;
         }
       }
-    } catch (...) {
-      LogTrapped(lcBuilders(), "Step::EntryKey");
+    });
+    if (!handled) {
       entry_->clear();
       return true;
     }
+    if (taken) return *taken;
   }
   return SecondaryWindow::eventFilter(watched, event);
 }
