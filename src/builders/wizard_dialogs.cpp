@@ -85,12 +85,14 @@ EditStepDialog::EditStepDialog(QWidget* parent) : SecondaryWindow({.title = Q(te
   field_->installEventFilter(this);
   ChromeButton* done = AddButton(Q(texts::kDone), Q(texts::kChangeTip), 2100, 840, 1200, 375);
   done->setObjectName(QStringLiteral("cmdDone"));
-  connect(done, &ChromeButton::clicked, this, [this] {
-    // A failure leaves the window open with the steps as far as they were replaced.
-    Trap(lcBuilders(), "Step2::Done", [this] {
-      emit changed(replaced_, field_->text());
-      close();
-    });
+  connect(done, &ChromeButton::clicked, this, &EditStepDialog::Done);
+}
+
+void EditStepDialog::Done() {
+  // A failure leaves the window open with the steps as far as they were replaced.
+  Trap(lcBuilders(), "EditStepDialog::Done", [this] {
+    emit changed(replaced_, field_->text());
+    close();
   });
 }
 
@@ -383,7 +385,7 @@ void StepDialog::ShowSteps() {
 }
 
 void StepDialog::TakeStep() {
-  Trap(lcBuilders(), "Step::Next", [this] {
+  Trap(lcBuilders(), "StepDialog::TakeStep", [this] {
     done_->setEnabled(true);
     std::string line = entry_->text().toStdString();
     const int n = model_.TakeStep(line);
@@ -433,7 +435,7 @@ void StepDialog::FinishAnimations() {
 
 void StepDialog::ClickOperator(int index) {
   if (index < 0 || index >= static_cast<int>(kWizardOperators.size())) return;
-  Trap(lcBuilders(), "Step::Operator", [this, index] {
+  Trap(lcBuilders(), "StepDialog::ClickOperator", [this, index] {
     std::string line = entry_->text().toStdString();
     const int caret = AppendOperator(line, kWizardOperators[static_cast<size_t>(index)]);
     entry_->setText(QString::fromStdString(line));
@@ -443,7 +445,7 @@ void StepDialog::ClickOperator(int index) {
 }
 
 void StepDialog::ClickStep(int n) {
-  Trap(lcBuilders(), "Step::InsertStep", [this, n] {
+  Trap(lcBuilders(), "StepDialog::ClickStep", [this, n] {
     std::string line = entry_->text().toStdString();
     const bool selected = entry_->hasSelectedText();
     const int start = selected ? entry_->selectionStart() : entry_->cursorPosition();
@@ -461,10 +463,10 @@ void StepDialog::EditStep(int n) {
 }
 
 void StepDialog::Finish() {
-  Trap(lcBuilders(), "Step::Done", [this] {
+  Trap(lcBuilders(), "StepDialog::Finish", [this] {
     Scheme* scheme = services_.scheme ? services_.scheme() : nullptr;
     if (!scheme) {  // the scheme it was opened for has closed: nothing to assign it to
-      qCWarning(lcBuilders) << "Step::Done: the scheme the wizard was opened for is closed";
+      qCWarning(lcBuilders) << "StepDialog::Finish: the scheme the wizard was opened for is closed";
       CloseAll();
       return;
     }

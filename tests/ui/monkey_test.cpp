@@ -47,8 +47,8 @@ namespace {
 // (the file dialog seam offers such files on purpose, and a typed scheme name may be one).
 bool Explained(const QString& line) {
   static const QStringList kExplained = {
-      QStringLiteral("tabulix.shell open refused:"),
-      QStringLiteral("tabulix.shell MainWindow::SharedSave:"),
+      QStringLiteral("tabulix.shell SchemeCommands::Open: refused:"),
+      QStringLiteral("tabulix.shell SchemeCommands::SaveShared:"),
       QStringLiteral("tabulix.shell SaveDialog::SaveTemplate:"),
   };
   for (const QString& prefix : kExplained) {
