@@ -71,7 +71,7 @@ void FormulaDataDialog::OpenFor(int n) {
 
 void FormulaDataDialog::Enter() {
   if (!Scheme::ValidAnswer(n_)) return;
-  Trap(lcBuilders(), "Valid1::Enter", [this] {
+  Trap(lcBuilders(), "FormulaDataDialog::Enter", [this] {
     const QString text = field_->text();
     Recorded("Formula Data", [&] { EnterFormula(scheme_, eval_, n_, text.toStdString()); });
     emit formulaEntered(text);
@@ -81,7 +81,7 @@ void FormulaDataDialog::Enter() {
 
 void FormulaDataDialog::ClearFormula() {
   if (!Scheme::ValidAnswer(n_)) return;
-  Trap(lcBuilders(), "Valid1::Clear", [this] {
+  Trap(lcBuilders(), "FormulaDataDialog::ClearFormula", [this] {
     Recorded("Clear Formula", [&] { builders::ClearFormulaData(scheme_, n_); });
     field_->clear();
     info_->setText(Q(texts::ClearedAnswerInfo(n_)));
@@ -90,7 +90,7 @@ void FormulaDataDialog::ClearFormula() {
 
 void FormulaDataDialog::Reveal() {
   if (!Scheme::ValidAnswer(n_)) return;
-  Trap(lcBuilders(), "Valid1::Reveal", [this] {
+  Trap(lcBuilders(), "FormulaDataDialog::Reveal", [this] {
     Recorded("Reveal Formula", [&] { RevealFormula(scheme_, n_); });
     close();
   });

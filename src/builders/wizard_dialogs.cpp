@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <optional>
 
 #include "editing/formula_entry.h"
 #include "builders/texts.h"
@@ -84,12 +85,14 @@ EditStepDialog::EditStepDialog(QWidget* parent) : SecondaryWindow({.title = Q(te
   field_->installEventFilter(this);
   ChromeButton* done = AddButton(Q(texts::kDone), Q(texts::kChangeTip), 2100, 840, 1200, 375);
   done->setObjectName(QStringLiteral("cmdDone"));
-  connect(done, &ChromeButton::clicked, this, [this] {
-    // A failure leaves the window open with the steps as far as they were replaced.
-    Trap(lcBuilders(), "Step2::Done", [this] {
-      emit changed(replaced_, field_->text());
-      close();
-    });
+  connect(done, &ChromeButton::clicked, this, &EditStepDialog::Done);
+}
+
+void EditStepDialog::Done() {
+  // A failure leaves the window open with the steps as far as they were replaced.
+  Trap(lcBuilders(), "EditStepDialog::Done", [this] {
+    emit changed(replaced_, field_->text());
+    close();
   });
 }
 
@@ -382,7 +385,7 @@ void StepDialog::ShowSteps() {
 }
 
 void StepDialog::TakeStep() {
-  Trap(lcBuilders(), "Step::Next", [this] {
+  Trap(lcBuilders(), "StepDialog::TakeStep", [this] {
     done_->setEnabled(true);
     std::string line = entry_->text().toStdString();
     const int n = model_.TakeStep(line);
@@ -432,7 +435,7 @@ void StepDialog::FinishAnimations() {
 
 void StepDialog::ClickOperator(int index) {
   if (index < 0 || index >= static_cast<int>(kWizardOperators.size())) return;
-  Trap(lcBuilders(), "Step::Operator", [this, index] {
+  Trap(lcBuilders(), "StepDialog::ClickOperator", [this, index] {
     std::string line = entry_->text().toStdString();
     const int caret = AppendOperator(line, kWizardOperators[static_cast<size_t>(index)]);
     entry_->setText(QString::fromStdString(line));
@@ -442,7 +445,7 @@ void StepDialog::ClickOperator(int index) {
 }
 
 void StepDialog::ClickStep(int n) {
-  Trap(lcBuilders(), "Step::InsertStep", [this, n] {
+  Trap(lcBuilders(), "StepDialog::ClickStep", [this, n] {
     std::string line = entry_->text().toStdString();
     const bool selected = entry_->hasSelectedText();
     const int start = selected ? entry_->selectionStart() : entry_->cursorPosition();
@@ -460,10 +463,10 @@ void StepDialog::EditStep(int n) {
 }
 
 void StepDialog::Finish() {
-  Trap(lcBuilders(), "Step::Done", [this] {
+  Trap(lcBuilders(), "StepDialog::Finish", [this] {
     Scheme* scheme = services_.scheme ? services_.scheme() : nullptr;
     if (!scheme) {  // the scheme it was opened for has closed: nothing to assign it to
-      qCWarning(lcBuilders) << "Step::Done: the scheme the wizard was opened for is closed";
+      qCWarning(lcBuilders) << "StepDialog::Finish: the scheme the wizard was opened for is closed";
       CloseAll();
       return;
     }
@@ -522,25 +525,28 @@ void StepDialog::ShowBracketMessage() {
 bool StepDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == entry_ && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    try {
+    std::optional<bool> taken;  // empty: the entry handles the key as usual
+    const bool handled = Trap(lcBuilders(), "StepDialog::eventFilter", [&] {
       if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         TakeStep();
-        return true;
+        taken = true;
+        return;
       }
       const QString text = key->text();
       if (text.size() == 1 && text.at(0).isPrint()) {
         switch (FilterWizardKey(text.toUpper().at(0).unicode(), false)) {
-          case WizardKey::Swallow: return true;
-          case WizardKey::BracketMessage: ShowBracketMessage(); return true;
-          case WizardKey::TakeStep: TakeStep(); return true;
-          case WizardKey::Pass: return InsertUpper(entry_, text);
+          case WizardKey::Swallow: taken = true; return;
+          case WizardKey::BracketMessage: ShowBracketMessage(); taken = true; return;
+          case WizardKey::TakeStep: TakeStep(); taken = true; return;
+          case WizardKey::Pass: taken = InsertUpper(entry_, text); return;
         }
       }
-    } catch (...) {
-      LogTrapped(lcBuilders(), "Step::EntryKey");
+    });
+    if (!handled) {
       entry_->clear();
       return true;
     }
+    if (taken) return *taken;
   }
   return SecondaryWindow::eventFilter(watched, event);
 }

@@ -57,6 +57,8 @@ class EditStepDialog : public SecondaryWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void Done();  // "Done": the edited step replaces the one chosen
+
   QLineEdit* field_ = nullptr;
   QString replaced_;
 };

@@ -1,5 +1,7 @@
 #include "answer_keys.h"
 
+#include <QScopeGuard>
+
 #include "canvas/builder_routes.h"
 #include "canvas/canvas_parts.h"
 #include "canvas/history_keys.h"
@@ -33,36 +35,30 @@ void AnswerKeys::OpenMenu(int n, QPoint globalPos) {
 
 void AnswerKeys::RoundMenuAnswer(int decimals) {
   // A display that is not a number (an error text, a formula after F2) stays as it is.
-  try {
+  Trap(lcCanvas(), "AnswerKeys::RoundMenuAnswer", [&] {
     if (!Scheme::ValidAnswer(menuAnswer_)) return;
     parts_.history.Record(decimals == 2 ? texts::kTwoDecimals : texts::kFourDecimals,
                           [&] { RoundAnswer(parts_.scheme, menuAnswer_, decimals); });
-  } catch (...) {
-    LogTrapped(lcCanvas(), "AnswerKeys::RoundMenuAnswer");
-  }
+  });
 }
 
 void AnswerKeys::RecalculateMenuAnswer() {
   if (!Scheme::ValidAnswer(menuAnswer_) || !parts_.services.eval) return;
-  try {
+  // An evaluation too large for the evaluator leaves the answer as it was.
+  Trap(lcCanvas(), "AnswerKeys::RecalculateMenuAnswer", [&] {
     if (parts_.scheme.Formula(menuAnswer_).size() < 3) return;
     parts_.history.Record(texts::kRecalculateAnswer,
                           [&] { RecalcAnswer(parts_.scheme, *parts_.services.eval, menuAnswer_); });
     parts_.ShowEquationText();
-  } catch (...) {
-    // An evaluation too large for the evaluator leaves the answer as it was.
-    LogTrapped(lcCanvas(), "AnswerKeys::RecalculateMenuAnswer");
-  }
+  });
 }
 
 void AnswerKeys::CopyAnswer(int n) {
-  try {
+  Trap(lcCanvas(), "AnswerKeys::CopyAnswer", [&] {
     if (!Scheme::ValidAnswer(n)) return;
     const QString shown = QString::fromStdString(parts_.scheme.AnswerText(n)).trimmed();
     if (!shown.isEmpty()) CopyToClipboard(shown);
-  } catch (...) {
-    LogTrapped(lcCanvas(), "AnswerKeys::CopyAnswer");
-  }
+  });
 }
 
 bool AnswerKeys::Key(int n, QKeyEvent* event) {
@@ -93,7 +89,7 @@ bool AnswerKeys::TypeKey(int n, QKeyEvent* event) {
   }
   if (text == QStringLiteral("\b")) {
     // Backspace is a typed character too: the text goes to the formula store first.
-    Trap(lcCanvas(), "AnswerKeys::Key", [&] {
+    Trap(lcCanvas(), "AnswerKeys::TypeKey", [&] {
       TakeTypedText(n);
     });
     return false;
@@ -103,23 +99,18 @@ bool AnswerKeys::TypeKey(int n, QKeyEvent* event) {
 }
 
 void AnswerKeys::EvaluateStored(int n) {
-  try {
+  const bool evaluated = Trap(lcCanvas(), "AnswerKeys::EvaluateStored", [&] {
     if (!parts_.services.eval) return;
     EvaluateAnswer(parts_.scheme, *parts_.services.eval, n);
     parts_.ShowEquationText();
-  } catch (...) {
-    LogTrapped(lcCanvas(), "AnswerKeys::F1");
-    parts_.Message(tabulix::texts::kInvalidDataEntry);
-  }
+  });
+  if (!evaluated) parts_.Message(tabulix::texts::kInvalidDataEntry);
 }
 
 void AnswerKeys::ShowStored(int n) {
-  try {
-    parts_.editor.SetAnswerText(n, parts_.scheme.Formula(n));
-  } catch (...) {
-    LogTrapped(lcCanvas(), "AnswerKeys::F2");
-    parts_.Message(tabulix::texts::kInvalidDataEntry);
-  }
+  const bool shown = Trap(lcCanvas(), "AnswerKeys::ShowStored",
+                          [&] { parts_.editor.SetAnswerText(n, parts_.scheme.Formula(n)); });
+  if (!shown) parts_.Message(tabulix::texts::kInvalidDataEntry);
 }
 
 void AnswerKeys::TakeTypedText(int n) {
@@ -129,13 +120,13 @@ void AnswerKeys::TakeTypedText(int n) {
 }
 
 bool AnswerKeys::TypeCharacter(int n, const QString& text) {
-  try {
+  const bool typed = Trap(lcCanvas(), "AnswerKeys::TypeCharacter", [&] {
     TakeTypedText(n);
     QLineEdit* box = parts_.pools->Answer(n);
     box->insert(text.toUpper());
     parts_.editor.SetAnswerText(n, box->text().toStdString());
-  } catch (...) {
-    LogTrapped(lcCanvas(), "AnswerKeys::TypeCharacter");
+  });
+  if (!typed) {
     const std::string shown = parts_.scheme.AnswerText(n);
     parts_.Message(std::string(tabulix::texts::kInvalidEntry) + shown);
     parts_.editor.SetAnswerText(n, "");
@@ -147,26 +138,24 @@ void AnswerKeys::EvaluateInPlace(int n) {
   // Enter is a typed character as well: the text becomes the answer's formula, then its value
   // replaces it.
   const std::string shown = parts_.scheme.AnswerText(n);
-  try {
+  const bool evaluated = Trap(lcCanvas(), "AnswerKeys::EvaluateInPlace", [&] {
     TakeTypedText(n);
     if (!parts_.services.eval) return;
     EvalFunc& eval = *parts_.services.eval;
     const std::string resolved = Mind(parts_.scheme, shown);
-    std::string* const sink = eval.AnalysisSink();
-    eval.SetAnalysisSink(&parts_.scheme.Formulas().anal);
     std::string result;
-    try {
+    {
+      // The working text goes to the scheme's store while this evaluation runs, however it ends.
+      std::string* const sink = eval.AnalysisSink();
+      eval.SetAnalysisSink(&parts_.scheme.Formulas().anal);
+      const auto restoreSink = qScopeGuard([&] { eval.SetAnalysisSink(sink); });
       result = eval.Evaluate(resolved);
-    } catch (...) {
-      eval.SetAnalysisSink(sink);
-      throw;
     }
-    eval.SetAnalysisSink(sink);
     parts_.scheme.resolvedText = resolved;
     parts_.editor.SetAnswerText(n, result);
     parts_.ShowEquationText();
-  } catch (...) {
-    LogTrapped(lcCanvas(), "AnswerKeys::Enter");
+  });
+  if (!evaluated) {
     parts_.Message(std::string(tabulix::texts::kInvalidEntry) + shown);
     parts_.editor.SetAnswerText(n, "");
   }

@@ -25,22 +25,23 @@ QPoint BoxInteraction::OnCanvas(QWidget* widget, QMouseEvent* event) const {
 }
 
 bool BoxInteraction::BoxPressed(BoxId box, QWidget* widget, QMouseEvent* event) {
-  try {
+  // Every press on a box is taken here, whether or not it fails.
+  const bool pressed = Trap(lcCanvas(), "BoxInteraction::BoxPressed", [&] {
     const QPoint at = OnCanvas(widget, event);
     QWidget* boxWidget = parts_.pools->Widget(box);
     if (box.kind == BoxKind::Label) {
       boxWidget->setFocus(Qt::MouseFocusReason);
       if (event->button() == Qt::LeftButton) {
         carry_.Start(box.n, at);
-        return true;
+        return;
       }
       if (event->button() == Qt::RightButton) parts_.labelMenu->Open(box.n, widget->mapToGlobal(event->position().toPoint()));
       DiscardIfInZone(box.n);
-      return true;
+      return;
     }
     if (event->button() == Qt::LeftButton) {
       drag_.Start(box, boxWidget, at);
-      return true;
+      return;
     }
     boxWidget->setFocus(Qt::MouseFocusReason);
     // With Build Equation on, the secondary button adds the box's reference to the formula.
@@ -48,35 +49,35 @@ bool BoxInteraction::BoxPressed(BoxId box, QWidget* widget, QMouseEvent* event) 
     if (box.kind == BoxKind::Answer && event->button() == Qt::RightButton && !parts_.scheme.BuildMode()) {
       parts_.answerKeys->OpenMenu(box.n, widget->mapToGlobal(event->position().toPoint()));
     }
-  } catch (...) {
-    LogTrapped(lcCanvas(), "BoxInteraction::BoxPressed");
-    drag_.Cancel();
-  }
+  });
+  if (!pressed) drag_.Cancel();
   return true;
 }
 
 bool BoxInteraction::BoxMoved(BoxId box, QWidget* widget, QMouseEvent* event) {
-  try {
+  // A drag or a carry takes the move; otherwise a label's own text selection follows it.
+  bool taken = box.kind != BoxKind::Label;
+  Trap(lcCanvas(), "BoxInteraction::BoxMoved", [&] {
     if (drag_.Active()) {
       drag_.Move(OnCanvas(widget, event));
-      return true;
+      taken = true;
+      return;
     }
     if (carry_.Active()) {
       carry_.Move(OnCanvas(widget, event));
-      return true;
+      taken = true;
+      return;
     }
     if (box.kind == BoxKind::Answer && event->buttons() == Qt::NoButton) HoverAnswer(box.n);
-  } catch (...) {
-    LogTrapped(lcCanvas(), "BoxInteraction::BoxMoved");
-  }
-  return box.kind != BoxKind::Label;
+  });
+  return taken;
 }
 
 bool BoxInteraction::BoxReleased(BoxId box, QWidget* widget, QMouseEvent* event) {
-  try {
+  const bool released = Trap(lcCanvas(), "BoxInteraction::BoxReleased", [&] {
     if (drag_.Active() && event->button() == Qt::LeftButton) {
       drag_.Finish(OnCanvas(widget, event));
-      return true;
+      return;
     }
     if (carry_.Active() && event->button() == Qt::LeftButton) {
       if (!carry_.Finish()) {
@@ -85,12 +86,9 @@ bool BoxInteraction::BoxReleased(BoxId box, QWidget* widget, QMouseEvent* event)
         label->setTextCursor(label->cursorForPosition(event->position().toPoint()));
       }
       DiscardIfInZone(box.n);
-      return true;
     }
-  } catch (...) {
-    LogTrapped(lcCanvas(), "BoxInteraction::BoxReleased");
-    drag_.Cancel();
-  }
+  });
+  if (!released) drag_.Cancel();
   return true;
 }
 
@@ -124,21 +122,24 @@ void BoxInteraction::HoverAnswer(int n) {
 }
 
 bool BoxInteraction::BoxKey(BoxId box, QKeyEvent* event) {
-  try {
+  // A key that fails is taken here: the box does not see it.
+  bool handled = true;
+  Trap(lcCanvas(), "BoxInteraction::BoxKey", [&] {
     // The scheme's history, not the box's own text undo.
-    if (HandleHistoryKey(parts_, event)) return true;
+    if (HandleHistoryKey(parts_, event)) return;
     // Answers name their own steps (typing, F1, F2, Enter).
-    if (box.kind == BoxKind::Answer) return parts_.answerKeys->Key(box.n, event);
+    if (box.kind == BoxKind::Answer) {
+      handled = parts_.answerKeys->Key(box.n, event);
+      return;
+    }
     const std::string name = BoxName(box);
-    bool handled = false;
+    bool typed = false;
     parts_.history.Record(TypingStep(box), [&] {
-      handled = box.kind == BoxKind::Input ? InputKey(box.n, event) : LabelKey(box.n, event);
+      typed = box.kind == BoxKind::Input ? InputKey(box.n, event) : LabelKey(box.n, event);
     }, name);
-    return handled;
-  } catch (...) {
-    LogTrapped(lcCanvas(), "BoxInteraction::BoxKey");
-    return true;
-  }
+    handled = typed;
+  });
+  return handled;
 }
 
 bool BoxInteraction::InputKey(int n, QKeyEvent* event) {
@@ -165,7 +166,7 @@ bool BoxInteraction::LabelKey(int n, QKeyEvent* event) {
 }
 
 void BoxInteraction::BoxEdited(BoxId box, const QString& text) {
-  try {
+  Trap(lcCanvas(), "BoxInteraction::BoxEdited", [&] {
     const std::string value = text.toStdString();
     parts_.history.Record(TypingStep(box), [&] {
       switch (box.kind) {
@@ -174,9 +175,7 @@ void BoxInteraction::BoxEdited(BoxId box, const QString& text) {
         case BoxKind::Label: parts_.editor.SetLabelText(box.n, value); break;
       }
     }, BoxName(box));
-  } catch (...) {
-    LogTrapped(lcCanvas(), "BoxInteraction::BoxEdited");
-  }
+  });
 }
 
 void BoxInteraction::BoxFocusOut(BoxId box, Qt::FocusReason reason) {

@@ -75,7 +75,7 @@ BuilderRoutes::~BuilderRoutes() {
 std::string BuilderRoutes::BuildKey() const { return "build A" + std::to_string(parts_.scheme.ActiveAnswer()); }
 
 void BuilderRoutes::BuildSwitched(bool on) {
-  Trap(lcBuilders(), "SchemeCanvas::Check3", [&] { parts_.history.Unrecorded([&] { build_.SetBuildMode(on); }); });
+  Trap(lcBuilders(), "BuilderRoutes::BuildSwitched", [&] { parts_.history.Unrecorded([&] { build_.SetBuildMode(on); }); });
 }
 
 void BuilderRoutes::TileClicked(Tile tile) {
@@ -95,12 +95,12 @@ void BuilderRoutes::TileClicked(Tile tile) {
   builders::BuildKey key;
   if (!KeyOf(tile, key)) return;
   // Failures inside the keypad and the wraps are ignored; the text keeps its last step.
-  Trap(lcBuilders(), "SchemeCanvas::Tile", [&] { parts_.history.Record(kBuildStep, [&] { build_.Press(key); }, BuildKey()); });
+  Trap(lcBuilders(), "BuilderRoutes::TileClicked", [&] { parts_.history.Record(kBuildStep, [&] { build_.Press(key); }, BuildKey()); });
 }
 
 void BuilderRoutes::ReferenceClicked(BoxId box) {
   if (!parts_.scheme.BuildMode()) return;
-  Trap(lcBuilders(), "SchemeCanvas::ReferenceClick", [&] {
+  Trap(lcBuilders(), "BuilderRoutes::ReferenceClicked", [&] {
     parts_.history.Record(
         kBuildStep,
         [&] {
@@ -112,7 +112,7 @@ void BuilderRoutes::ReferenceClicked(BoxId box) {
 }
 
 void BuilderRoutes::Backspace() {
-  Trap(lcBuilders(), "SchemeCanvas::Backspace", [&] {
+  Trap(lcBuilders(), "BuilderRoutes::Backspace", [&] {
     bool pressed = false;
     parts_.history.Record(kBuildStep, [&] { pressed = build_.Press(builders::BuildKey::Backspace); }, BuildKey());
     if (!pressed) return;
@@ -126,7 +126,7 @@ void BuilderRoutes::Backspace() {
 
 void BuilderRoutes::Solve() {
   if (!parts_.services.eval) return;
-  Trap(lcBuilders(), "SchemeCanvas::Solve", [&] {
+  Trap(lcBuilders(), "BuilderRoutes::Solve", [&] {
     builders::ClickBuild::SolveOutcome outcome;
     parts_.history.Record(kBuildStep, [&] { outcome = build_.Solve(*parts_.services.eval); }, BuildKey());
     if (outcome.answer == 0) return;
@@ -134,7 +134,7 @@ void BuilderRoutes::Solve() {
     parts_.ShowEquationText();
     if (outcome.failed) {
       // Click&Build traps the failure of evaluating the new formula; the message tells the user.
-      qCWarning(lcBuilders) << "SchemeCanvas::Solve: the formula of answer" << outcome.answer << "could not be evaluated";
+      qCWarning(lcBuilders) << "BuilderRoutes::Solve: the formula of answer" << outcome.answer << "could not be evaluated";
       parts_.Message(builders::texts::kInvalidOrLarge);
     }
   });
@@ -143,7 +143,7 @@ void BuilderRoutes::Solve() {
 void BuilderRoutes::Dropped(BoxId box, Tile tile) {
   builders::DropTile drop;
   if (box.kind == BoxKind::Label || !DropTileOf(tile, drop)) return;
-  Trap(lcBuilders(), "SchemeCanvas::OperatorDrop", [&] {
+  Trap(lcBuilders(), "BuilderRoutes::Dropped", [&] {
     const CanvasServices& services = parts_.services;
     const std::string tracker = services.trackerText ? services.trackerText().toStdString() : std::string();
     builders::DropOutcome outcome;
@@ -161,7 +161,7 @@ void BuilderRoutes::Dropped(BoxId box, Tile tile) {
 
 void BuilderRoutes::OpenFormulaData(int n) {
   if (!parts_.services.eval) return;
-  Trap(lcBuilders(), "mnuFormulaData", [&] {
+  Trap(lcBuilders(), "BuilderRoutes::OpenFormulaData", [&] {
     if (!formulaData_) {
       formulaData_ = new builders::FormulaDataDialog(parts_.scheme, *parts_.services.eval, &parts_.canvas);
       KeepSchemeCharacters(formulaData_->Field(), parts_.services.messages);
@@ -182,7 +182,7 @@ void BuilderRoutes::CloseFormulaData() {
 }
 
 void BuilderRoutes::OpenHelp() {
-  Trap(lcBuilders(), "SchemeCanvas::ClickBuildHelp", [&] {
+  Trap(lcBuilders(), "BuilderRoutes::OpenHelp", [&] {
     if (!help_) {
       help_ = new builders::ClickBuildHelp(&parts_.canvas);
       help_->CentreOverParent();

@@ -11,20 +11,16 @@ namespace tabulix::canvas {
 
 CanvasMenu::CanvasMenu(CanvasParts& parts) : parts_(parts), menu_(new QMenu(&parts.canvas)) {
   menu_->setObjectName(QStringLiteral("mnuPopup"));
-  auto add = [this](const char* name, const char* caption, void (CanvasMenu::*command)()) {
+  auto add = [this](const char* name, const char* caption, void (CanvasMenu::*command)(), const char* handler) {
     QAction* action = menu_->addAction(QString::fromLatin1(caption));
     action->setObjectName(QString::fromLatin1(name));
-    QObject::connect(action, &QAction::triggered, menu_, [this, command] {
-      Trap(lcCanvas(), "CanvasMenu command", [&] {
-        (this->*command)();
-      });
-    });
+    ConnectTrapped(action, &QAction::triggered, menu_, lcCanvas(), handler, [this, command] { (this->*command)(); });
     return action;
   };
-  add("mnuClearInputs", texts::kClearAllInputs, &CanvasMenu::ClearAllInputs);
-  add("mnuClearAnswers", texts::kClearAllAnswers, &CanvasMenu::ClearAllAnswers);
-  add("mnuUnselect", texts::kUnselectAnswers, &CanvasMenu::UnselectAnswers);
-  undoBox_ = add("mnuUndoBox", texts::kUndoBox, &CanvasMenu::UndoBox);
+  add("mnuClearInputs", texts::kClearAllInputs, &CanvasMenu::ClearAllInputs, "CanvasMenu::ClearAllInputs");
+  add("mnuClearAnswers", texts::kClearAllAnswers, &CanvasMenu::ClearAllAnswers, "CanvasMenu::ClearAllAnswers");
+  add("mnuUnselect", texts::kUnselectAnswers, &CanvasMenu::UnselectAnswers, "CanvasMenu::UnselectAnswers");
+  undoBox_ = add("mnuUndoBox", texts::kUndoBox, &CanvasMenu::UndoBox, "CanvasMenu::UndoBox");
   menu_->addSeparator();
   undo_ = menu_->addAction(QString::fromLatin1(texts::kUndo));
   undo_->setObjectName(QStringLiteral("mnuUndo"));

@@ -25,20 +25,26 @@ LabelMenu::LabelMenu(CanvasParts& parts) : parts_(parts), menu_(new QMenu(&parts
   QObject::connect(center_, &QAction::triggered, menu_, [this] { Justify(Align::Center); });
   QObject::connect(right_, &QAction::triggered, menu_, [this] { Justify(Align::Right); });
   // Each mark flips itself (QAction does that), then its state goes to the label.
-  QObject::connect(border_, &QAction::triggered, menu_, [this](bool on) {
-    Trap(lcCanvas(), "LabelMenu::Border", [&] {
-      parts_.history.Record(texts::kLabelFormat, [&] { SetLabelBorder(parts_.scheme, menuLabel_, on); });
-    });
+  QObject::connect(border_, &QAction::triggered, menu_, [this](bool on) { SetBorder(on); });
+  QObject::connect(bold_, &QAction::triggered, menu_, [this](bool on) { SetFontBold(on); });
+  QObject::connect(graphical_, &QAction::triggered, menu_, [this](bool on) { SetGraphical(on); });
+}
+
+void LabelMenu::SetBorder(bool on) {
+  Trap(lcCanvas(), "LabelMenu::SetBorder", [&] {
+    parts_.history.Record(texts::kLabelFormat, [&] { SetLabelBorder(parts_.scheme, menuLabel_, on); });
   });
-  QObject::connect(bold_, &QAction::triggered, menu_, [this](bool on) {
-    Trap(lcCanvas(), "LabelMenu::FontBold", [&] {
-      parts_.history.Record(texts::kLabelFormat, [&] { SetLabelFontBold(parts_.scheme, menuLabel_, on); });
-    });
+}
+
+void LabelMenu::SetFontBold(bool on) {
+  Trap(lcCanvas(), "LabelMenu::SetFontBold", [&] {
+    parts_.history.Record(texts::kLabelFormat, [&] { SetLabelFontBold(parts_.scheme, menuLabel_, on); });
   });
-  QObject::connect(graphical_, &QAction::triggered, menu_, [this](bool on) {
-    Trap(lcCanvas(), "LabelMenu::Graphical", [&] {
-      parts_.history.Record(texts::kLabelFormat, [&] { SetLabelGraphical(parts_.scheme, menuLabel_, on); });
-    });
+}
+
+void LabelMenu::SetGraphical(bool on) {
+  Trap(lcCanvas(), "LabelMenu::SetGraphical", [&] {
+    parts_.history.Record(texts::kLabelFormat, [&] { SetLabelGraphical(parts_.scheme, menuLabel_, on); });
   });
 }
 

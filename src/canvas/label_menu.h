@@ -28,6 +28,10 @@ class LabelMenu {
   QAction* Add(QMenu* menu, const char* name, const char* caption, bool checkable);
   void SetMarks(int n);
   void Justify(Align align);
+  // The three marks, each flipped by its action, onto the menu's label.
+  void SetBorder(bool on);
+  void SetFontBold(bool on);
+  void SetGraphical(bool on);
 
   CanvasParts& parts_;
   QMenu* menu_;

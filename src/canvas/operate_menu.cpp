@@ -21,12 +21,12 @@ OperateMenu::OperateMenu(CanvasParts& parts) : parts_(parts), menu_(new QMenu(&p
   // The angle unit is the one read when the canvas opened.
   auto trig = [this](TrigFunction f) { return [this, f](S s, R r) { return TrigOfSelection(s, r, f, parts_.angles); }; };
 
-  Add(menu_, "mnuAdd", texts::kSumOfSelection, "OperateMenu::Sum", total(SelectionTotal::Sum));
-  Add(menu_, "mnuMultiply", texts::kMultiplySelection, "OperateMenu::Multiply", total(SelectionTotal::Multiply));
-  Add(menu_, "mnuAverage", texts::kAverageOfSelection, "OperateMenu::Average", total(SelectionTotal::Average));
+  Add(menu_, "mnuAdd", texts::kSumOfSelection, total(SelectionTotal::Sum));
+  Add(menu_, "mnuMultiply", texts::kMultiplySelection, total(SelectionTotal::Multiply));
+  Add(menu_, "mnuAverage", texts::kAverageOfSelection, total(SelectionTotal::Average));
   menu_->addSeparator();
-  Add(menu_, "mnuSquare", texts::kSquareRootOfSelection, "OperateMenu::SquareRoot", power(SelectionPower::SquareRoot));
-  Add(menu_, "mnuSquared", texts::kSquareOfSelection, "OperateMenu::Square", power(SelectionPower::Square));
+  Add(menu_, "mnuSquare", texts::kSquareRootOfSelection, power(SelectionPower::SquareRoot));
+  Add(menu_, "mnuSquared", texts::kSquareOfSelection, power(SelectionPower::Square));
 
   struct TrigEntries {
     const char* menuName;
@@ -49,51 +49,52 @@ OperateMenu::OperateMenu(CanvasParts& parts) : parts_(parts), menu_(new QMenu(&p
   for (const TrigEntries& e : trigMenus) {
     QMenu* sub = menu_->addMenu(QString::fromLatin1(e.caption));
     sub->setObjectName(QString::fromLatin1(e.menuName));
-    Add(sub, e.name, e.functionCaption, "OperateMenu::Trigonometry", trig(e.function));
-    Add(sub, e.inverseName, e.inverseCaption, "OperateMenu::InverseTrigonometry", trig(e.inverse));
+    Add(sub, e.name, e.functionCaption, trig(e.function));
+    Add(sub, e.inverseName, e.inverseCaption, trig(e.inverse));
   }
   menu_->addSeparator();
-  Add(menu_, "mnuAddPrev", texts::kAddToPrevious, "OperateMenu::AddToPrevious", previous(PreviousOperation::Add));
-  Add(menu_, "mnuSubPrev", texts::kSubtractFromPrevious, "OperateMenu::SubtractFromPrevious",
-      previous(PreviousOperation::Subtract));
-  Add(menu_, "mnuMultPrev", texts::kMultiplyToPrevious, "OperateMenu::MultiplyToPrevious",
-      previous(PreviousOperation::Multiply));
-  Add(menu_, "mnuDivPrev", texts::kDivideFromPrevious, "OperateMenu::DivideFromPrevious",
-      previous(PreviousOperation::Divide));
+  Add(menu_, "mnuAddPrev", texts::kAddToPrevious, previous(PreviousOperation::Add));
+  Add(menu_, "mnuSubPrev", texts::kSubtractFromPrevious, previous(PreviousOperation::Subtract));
+  Add(menu_, "mnuMultPrev", texts::kMultiplyToPrevious, previous(PreviousOperation::Multiply));
+  Add(menu_, "mnuDivPrev", texts::kDivideFromPrevious, previous(PreviousOperation::Divide));
   menu_->addSeparator();
-  groupingBox_ = Add(menu_, "mnuGroup", texts::kGroupingBox, "OperateMenu::GroupingBox", [](S s, R r) {
+  groupingBox_ = Add(menu_, "mnuGroup", texts::kGroupingBox, [](S s, R r) {
     PlaceGroupBox(s, r);
     return OperateReport{};
   });
   UpdateGroupingBox();
 
-  QObject::connect(menu_, &QMenu::aboutToHide, menu_, [this] {
-    // A chosen command is triggered after the menu hides: the click that follows the release
-    // comes after it, as it would after a menu that holds the pointer until it closes.
-    if (!closed_) return;
-    QTimer::singleShot(0, menu_, [this] {
-      std::function<void()> closed = std::move(closed_);
-      closed_ = nullptr;
-      Trap(lcCanvas(), "OperateMenu::Closed", [&] {
-        if (closed) closed();
-      });
+  QObject::connect(menu_, &QMenu::aboutToHide, menu_, [this] { MenuHidden(); });
+}
+
+void OperateMenu::MenuHidden() {
+  // A chosen command is triggered after the menu hides: the click that follows the release
+  // comes after it, as it would after a menu that holds the pointer until it closes.
+  if (!closed_) return;
+  QTimer::singleShot(0, menu_, [this] {
+    std::function<void()> closed = std::move(closed_);
+    closed_ = nullptr;
+    Trap(lcCanvas(), "OperateMenu::MenuHidden", [&] {
+      if (closed) closed();
     });
   });
 }
 
-QAction* OperateMenu::Add(QMenu* menu, const char* name, const char* caption, const char* handler,
-                          std::function<OperateReport(Scheme&, const SelectionRect&)> command) {
+QAction* OperateMenu::Add(QMenu* menu, const char* name, const char* caption, Command command) {
   QAction* action = menu->addAction(QString::fromLatin1(caption));
   action->setObjectName(QString::fromLatin1(name));
-  QObject::connect(action, &QAction::triggered, menu_, [this, caption, handler, command = std::move(command)] {
-    Trap(lcCanvas(), handler, [&] {
-      OperateReport report;
-      parts_.history.Record(caption, [&] { report = command(parts_.scheme, parts_.background->Band().Rect()); });
-      UpdateGroupingBox();
-      Report(report);
-    });
-  });
+  QObject::connect(action, &QAction::triggered, menu_,
+                   [this, caption, command = std::move(command)] { RunCommand(caption, command); });
   return action;
+}
+
+void OperateMenu::RunCommand(const char* caption, const Command& command) {
+  Trap(lcCanvas(), "OperateMenu::RunCommand", [&] {
+    OperateReport report;
+    parts_.history.Record(caption, [&] { report = command(parts_.scheme, parts_.background->Band().Rect()); });
+    UpdateGroupingBox();
+    Report(report);
+  });
 }
 
 void OperateMenu::Open(QPoint globalPos, std::function<void()> closed) {

@@ -41,8 +41,12 @@ class OperateMenu {
   void UpdateGroupingBox();
 
  private:
-  QAction* Add(QMenu* menu, const char* name, const char* caption, const char* handler,
-               std::function<OperateReport(Scheme&, const SelectionRect&)> command);
+  using Command = std::function<OperateReport(Scheme&, const SelectionRect&)>;
+  QAction* Add(QMenu* menu, const char* name, const char* caption, Command command);
+  // A chosen command over the band's rectangle, one step of the history named `caption`.
+  void RunCommand(const char* caption, const Command& command);
+  // The menu hides: the `closed` given to Open runs once the chosen command has.
+  void MenuHidden();
   void Report(const OperateReport& report);
 
   CanvasParts& parts_;

@@ -46,10 +46,10 @@ void PlacedPieView::Draw(const std::vector<PieSection>& sections) {
   setPixmap(QPixmap::fromImage(image_));
   drawn_ = true;
   // The bitmap printing reads; a missing data folder only costs the printout its pie.
-  Trap(lcCanvas(), "PlacedPie::SaveBitmap", [&] {
+  Trap(lcCanvas(), "PlacedPieView::Draw", [&] {
     const persistence::DataFolders folders(SpecialFolderPath());
     const QString path = QString::fromStdString(folders.DataFile(persistence::kPlacedPieBitmap).string());
-    if (!image_.save(path, "BMP")) qCWarning(lcCanvas) << "PlacedPie::SaveBitmap: could not write" << path;
+    if (!image_.save(path, "BMP")) qCWarning(lcCanvas) << "PlacedPieView::Draw: could not write" << path;
   });
 }
 
@@ -93,7 +93,7 @@ void PlacedPieView::mousePressEvent(QMouseEvent* event) {
 
 void PlacedPieView::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
-  Trap(lcCanvas(), "PlacedPie::MouseMove", [&] {
+  Trap(lcCanvas(), "PlacedPieView::mouseMoveEvent", [&] {
     if (carrying_ && (event->buttons() & Qt::LeftButton)) {
       const QPoint corner = mapToParent(event->position().toPoint()) - grab_;
       const double left = Twips::FromPixels(corner.x());
@@ -116,7 +116,7 @@ void PlacedPieView::mouseReleaseEvent(QMouseEvent* event) {
 void PlacedPieView::mouseDoubleClickEvent(QMouseEvent* event) {
   event->accept();
   carrying_ = false;
-  Trap(lcCanvas(), "PlacedPie::DoubleClick", [&] { parts_.scheme.EditPie([](PlacedPie& pie) { pie.shown = false; }); });
+  Trap(lcCanvas(), "PlacedPieView::mouseDoubleClickEvent", [&] { parts_.scheme.EditPie([](PlacedPie& pie) { pie.shown = false; }); });
 }
 
 }  // namespace tabulix::canvas

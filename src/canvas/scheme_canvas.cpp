@@ -24,7 +24,6 @@
 #include "platform/trap.h"
 #include "platform/twips.h"
 
-using tabulix::LogTrapped;
 using tabulix::Twips;
 using namespace tabulix::canvas;
 
@@ -63,56 +62,66 @@ SchemeCanvas::SchemeCanvas(tabulix::CanvasServices services, QWidget* parent) : 
   addActions({undo, redo});
   RouteHistoryKeys(parts_->heading);
 
-  tabulix::EditHistory& history = parts_->history;
   ToolStrip* tools = parts_->tools;
-  connect(tools, &ToolStrip::toolClicked, this, [this, &history](ToolImage image) {
-    Trap(lcCanvas(), "SchemeCanvas::ToolClicked", [&] {
-      switch (image) {
-        case ToolImage::AddInput:
-          history.Record(texts::kAddInputBox, [this] { parts_->placement->PlaceComponent(ComponentKind::Input); });
-          break;
-        case ToolImage::AddLabel:
-          history.Record(texts::kAddLabels, [this] { parts_->placement->PlaceComponent(ComponentKind::Label); });
-          break;
-        case ToolImage::AddAnswer:
-          history.Record(texts::kAddAnswerBox, [this] { parts_->placement->PlaceComponent(ComponentKind::Answer); });
-          break;
-        case ToolImage::SaveScheme: emit saveSchemeRequested(); break;
-        case ToolImage::Recalculate: history.Record(texts::kRecalculateAnswer, [this] { parts_->Recalculate(); }); break;
-        case ToolImage::CloseScheme: CloseScheme(); break;
-      }
-    });
-  });
-  connect(tools, &ToolStrip::gridSwitched, this, [this, &history](bool on) {
-    Trap(lcCanvas(), "SchemeCanvas::GridSwitched", [&] {
-      history.Record(texts::kGridLines, [&] { parts_->scheme.SetGridShown(on); });
-    });
-  });
-  connect(tools, &ToolStrip::headingSwitched, this, [this, &history](bool on) {
-    Trap(lcCanvas(), "SchemeCanvas::HeadingSwitched", [&] {
-      history.Record(texts::kHeading,
-                     [&] { parts_->scheme.EditHeading([on](tabulix::HeadingBox& h) { h.shown = on; }); });
-    });
-  });
+  connect(tools, &ToolStrip::toolClicked, this, &SchemeCanvas::ToolClicked);
+  connect(tools, &ToolStrip::gridSwitched, this, &SchemeCanvas::GridSwitched);
+  connect(tools, &ToolStrip::headingSwitched, this, &SchemeCanvas::HeadingSwitched);
   connect(tools, &ToolStrip::buildSwitched, this, [this](bool on) {
     parts_->builders->BuildSwitched(on);  // a new formula starts in the active answer's box
   });
-  connect(tools, &ToolStrip::optionChosen, this, [this, &history](int n) {
-    Trap(lcCanvas(), "SchemeCanvas::OptionClicked", [&] {
-      history.Unrecorded([&] { parts_->scheme.SelectAnswer(n); });
-    });
-  });
+  connect(tools, &ToolStrip::optionChosen, this, &SchemeCanvas::OptionClicked);
   connect(tools, &ToolStrip::backgroundHovered, this, &SchemeCanvas::toolStripBackgroundHovered);
-  connect(parts_->heading, &QLineEdit::textEdited, this, [this, &history](const QString& text) {
-    Trap(lcCanvas(), "SchemeCanvas::HeadingEdited", [&] {
-      const std::string value = text.toStdString();
-      history.Record(
-          texts::kHeadingText, [&] { parts_->scheme.EditHeading([&value](tabulix::HeadingBox& h) { h.text = value; }); },
-          "heading");
-    });
-  });
+  connect(parts_->heading, &QLineEdit::textEdited, this, &SchemeCanvas::HeadingEdited);
 
   ShowScheme();
+}
+
+void SchemeCanvas::ToolClicked(ToolImage image) {
+  tabulix::EditHistory& history = parts_->history;
+  Trap(lcCanvas(), "SchemeCanvas::ToolClicked", [&] {
+    switch (image) {
+      case ToolImage::AddInput:
+        history.Record(texts::kAddInputBox, [this] { parts_->placement->PlaceComponent(ComponentKind::Input); });
+        break;
+      case ToolImage::AddLabel:
+        history.Record(texts::kAddLabels, [this] { parts_->placement->PlaceComponent(ComponentKind::Label); });
+        break;
+      case ToolImage::AddAnswer:
+        history.Record(texts::kAddAnswerBox, [this] { parts_->placement->PlaceComponent(ComponentKind::Answer); });
+        break;
+      case ToolImage::SaveScheme: emit saveSchemeRequested(); break;
+      case ToolImage::Recalculate: history.Record(texts::kRecalculateAnswer, [this] { parts_->Recalculate(); }); break;
+      case ToolImage::CloseScheme: CloseScheme(); break;
+    }
+  });
+}
+
+void SchemeCanvas::GridSwitched(bool on) {
+  Trap(lcCanvas(), "SchemeCanvas::GridSwitched", [&] {
+    parts_->history.Record(texts::kGridLines, [&] { parts_->scheme.SetGridShown(on); });
+  });
+}
+
+void SchemeCanvas::HeadingSwitched(bool on) {
+  Trap(lcCanvas(), "SchemeCanvas::HeadingSwitched", [&] {
+    parts_->history.Record(texts::kHeading,
+                           [&] { parts_->scheme.EditHeading([on](tabulix::HeadingBox& h) { h.shown = on; }); });
+  });
+}
+
+void SchemeCanvas::OptionClicked(int n) {
+  Trap(lcCanvas(), "SchemeCanvas::OptionClicked", [&] {
+    parts_->history.Unrecorded([&] { parts_->scheme.SelectAnswer(n); });
+  });
+}
+
+void SchemeCanvas::HeadingEdited(const QString& text) {
+  Trap(lcCanvas(), "SchemeCanvas::HeadingEdited", [&] {
+    const std::string value = text.toStdString();
+    parts_->history.Record(
+        texts::kHeadingText, [&] { parts_->scheme.EditHeading([&value](tabulix::HeadingBox& h) { h.text = value; }); },
+        "heading");
+  });
 }
 
 SchemeCanvas::~SchemeCanvas() {
@@ -169,11 +178,9 @@ bool SchemeCanvas::CloseScheme() {
   // The last-scheme autosave runs when the scheme has at least one input. A scheme it cannot
   // keep (text the files cannot hold) stays open rather than be lost.
   if (parts_->editor.AutosaveDue() && parts_->services.autosave) {
-    try {
-      if (!parts_->services.autosave(parts_->scheme)) return false;
-    } catch (...) {
-      LogTrapped(lcCanvas(), "SchemeCanvas::CloseScheme");
-    }
+    bool kept = true;  // a failing autosave does not keep the scheme open
+    Trap(lcCanvas(), "SchemeCanvas::CloseScheme", [&] { kept = parts_->services.autosave(parts_->scheme); });
+    if (!kept) return false;
   }
   parts_->closed = true;
   parts_->answerKeys->Menu()->close();

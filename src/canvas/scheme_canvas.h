@@ -57,6 +57,7 @@ struct CanvasServices {
 
 namespace canvas {
 class CanvasParts;
+enum class ToolImage;
 }
 
 
@@ -128,6 +129,12 @@ class SchemeCanvas : public QWidget, public tabulix::SchemeListener {
  private:
   void Layout();
   void ShowWholeScheme();
+  // The tool strip and the heading, each a step of the history.
+  void ToolClicked(tabulix::canvas::ToolImage image);
+  void GridSwitched(bool on);
+  void HeadingSwitched(bool on);
+  void OptionClicked(int n);
+  void HeadingEdited(const QString& text);
 
   std::unique_ptr<tabulix::canvas::CanvasParts> parts_;
 };

@@ -92,7 +92,7 @@ ClickBuild::SolveOutcome ClickBuild::Solve(EvalFunc& eval) {
     scheme_.SetFormula(k, outcome.formula);
     try {
       EvaluateAnswer(scheme_, eval, k);
-    } catch (...) {
+    } catch (const EvaluationAborted&) {
       outcome.failed = true;
       return outcome;  // build mode stays on; the box keeps its text
     }

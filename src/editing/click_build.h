@@ -44,10 +44,11 @@ class ClickBuild {
   struct SolveOutcome {
     int answer = 0;        // the answer solved, 0 when none was active
     std::string formula;   // stored as its formula (and copied into equat1)
-    bool failed = false;   // resolving or evaluating failed: build mode stays on
+    bool failed = false;   // the evaluation gave up (too large): build mode stays on
   };
   // The Solve tile: stores, evaluates and ends build mode; with no active answer it only ends
-  // build mode.
+  // build mode. An evaluation too large for the evaluator is reported in the outcome; any
+  // other failure is thrown to the caller.
   SolveOutcome Solve(EvalFunc& eval);
 
  private:

@@ -126,18 +126,8 @@ void GraphWindow::BuildToolbar() {
     picture->SetHoverFrame(true);
     pictures_.push_back(picture);
     auto signal = tool.signal;
-    const QString handler = tool.tip;
-    connect(picture, &ChromeButton::clicked, this, [this, signal, handler] {
-      Trap(lcGraph(), handler.toLatin1().constData(), [&] {
-        if (signal) {
-          emit(this->*signal)();
-        } else if (handler == texts::kCreateGraph) {
-          CreateGraph();
-        } else {
-          SendToScheme();
-        }
-      });
-    });
+    const QString tip = tool.tip;
+    connect(picture, &ChromeButton::clicked, this, [this, signal, tip] { ToolClicked(signal, tip); });
   }
   closeGraph_ = pictures_.back();
   for (size_t k = 0; k + 1 < pictures_.size(); ++k) Place(pictures_[k], 240 + 600.0 * static_cast<double>(k), 60, kPictureSize, kPictureSize);
@@ -155,14 +145,25 @@ void GraphWindow::BuildToolbar() {
   headingCheck_->setPalette(checkPalette);
   headingCheck_->setAutoFillBackground(false);
   Place(headingCheck_, 2760, 150, 1200, 300);
-  connect(headingCheck_, &QCheckBox::toggled, this, [this](bool on) {
-    Trap(lcGraph(), "GraphWindow::Heading", [&] { SetHeadingShown(on); });
-  });
+  ConnectTrapped(headingCheck_, &QCheckBox::toggled, this, lcGraph(), "GraphWindow::SetHeadingShown",
+                 [this](bool on) { SetHeadingShown(on); });
 
   date_ = Text(QLocale::system().toString(QDate::currentDate(), texts::kDateFormat), strip_, QStringLiteral("lblDate"));
   date_->setFont(Font(QStringLiteral("Arial"), 9));
   Paint(date_, kStrip, kStripText);
   Place(date_, 4200, 165, 4800, 270);
+}
+
+void GraphWindow::ToolClicked(void (GraphWindow::*signal)(), const QString& tip) {
+  Trap(lcGraph(), "GraphWindow::ToolClicked", [&] {
+    if (signal) {
+      emit(this->*signal)();
+    } else if (tip == texts::kCreateGraph) {
+      CreateGraph();
+    } else {
+      SendToScheme();
+    }
+  });
 }
 
 void GraphWindow::BuildDataPanel() {
@@ -195,9 +196,8 @@ void GraphWindow::BuildLegend() {
   chartArea_ = new graph::ChartArea(this);
   Place(chartArea_, kLeft, kContentTop, 3750, 3750);
   chartArea_->hide();
-  connect(chartArea_, &graph::ChartArea::hovered, this, [this](QPoint at) {
-    Trap(lcGraph(), "GraphWindow::HoverChart", [&] { HoverChart(at); });
-  });
+  ConnectTrapped(chartArea_, &graph::ChartArea::hovered, this, lcGraph(), "GraphWindow::HoverChart",
+                 [this](QPoint at) { HoverChart(at); });
 
   legend_ = new QFrame(this);
   legend_->setObjectName(QStringLiteral("legend"));
@@ -295,7 +295,7 @@ void GraphWindow::SaveRows() {
 }
 
 void GraphWindow::closeEvent(QCloseEvent* event) {
-  Trap(lcGraph(), "GraphWindow::Close", [&] { SaveRows(); });
+  Trap(lcGraph(), "GraphWindow::closeEvent", [&] { SaveRows(); });
   event->accept();
 }
 
@@ -356,7 +356,7 @@ void GraphWindow::SaveBitmap() {
   const std::filesystem::path folder = services_.dataFolder();
   if (folder.empty()) return;
   const QString path = QString::fromStdString((folder / persistence::kGraphBitmap).string());
-  if (!chart_.save(path, "BMP")) qCWarning(lcGraph) << "GraphWindow::CreateGraph: could not write" << path;
+  if (!chart_.save(path, "BMP")) qCWarning(lcGraph) << "GraphWindow::SaveBitmap: could not write" << path;
 }
 
 void GraphWindow::ReloadChartPicture() {
@@ -414,7 +414,7 @@ void GraphWindow::RestoreLegend() {
 
 void GraphWindow::mouseMoveEvent(QMouseEvent* event) {
   QWidget::mouseMoveEvent(event);
-  Trap(lcGraph(), "GraphWindow::MouseMove", [&] { RestoreLegend(); });
+  Trap(lcGraph(), "GraphWindow::mouseMoveEvent", [&] { RestoreLegend(); });
 }
 
 void GraphWindow::resizeEvent(QResizeEvent* event) {

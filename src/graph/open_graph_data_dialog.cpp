@@ -46,9 +46,8 @@ OpenGraphDataDialog::OpenGraphDataDialog(const std::filesystem::path& resourceFo
   openData_->setAlignment(Qt::AlignCenter);
   openData_->setEnabled(false);
   connect(list_, &QListWidget::itemSelectionChanged, this, [this] { openData_->setEnabled(!Selected().isEmpty()); });
-  connect(openData_, &ChromeButton::clicked, this, [this] {
-    Trap(lcGraph(), "OpenGraphDataDialog::OpenData", [&] { emit openDataRequested(Selected()); });
-  });
+  ConnectTrapped(openData_, &ChromeButton::clicked, this, lcGraph(), "OpenGraphDataDialog::OpenGraphDataDialog",
+                 [this] { emit openDataRequested(Selected()); });
 }
 
 QString OpenGraphDataDialog::Selected() const {

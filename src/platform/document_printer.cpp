@@ -19,7 +19,7 @@ class RestoreOnExit {
  public:
   explicit RestoreOnExit(PrintableDocument& document) : document_(document) {}
   ~RestoreOnExit() {
-    Trap(lcPlatform(), "PrintDocument restore", [this] { document_.RestoreAfterPrint(); });
+    Trap(lcPlatform(), "RestoreOnExit::~RestoreOnExit", [this] { document_.RestoreAfterPrint(); });
   }
   RestoreOnExit(const RestoreOnExit&) = delete;
   RestoreOnExit& operator=(const RestoreOnExit&) = delete;
@@ -83,7 +83,7 @@ PrinterSetup PdfFileSetup(const QString& path, int copies) {
 bool PrintDocument(PrintableDocument& active, const std::vector<PrintableDocument*>& open,
                    const PrinterSetup& setup) {
   for (PrintableDocument* document : open) {
-    if (document) Trap(lcPlatform(), "PrintDocument reload graph picture", [document] { document->ReloadGraphPicture(); });
+    if (document) Trap(lcPlatform(), "PrintDocument", [document] { document->ReloadGraphPicture(); });
   }
   bool printed = false;
   Trap(lcPlatform(), "PrintDocument", [&] {

@@ -68,13 +68,13 @@ class ResizeStrip : public QWidget {
   void mousePressEvent(QMouseEvent* event) override {
     event->accept();
     if (event->button() != Qt::LeftButton) return;
-    Trap(lcPlatform(), "FrameResizer press", [&] {
+    Trap(lcPlatform(), "ResizeStrip::mousePressEvent", [&] {
       resizer_.Begin(mapTo(window(), event->position().toPoint()), event->globalPosition().toPoint());
     });
   }
   void mouseMoveEvent(QMouseEvent* event) override {
     event->accept();
-    Trap(lcPlatform(), "FrameResizer move", [&] {
+    Trap(lcPlatform(), "ResizeStrip::mouseMoveEvent", [&] {
       if (event->buttons() & Qt::LeftButton)
         resizer_.Follow(event->globalPosition().toPoint());
       else
@@ -83,7 +83,7 @@ class ResizeStrip : public QWidget {
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
     event->accept();
-    if (event->button() == Qt::LeftButton) Trap(lcPlatform(), "FrameResizer release", [&] { resizer_.End(); });
+    if (event->button() == Qt::LeftButton) Trap(lcPlatform(), "ResizeStrip::mouseReleaseEvent", [&] { resizer_.End(); });
   }
 
  private:
@@ -112,7 +112,7 @@ bool FrameResizer::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::Show:
       case QEvent::WindowStateChange:
       case QEvent::ChildAdded:
-        Trap(lcPlatform(), "FrameResizer::LayOut", [this] { LayOut(); });
+        Trap(lcPlatform(), "FrameResizer::eventFilter", [this] { LayOut(); });
         break;
       default:
         break;

@@ -45,7 +45,7 @@ class ExposeWatch : public QObject {
     if (handle_) handle_->removeEventFilter(this);
     std::function<void()> action = std::move(action_);
     action_ = nullptr;
-    Trap(lcPlatform(), "WhenExposed", action);
+    Trap(lcPlatform(), "ExposeWatch::Run", action);
     deleteLater();
   }
 

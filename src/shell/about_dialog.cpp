@@ -56,7 +56,7 @@ AboutDialog::AboutDialog(DesktopLauncher launcher, QWidget* parent) : QDialog(pa
   palette.setColor(QPalette::WindowText, QColor(0, 0, 192));
   link_->setPalette(palette);
   chrome::Place(link_, 900, 1740, 4300, 300);
-  connect(link_, &ChromeButton::clicked, this, [this] { Trap(lcShell(), "AboutDialog::OpenLink", [this] { OpenLink(); }); });
+  ConnectTrapped(link_, &ChromeButton::clicked, this, lcShell(), "AboutDialog::OpenLink", [this] { OpenLink(); });
 
   close_ = new ChromeButton(QString(), this);
   close_->setObjectName(QStringLiteral("imgClose"));

@@ -17,12 +17,9 @@ namespace tabulix {
 
 namespace {
 std::filesystem::path BaseFolder() {
-  try {
-    return SpecialFolderPath();
-  } catch (...) {
-    LogTrapped(lcShell(), "UserDataFolders");
-    return {};  // no per-user folder: every step then fails quietly
-  }
+  std::filesystem::path base;  // no per-user folder: every step then fails quietly
+  Trap(lcShell(), "BaseFolder", [&] { base = SpecialFolderPath(); });
+  return base;
 }
 }  // namespace
 
@@ -49,7 +46,7 @@ void SetUpDataFolders() {
   const std::filesystem::path base = BaseFolder();
   if (base.empty()) return;
   persistence::FirstRunSetup(base, [](const std::filesystem::path& bitmap) {
-    Trap(lcShell(), "MainWindow::Load seed bitmap", [&] {
+    Trap(lcShell(), "SetUpDataFolders", [&] {
       if (!WriteSeedBitmap(bitmap)) throw std::runtime_error("cannot write " + bitmap.string());
     });
   });
@@ -62,7 +59,7 @@ void AutosaveLastScheme(const Scheme& scheme, bool graphPending, const QString& 
   // The autosave has no message of its own; a refused one (a value the files cannot hold, a
   // full disk) leaves the previous LastSession files whole and a line in the log.
   const persistence::Status written = persistence::WriteLastSession(scheme, folders, graphPending, name.toStdString());
-  if (!written) qCWarning(lcShell) << "SchemeCanvas::CloseScheme autosave:" << QString::fromStdString(written.reason);
+  if (!written) qCWarning(lcShell) << "AutosaveLastScheme:" << QString::fromStdString(written.reason);
 }
 
 }  // namespace tabulix

@@ -19,12 +19,12 @@ EquationBox::EquationBox(EvalFunc& eval, MessageSink& messages, QWidget* parent)
 
 void EquationBox::Calculate() {
   const QString entry = text();
-  try {
+  const bool calculated = Trap(lcShell(), "EquationBox::Calculate", [&] {
     const std::string result = eval_.Evaluate(entry.toStdString());
     setText(QString::fromStdString(result));
-  } catch (...) {
+  });
+  if (!calculated) {
     // Any failure of the evaluation, the aborted oversize level included.
-    LogTrapped(lcShell(), "Text1::Enter");
     Trap(lcShell(), "EquationBox::Calculate", [&] {
       messages_.Tabulix(shell_texts::kInvalidEntry + entry);
     });

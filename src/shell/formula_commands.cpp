@@ -33,14 +33,8 @@ FormulaCommands::FormulaCommands(Services services) : services_(std::move(servic
   KeepSchemeCharacters(panel->FormulaBox(), services_.messages);
 
   if (services_.observer) {
-    services_.observer->SetBracketHintView([this](const QString& hint, const QString& workText) {
-      Trap(lcShell(), "results::BracketHint", [&] {
-        builders::AnalysisDialog* results = ResultsDialog();
-        if (Scheme::ValidAnswer(services_.panel->ActiveAnswer()))
-          results->SetTitle(Q(builders::texts::AnalysisTitle(services_.panel->ActiveAnswer())));
-        results->ShowBracketHint(hint, workText);
-      });
-    });
+    services_.observer->SetBracketHintView(
+        [this](const QString& hint, const QString& workText) { ShowBracketHint(hint, workText); });
     services_.observer->SetInvalidCharactersHook([this] {
       if (SchemeCanvas* canvas = services_.canvas ? services_.canvas() : nullptr) canvas->CloseFormulaData();
     });
@@ -56,6 +50,15 @@ FormulaCommands::~FormulaCommands() {
   delete wizard_;
 }
 
+void FormulaCommands::ShowBracketHint(const QString& hint, const QString& workText) {
+  Trap(lcShell(), "FormulaCommands::ShowBracketHint", [&] {
+    builders::AnalysisDialog* results = ResultsDialog();
+    if (Scheme::ValidAnswer(services_.panel->ActiveAnswer()))
+      results->SetTitle(Q(builders::texts::AnalysisTitle(services_.panel->ActiveAnswer())));
+    results->ShowBracketHint(hint, workText);
+  });
+}
+
 builders::AnalysisDialog* FormulaCommands::ResultsDialog() {
   if (!results_) {
     results_ = new builders::AnalysisDialog(services_.dialogParent);
@@ -69,7 +72,7 @@ builders::AnalysisDialog* FormulaCommands::ResultsDialog() {
 }
 
 void FormulaCommands::AssignOffered() {
-  Trap(lcShell(), "Label4::Click", [this] {
+  Trap(lcShell(), "FormulaCommands::AssignOffered", [this] {
     SidePanel* panel = services_.panel;
     SchemeCanvas* canvas = services_.canvas ? services_.canvas() : nullptr;
     const int ab = panel->ActiveAnswer();
@@ -83,7 +86,7 @@ void FormulaCommands::AssignOffered() {
 }
 
 void FormulaCommands::ClearActive() {
-  Trap(lcShell(), "cmdClear::Click", [this] {
+  Trap(lcShell(), "FormulaCommands::ClearActive", [this] {
     SidePanel* panel = services_.panel;
     SchemeCanvas* canvas = services_.canvas ? services_.canvas() : nullptr;
     const int ab = panel->ActiveAnswer();
@@ -98,7 +101,7 @@ void FormulaCommands::ClearActive() {
 }
 
 void FormulaCommands::Analyze() {
-  Trap(lcShell(), "cmdAnalyze::Click", [this] {
+  Trap(lcShell(), "FormulaCommands::Analyze", [this] {
     SchemeCanvas* canvas = services_.canvas ? services_.canvas() : nullptr;
     const int ab = services_.panel->ActiveAnswer();
     if (!canvas || !Scheme::ValidAnswer(ab) || !services_.eval) {
@@ -112,7 +115,7 @@ void FormulaCommands::Analyze() {
 }
 
 void FormulaCommands::OpenWizard() {
-  Trap(lcShell(), "lblWizard::Click", [this] {
+  Trap(lcShell(), "FormulaCommands::OpenWizard", [this] {
     SchemeCanvas* canvas = services_.canvas ? services_.canvas() : nullptr;
     if (!wizard_) {
       // The wizard works on the canvas it was opened for, never on one opened later.
@@ -169,36 +172,39 @@ bool FormulaCommands::FormulaBoxKey(QKeyEvent* event) {
   // What the user typed, kept for the message: a failed Enter takes its edit back, and the
   // panel then shows the formula the answer had before.
   const QString typed = box->text();
-  try {
+  bool taken = false;  // true: the box does not see the key
+  const bool handled = Trap(lcShell(), "FormulaCommands::FormulaBoxKey", [&] {
     panel->ShowPrompt(SidePanel::Prompt::PressEnter);
     SchemeCanvas* canvas = services_.canvas ? services_.canvas() : nullptr;
     if (!canvas || !Scheme::ValidAnswer(panel->ActiveAnswer())) {
       services_.messages->Tabulix(Q(builders::texts::kNoAnswersSelected));
-      return false;
+      return;
     }
     if (enter) {
       EnterFormulaBox();
-      return true;
+      taken = true;
+      return;
     }
     if (text.size() == 1 && text.at(0).isPrint()) {
       const builders::KeyRefusal refusal = builders::RefusePanelKey(text.at(0).unicode());
       if (refusal.dropped) {
         if (!refusal.message.empty()) services_.messages->Tabulix(Q(refusal.message));
-        return true;
+        taken = true;
+        return;
       }
       const QString upper = text.toUpper();
       if (upper != text) {
         box->insert(upper);
-        return true;
+        taken = true;
       }
     }
-    return false;
-  } catch (...) {
-    LogTrapped(lcShell(), "equat1::KeyPress");
+  });
+  if (!handled) {
     services_.messages->Tabulix(Q(tabulix::texts::kInvalidEntry) + typed);
     box->clear();
     return true;
   }
+  return taken;
 }
 
 void FormulaCommands::EnterFormulaBox() {

@@ -53,6 +53,8 @@ class FormulaCommands : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The evaluator's bracket hint, shown in the analysis window.
+  void ShowBracketHint(const QString& hint, const QString& workText);
   bool FormulaBoxKey(QKeyEvent* event);
   void EnterFormulaBox();
   builders::AnalysisDialog* ResultsDialog();

@@ -109,7 +109,7 @@ bool KeyboardCommands::eventFilter(QObject* watched, QEvent* event) {
   // Only the key as it reaches the focused widget of the main window, not its propagation.
   if (!widget || widget != QApplication::focusWidget() || widget->window() != &window_) return false;
   bool moved = false;
-  Trap(lcShell(), "MainWindow::TabKey", [&] {
+  Trap(lcShell(), "KeyboardCommands::eventFilter", [&] {
     const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
     moved = MoveFocus(widget, forward);
   });

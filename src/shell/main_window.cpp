@@ -11,7 +11,6 @@
 #include "graph/graph_host.h"
 #include "platform/frame_resize.h"
 #include "platform/special_folder.h"
-#include "platform/trap.h"
 #include "platform/installation_folder.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
@@ -43,6 +42,18 @@
 static void InitShellResources() { Q_INIT_RESOURCE(shell); }
 
 using namespace tabulix;
+
+namespace {
+
+// The folder under which the graph window keeps its data files; none when there is no
+// per-user folder (the graph's files are then not offered).
+std::filesystem::path GraphBaseFolder() {
+  std::filesystem::path folder;
+  Trap(lcShell(), "GraphBaseFolder", [&] { folder = SpecialFolderPath(); });
+  return folder;
+}
+
+}  // namespace
 
 MainWindow::MainWindow(ShellServices services, QWidget* parent)
     : QWidget(parent),
@@ -81,28 +92,12 @@ MainWindow::MainWindow(ShellServices services, QWidget* parent)
   connect(topBar_, &TopBar::optionsClicked, this, &MainWindow::ShowOptions);
   connect(topBar_, &TopBar::aboutClicked, this, &MainWindow::ShowAbout);
   connect(sidePanel_, &SidePanel::backgroundHovered, topBar_, &TopBar::ClearHighlights);
-  connect(sidePanel_, &SidePanel::labelBordersChanged, this, [this](bool on) {
-    Trap(lcShell(), "MainWindow::LabelBorders", [&] {
-      if (canvas_) canvas_->SetAllLabelBorders(on);
-    });
-  });
-  connect(sidePanel_, &SidePanel::labelFontBoldChanged, this, [this](bool on) {
-    Trap(lcShell(), "MainWindow::LabelFontBold", [&] {
-      if (canvas_) canvas_->SetAllLabelsBold(on);
-    });
-  });
+  connect(sidePanel_, &SidePanel::labelBordersChanged, this, &MainWindow::LabelBordersChanged);
+  connect(sidePanel_, &SidePanel::labelFontBoldChanged, this, &MainWindow::LabelFontBoldChanged);
   connect(taskBar_, &TaskBar::switchToSchemeClicked, this, &MainWindow::SwitchToScheme);
 
   graph_ = new GraphHost(
-      services_.settings, *services_.messages, [this](QWidget* window) { AddDocument(window); },
-      []() -> std::filesystem::path {
-        try {
-          return SpecialFolderPath();
-        } catch (...) {
-          LogTrapped(lcShell(), "MainWindow::GraphFolders");
-          return {};
-        }
-      },
+      services_.settings, *services_.messages, [this](QWidget* window) { AddDocument(window); }, GraphBaseFolder,
       this);
   connect(topBar_, &TopBar::graphClicked, this, &MainWindow::ShowGraph);
   connect(taskBar_, &TaskBar::switchToGraphClicked, this, &MainWindow::ShowGraph);
@@ -146,6 +141,18 @@ SchemeCanvas* MainWindow::canvas() const { return canvas_; }
 
 GraphWindow* MainWindow::graphWindow() const { return graph_->Window(); }
 
+void MainWindow::LabelBordersChanged(bool on) {
+  Trap(lcShell(), "MainWindow::LabelBordersChanged", [&] {
+    if (canvas_) canvas_->SetAllLabelBorders(on);
+  });
+}
+
+void MainWindow::LabelFontBoldChanged(bool on) {
+  Trap(lcShell(), "MainWindow::LabelFontBoldChanged", [&] {
+    if (canvas_) canvas_->SetAllLabelsBold(on);
+  });
+}
+
 void MainWindow::ShowGraph() {
   Trap(lcShell(), "MainWindow::ShowGraph", [&] { graph_->Show(); });
 }
@@ -166,7 +173,7 @@ void MainWindow::Load() {
     SetUpDataFolders();
   });
   // The data folder's lock: who keeps the recovery copy and the LastSession name.
-  Trap(lcShell(), "MainWindow::Load lock", [this] { session_->TakeDataFolderLock(); });
+  Trap(lcShell(), "MainWindow::Load", [this] { session_->TakeDataFolderLock(); });
   // 2. The start page.
   Trap(lcShell(), "MainWindow::Load", [&] {
     ShowStartPage();
@@ -174,9 +181,9 @@ void MainWindow::Load() {
   // 3. The tip of the day, in front of the main window: shown once the main window is on the
   // screen (a window shown before its parent would stay behind it on Wayland).
   // Then, in front of both, the scheme a copy that did not close normally was working on.
-  Trap(lcShell(), "MainWindow::Load tip of the day", [this] {
+  Trap(lcShell(), "MainWindow::Load", [this] {
     WhenExposed(this, [this] {
-      Trap(lcShell(), "MainWindow::ShowTipOfTheDay", [this] { ShowTipOfTheDay(); });
+      ShowTipOfTheDay();
       OfferRecovery();
     });
   });
@@ -200,7 +207,7 @@ QMdiSubWindow* MainWindow::AddDocument(QWidget* document) {
 }
 
 void MainWindow::ShowStartPage() {
-  try {
+  Trap(lcShell(), "MainWindow::ShowStartPage", [&] {
     if (!startPage_) {
       auto* page = new StartPage;
       startPage_ = page;
@@ -221,13 +228,11 @@ void MainWindow::ShowStartPage() {
       sub->showMaximized();
       mdiArea_->setActiveSubWindow(sub);
     }
-  } catch (...) {
-    LogTrapped(lcShell(), "MainWindow::ShowStartPage");
-  }
+  });
 }
 
 void MainWindow::CloseStartPage() {
-  try {
+  Trap(lcShell(), "MainWindow::CloseStartPage", [&] {
     if (!startPage_) return;
     QWidget* page = startPage_;
     startPage_ = nullptr;
@@ -235,20 +240,16 @@ void MainWindow::CloseStartPage() {
       sub->close();
     else
       page->deleteLater();
-  } catch (...) {
-    LogTrapped(lcShell(), "MainWindow::CloseStartPage");
-  }
+  });
 }
 
 void MainWindow::NewScheme() {
-  try {
+  Trap(lcShell(), "MainWindow::NewScheme", [&] {
     if (!CloseCanvas()) return;
     OpenCanvas();
     taskBar_->SetSchemeOpen(true);
     CloseStartPage();
-  } catch (...) {
-    LogTrapped(lcShell(), "MainWindow::NewScheme");
-  }
+  });
 }
 
 SchemeCanvas* MainWindow::OpenCanvas() {
@@ -288,18 +289,16 @@ SchemeCanvas* MainWindow::OpenCanvas() {
 bool MainWindow::CloseCanvas() {
   if (!canvas_) return true;
   SchemeCanvas* canvas = canvas_;
-  try {
-    if (!canvas->CloseScheme()) return false;  // the scheme could not be kept: it stays open
-  } catch (...) {
-    LogTrapped(lcShell(), "MainWindow::CloseCanvas");
-  }
+  bool kept = true;  // a failing close still takes the window down
+  Trap(lcShell(), "MainWindow::CloseCanvas", [&] { kept = canvas->CloseScheme(); });
+  if (!kept) return false;  // the scheme could not be kept: it stays open
   // The canvas reports closed() from CloseScheme; make sure the window goes either way.
   if (canvas_ == canvas) CanvasClosed();
   return true;
 }
 
 void MainWindow::CanvasClosed() {
-  try {
+  Trap(lcShell(), "MainWindow::CanvasClosed", [&] {
     SchemeCanvas* canvas = canvas_;
     canvas_ = nullptr;
     sidePanel_->SetCanvasOpen(false);
@@ -318,9 +317,7 @@ void MainWindow::CanvasClosed() {
     } else {
       canvas->deleteLater();
     }
-  } catch (...) {
-    LogTrapped(lcShell(), "MainWindow::CanvasClosed");
-  }
+  });
 }
 
 RecoveryDialog* MainWindow::recoveryDialog() const { return recoveryDialog_; }
@@ -363,16 +360,14 @@ void MainWindow::ShowOpenDocument() {
 }
 
 void MainWindow::SwitchToScheme() {
-  try {
+  Trap(lcShell(), "MainWindow::SwitchToScheme", [&] {
     if (!canvas_) return;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(canvas_->parentWidget())) {
       sub->showMaximized();
       mdiArea_->setActiveSubWindow(sub);
     }
     CloseStartPage();
-  } catch (...) {
-    LogTrapped(lcShell(), "MainWindow::SwitchToScheme");
-  }
+  });
 }
 
 void MainWindow::StartHelp() {
@@ -411,13 +406,15 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::ShowTipOfTheDay() {
-  if (tip_ || !services_.settings) return;
-  auto* tip = new TipDialog(*services_.settings, this);
-  tip->setAttribute(Qt::WA_DeleteOnClose);
-  if (tip->Open())
-    tip_ = tip;
-  else
-    delete tip;
+  Trap(lcShell(), "MainWindow::ShowTipOfTheDay", [this] {
+    if (tip_ || !services_.settings) return;
+    auto* tip = new TipDialog(*services_.settings, this);
+    tip->setAttribute(Qt::WA_DeleteOnClose);
+    if (tip->Open())
+      tip_ = tip;
+    else
+      delete tip;
+  });
 }
 
 bool MainWindow::ShutDown() {
@@ -434,7 +431,7 @@ bool MainWindow::ShutDown() {
   }
   CloseStartPage();
   // The graph window writes its rows to the settings as it closes.
-  Trap(lcShell(), "MainWindow::CloseGraph", [&] {
+  Trap(lcShell(), "MainWindow::ShutDown", [&] {
     graph_->CloseDialog();
     graph_->Close();
   });
@@ -442,13 +439,11 @@ bool MainWindow::ShutDown() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  try {
-    if (!ShutDown()) {
-      event->ignore();
-      return;
-    }
-  } catch (...) {
-    LogTrapped(lcShell(), "MainWindow::closeEvent");
+  bool shutDown = true;  // a failing shut-down still lets the window close
+  Trap(lcShell(), "MainWindow::closeEvent", [&] { shutDown = ShutDown(); });
+  if (!shutDown) {
+    event->ignore();
+    return;
   }
   event->accept();
 }

@@ -125,6 +125,9 @@ class MainWindow : public QWidget {
 
  private:
   QMdiSubWindow* AddDocument(QWidget* document);
+  // The side panel's "Label Borders" and "Label Font Bold", on the open canvas's labels.
+  void LabelBordersChanged(bool on);
+  void LabelFontBoldChanged(bool on);
   void CanvasClosed();
   bool ShutDown();  // false: the open scheme could not be kept, and the program stays
 

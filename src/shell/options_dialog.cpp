@@ -66,9 +66,7 @@ OptionsDialog::OptionsDialog(SettingsStore& settings, QWidget* parent)
 
   ReadSettings();
   // There is no cancel: however the dialog closes, the choices are kept.
-  connect(this, &QDialog::finished, this, [this] {
-    Trap(lcShell(), "OptionsDialog::WriteSettings", [this] { WriteSettings(); });
-  });
+  ConnectTrapped(this, &QDialog::finished, this, lcShell(), "OptionsDialog::WriteSettings", [this] { WriteSettings(); });
   PlaceTwips(2700, 300);
 }
 

@@ -59,11 +59,7 @@ SaveDialog::SaveDialog(SaveSource source, QWidget* parent) : SecondaryWindow(Sav
   list_->setObjectName(QStringLiteral("File1"));
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setGeometry(Twips::ToPixels(240, 1080, 4920, 2280));
-  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    Trap(lcShell(), "SaveDialog::File1_Click", [&] {
-      if (item) SetNameText(item->text(), false);
-    });
-  });
+  connect(list_, &QListWidget::itemClicked, this, &SaveDialog::ListedNameClicked);
 
   ChromeButton* save = AddButton(texts::kSaveTemplate, texts::kSaveTemplate, 240, 3600, 1800, 375);
   save->setObjectName(QStringLiteral("cmdSaveTemplate"));
@@ -78,6 +74,12 @@ void SaveDialog::SetNameText(const QString& text, bool hint) {
   palette.setColor(QPalette::Text, hint ? QColor(128, 128, 128) : QColor(0, 0, 0));
   nameField_->setPalette(palette);
   nameField_->setText(text);
+}
+
+void SaveDialog::ListedNameClicked(QListWidgetItem* item) {
+  Trap(lcShell(), "SaveDialog::ListedNameClicked", [&] {
+    if (item) SetNameText(item->text(), false);
+  });
 }
 
 void SaveDialog::Open() {
@@ -105,7 +107,7 @@ void SaveDialog::Fail() {
 }
 
 void SaveDialog::SaveTemplate() {
-  try {
+  const bool trapped = Trap(lcShell(), "SaveDialog::SaveTemplate", [&] {
     const std::string name = nameField_->text().toStdString();
     if (name.empty()) return Fail();
     const Scheme* scheme = source_.scheme ? source_.scheme() : nullptr;
@@ -136,8 +138,6 @@ void SaveDialog::SaveTemplate() {
     }
     if (!paths->graphMarker.empty() && source_.setGraphPending) source_.setGraphPending(false);
     close();
-  } catch (...) {
-    LogTrapped(lcShell(), "SaveDialog::SaveTemplate");
-    Fail();
-  }
+  });
+  if (!trapped) Fail();
 }

@@ -19,6 +19,7 @@
 
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 
 namespace tabulix {
 
@@ -54,6 +55,7 @@ class SaveDialog : public tabulix::SecondaryWindow {
 
  private:
   void SetNameText(const QString& text, bool hint);
+  void ListedNameClicked(QListWidgetItem* item);  // a listed scheme's name into the name field
   void Fail();
 
   tabulix::SaveSource source_;

@@ -56,7 +56,7 @@ bool SchemeCommands::Open(const persistence::SchemePaths& paths, persistence::Lo
                           bool withReason) {
   persistence::Result<Scheme> loaded = persistence::LoadScheme(paths, form, *window_.services().eval);
   if (!loaded) {
-    qCWarning(lcShell) << "open refused:" << QString::fromStdString(loaded.reason);
+    qCWarning(lcShell) << "SchemeCommands::Open: refused:" << QString::fromStdString(loaded.reason);
     if (MessageSink* sink = window_.services().messages)
       sink->Tabulix(withReason ? failure + QString::fromStdString(loaded.reason) : failure);
     return false;
@@ -70,7 +70,7 @@ bool SchemeCommands::Open(const persistence::SchemePaths& paths, persistence::Lo
 }
 
 void SchemeCommands::OpenListed(const QString& listedName) {
-  Trap(lcShell(), "StartPage::Open", [&] {
+  Trap(lcShell(), "SchemeCommands::OpenListed", [&] {
     const auto paths = persistence::OpenPaths(UserDataFolders(), listedName.toStdString());
     if (!paths) return;  // nothing selected
     Open(*paths, persistence::LoadForm::Full, texts::kCannotOpen, true);
@@ -78,14 +78,14 @@ void SchemeCommands::OpenListed(const QString& listedName) {
 }
 
 void SchemeCommands::OpenSample(const QString& fileName) {
-  Trap(lcShell(), "StartPage::Sample", [&] {
+  Trap(lcShell(), "SchemeCommands::OpenSample", [&] {
     const auto paths = persistence::SamplePaths(PathOf(InstallationFolder()), fileName.toStdString());
     Open(paths, persistence::LoadForm::Sample, texts::kInvalid, false);
   });
 }
 
 void SchemeCommands::BuildTemplate(int index) {
-  Trap(lcShell(), "StartPage::Template", [&] {
+  Trap(lcShell(), "SchemeCommands::BuildTemplate", [&] {
     // Laid out whole before the canvas takes it in one go, as an opened scheme is: a failure
     // never leaves half a template, and the canvas's history starts from the template.
     Scheme laid;
@@ -99,7 +99,7 @@ void SchemeCommands::BuildTemplate(int index) {
 
 bool SchemeCommands::OpenFile(const QString& path) {
   bool opened = false;
-  const bool trapped = Trap(lcShell(), "MainWindow::OpenSchemeFile", [&] {
+  const bool trapped = Trap(lcShell(), "SchemeCommands::OpenFile", [&] {
     const auto paths = persistence::SharedPaths(std::filesystem::path(QFile::encodeName(path).toStdString()));
     if (!paths) return;
     // A shipped sample has no percentage file: it opens as the start page opens it.
@@ -116,14 +116,14 @@ bool SchemeCommands::OpenFile(const QString& path) {
 
 bool SchemeCommands::OpenRecovered() {
   bool opened = false;
-  Trap(lcShell(), "frmRecover::Open", [&] {
+  Trap(lcShell(), "SchemeCommands::OpenRecovered", [&] {
     opened = Open(persistence::RecoveryPaths(UserDataFolders()), persistence::LoadForm::Full, texts::kCannotOpen, true);
   });
   return opened;
 }
 
 void SchemeCommands::OpenShared() {
-  Trap(lcShell(), "MainWindow::SharedOpen", [&] {
+  Trap(lcShell(), "SchemeCommands::OpenShared", [&] {
     const QString chosen = dialogs_.open(&window_, texts::kOpenSharedTitle, QDir::currentPath(), texts::kSchemeFilter);
     const auto paths = persistence::SharedPaths(PathOf(chosen));
     if (!paths) return;  // cancelled
@@ -132,7 +132,7 @@ void SchemeCommands::OpenShared() {
 }
 
 void SchemeCommands::SaveShared() {
-  Trap(lcShell(), "MainWindow::SharedSave", [&] {
+  Trap(lcShell(), "SchemeCommands::SaveShared", [&] {
     SchemeCanvas* canvas = window_.canvas();
     if (!canvas) {  // the menu entry is off without a scheme; a caller that still asks is told
       if (MessageSink* sink = window_.services().messages) sink->Tabulix(texts::kNoSchemeToSave);
@@ -143,7 +143,7 @@ void SchemeCommands::SaveShared() {
     if (!paths) return;  // cancelled
     const persistence::Status written = persistence::WriteScheme(canvas->scheme(), *paths);
     if (!written) {
-      qCWarning(lcShell) << "MainWindow::SharedSave:" << QString::fromStdString(written.reason);
+      qCWarning(lcShell) << "SchemeCommands::SaveShared:" << QString::fromStdString(written.reason);
       if (MessageSink* sink = window_.services().messages)
         sink->Tabulix(texts::kCannotSave + QString::fromStdString(written.reason));
     }
@@ -151,7 +151,7 @@ void SchemeCommands::SaveShared() {
 }
 
 void SchemeCommands::ShowSaveDialog() {
-  Trap(lcShell(), "SchemeCanvas::SaveScheme", [&] {
+  Trap(lcShell(), "SchemeCommands::ShowSaveDialog", [&] {
     if (!save_) {
       SaveSource source;
       source.scheme = [this]() -> const Scheme* {
@@ -169,7 +169,7 @@ void SchemeCommands::ShowSaveDialog() {
 }
 
 void SchemeCommands::ShowDeleteDialog(const QString& listedName) {
-  Trap(lcShell(), "StartPage::Delete", [&] {
+  Trap(lcShell(), "SchemeCommands::ShowDeleteDialog", [&] {
     if (listedName.isEmpty()) return;
     delete delete_.data();
     delete_ = new DeleteDialog(listedName, [] { return UserDataFolders(); }, &window_);
@@ -181,7 +181,7 @@ void SchemeCommands::ShowDeleteDialog(const QString& listedName) {
 }
 
 void SchemeCommands::ShowQuickHelp() {
-  Trap(lcShell(), "StartPage::QuickHelp", [&] {
+  Trap(lcShell(), "SchemeCommands::ShowQuickHelp", [&] {
     if (!quick_) {
       quick_ = new QuickHelpWindow(&window_);
       quick_->CentreOverParent();

@@ -71,7 +71,7 @@ bool SessionKeeper::AutosaveClosing(const Scheme& scheme, bool graphPending) {
   // stays open, and the user is told which box and which character.
   if (!persistence::AutosaveDue(scheme)) return true;
   if (const persistence::Status kept = persistence::CheckTextsEncodable(scheme); !kept) {
-    qCWarning(lcShell) << "SessionKeeper::AutosaveClosing refused:" << QString::fromStdString(kept.reason);
+    qCWarning(lcShell) << "SessionKeeper::AutosaveClosing: refused:" << QString::fromStdString(kept.reason);
     if (messages_) messages_->Tabulix(file_texts::kSchemeStaysOpen + QString::fromStdString(kept.reason));
     return false;
   }

@@ -248,25 +248,21 @@ void SidePanel::TrackerChanged(const QString& text) {
 }
 
 void SidePanel::ToggleLabelBorders() {
-  try {
+  Trap(lcShell(), "SidePanel::ToggleLabelBorders", [&] {
     if (!canvasOpen_) return;
     bordersMarked_ = !bordersMarked_;
     SetMark(bordersMark_, bordersMarked_);
     emit labelBordersChanged(bordersMarked_);
-  } catch (...) {
-    LogTrapped(lcShell(), "SidePanel::ToggleLabelBorders");
-  }
+  });
 }
 
 void SidePanel::ToggleLabelFontBold() {
-  try {
+  Trap(lcShell(), "SidePanel::ToggleLabelFontBold", [&] {
     if (!canvasOpen_) return;
     boldMarked_ = !boldMarked_;
     SetMark(boldMark_, boldMarked_);
     emit labelFontBoldChanged(boldMarked_);
-  } catch (...) {
-    LogTrapped(lcShell(), "SidePanel::ToggleLabelFontBold");
-  }
+  });
 }
 
 void SidePanel::SetMark(ChromeButton* mark, bool on) { mark->setText(on ? shell_texts::kMarkOn : QString()); }

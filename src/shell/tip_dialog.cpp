@@ -78,7 +78,7 @@ TipDialog::TipDialog(SettingsStore& settings, QWidget* parent, Random random)
   continue_ = AddButton(texts::kContinue, QString(), 4980, 2640, 1260, 375);
   continue_->setObjectName(QStringLiteral("cmdContinue"));
   for (ChromeButton* button : {next_, continue_}) button->setFont(chrome::Font(QStringLiteral("Arial"), 10, true));
-  connect(next_, &ChromeButton::clicked, this, [this] { Trap(lcShell(), "TipDialog::NextTip", [this] { NextTip(); }); });
+  ConnectTrapped(next_, &ChromeButton::clicked, this, lcShell(), "TipDialog::NextTip", [this] { NextTip(); });
   connect(continue_, &ChromeButton::clicked, this, &QDialog::accept);
 }
 

@@ -131,16 +131,14 @@ void TopBar::mousePressEvent(QMouseEvent* event) {
 
 void TopBar::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
-  try {
+  Trap(lcShell(), "TopBar::mouseMoveEvent", [&] {
     if (!(event->buttons() & Qt::LeftButton) || !drag_.Active()) {
       // The pointer over the bar itself takes the frames off the captions.
       if (event->buttons() == Qt::NoButton) ClearHighlights();
       return;
     }
     drag_.Move(event->globalPosition().toPoint());
-  } catch (...) {
-    LogTrapped(lcShell(), "TopBar::mouseMoveEvent");
-  }
+  });
 }
 
 void TopBar::mouseReleaseEvent(QMouseEvent* event) {

@@ -102,20 +102,20 @@ TEST_F(CanvasAllOrNothing, HandlersThatFailHalfwayLeaveTheSchemeAsItWas) {
   };
   const Case cases[] = {
       {"Clear All Inputs", 2, nullptr,
-       [this] { Action("mnuPopup", "mnuClearInputs")->trigger(); }, "CanvasMenu command"},
+       [this] { Action("mnuPopup", "mnuClearInputs")->trigger(); }, "CanvasMenu::ClearAllInputs"},
       {"Add Answer Box", 1, nullptr, [this] { AddAnswer(); }, "SchemeCanvas::ToolClicked"},
       {"Sum of Selection", 1, [this] { Band(1500, 1500, 7000, 2500); },
-       [this] { Action("mnuOperate", "mnuAdd")->trigger(); }, "OperateMenu::Sum"},
+       [this] { Action("mnuOperate", "mnuAdd")->trigger(); }, "OperateMenu::RunCommand"},
       {"Grouping Box", 2, [this] { Band(1500, 2800, 7000, 3500); },
-       [this] { Action("mnuOperate", "mnuGroup")->trigger(); }, "OperateMenu::GroupingBox"},
+       [this] { Action("mnuOperate", "mnuGroup")->trigger(); }, "OperateMenu::RunCommand"},
       {"Formula Data", 2,
        [this] {
          Canvas().Parts().builders->OpenFormulaData(1);
          Canvas().Parts().builders->FormulaData()->Field()->setText(QStringLiteral("(I3 + I4)"));
        },
-       [this] { Canvas().Parts().builders->FormulaData()->Enter(); }, "Valid1::Enter"},
+       [this] { Canvas().Parts().builders->FormulaData()->Enter(); }, "FormulaDataDialog::Enter"},
       {"Build Equation", 2, nullptr,
-       [this] { Find<QCheckBox>(QStringLiteral("Check3"))->click(); }, "SchemeCanvas::Check3"},
+       [this] { Find<QCheckBox>(QStringLiteral("Check3"))->click(); }, "BuilderRoutes::BuildSwitched"},
       {"Choose an answer in Build Equation", 1,
        [this] { Find<QCheckBox>(QStringLiteral("Check3"))->click(); },
        [this] { Click(Find(QStringLiteral("Option2"))); }, "SchemeCanvas::OptionClicked"},

@@ -47,8 +47,8 @@ namespace {
 // (the file dialog seam offers such files on purpose, and a typed scheme name may be one).
 bool Explained(const QString& line) {
   static const QStringList kExplained = {
-      QStringLiteral("tabulix.shell open refused:"),
-      QStringLiteral("tabulix.shell MainWindow::SharedSave:"),
+      QStringLiteral("tabulix.shell SchemeCommands::Open: refused:"),
+      QStringLiteral("tabulix.shell SchemeCommands::SaveShared:"),
       QStringLiteral("tabulix.shell SaveDialog::SaveTemplate:"),
   };
   for (const QString& prefix : kExplained) {
@@ -57,7 +57,7 @@ bool Explained(const QString& line) {
   // The monkey types numbers at the edge of the double range ("1e308" and more digits after
   // it read as infinity); the files cannot hold such a value, so the autosave of a scheme that
   // holds one is refused with the box named, and the previous LastSession stays.
-  return line.startsWith(QStringLiteral("tabulix.shell SchemeCanvas::CloseScheme autosave:")) &&
+  return line.startsWith(QStringLiteral("tabulix.shell AutosaveLastScheme:")) &&
          line.contains(QStringLiteral(" is out of range"));
 }
 

@@ -1,8 +1,10 @@
 // A trapped failure is logged as one line naming the handler and the failure.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QStringList>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/trap.h"
 
@@ -41,6 +43,23 @@ TEST_F(TrapTest, ActionsThatSucceedLogNothing) {
   EXPECT_TRUE(Trap(lcGraph(), "GraphWindow::CreateGraph", [&] { ++runs; }));
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(lines_.isEmpty());
+}
+
+TEST_F(TrapTest, ConnectedActionsGetTheSignalsArgumentsAndTheirFailuresAreLogged) {
+  QAction action;
+  action.setCheckable(true);
+  std::vector<bool> seen;
+  int plain = 0;
+  ConnectTrapped(&action, &QAction::triggered, &action, lcCanvas(), "LabelMenu::SetBorder", [&](bool on) {
+    seen.push_back(on);
+    if (!on) throw std::runtime_error("no label");
+  });
+  ConnectTrapped(&action, &QAction::triggered, &action, lcShell(), "TipDialog::NextTip", [&] { ++plain; });
+  action.trigger();  // checked
+  action.trigger();  // unchecked: the first action fails, the second still runs
+  EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+  EXPECT_EQ(plain, 2);
+  EXPECT_EQ(lines_, QStringList{QStringLiteral("tabulix.canvas LabelMenu::SetBorder: no label")});
 }
 
 }  // namespace
