@@ -37,7 +37,7 @@ Scheme FullScheme() {
     for (auto& name : p.legendNames) name = "Legend name text";
     for (auto& value : p.legendValues) value = "1234567.1234567";
   });
-  s.Formulas().anal = std::string(200, 'a');
+  s.Formulas().workingText = std::string(200, 'a');
   s.resolvedText = std::string(200, 'r');
   s.nextInput = 61;
   s.nextAnswer = 13;

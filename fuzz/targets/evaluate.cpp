@@ -13,8 +13,8 @@ tabulix::AngleUnits g_units;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static tabulix::EvalFunc eval([] { return g_units; });
-  static std::string anal;
-  eval.SetAnalysisSink(&anal);
+  static std::string workingText;
+  eval.SetAnalysisSink(&workingText);
   if (size == 0) return 0;
   g_units = tabulix::AngleUnits{(data[0] & 1) != 0, (data[0] & 2) != 0, (data[0] & 4) != 0};
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);

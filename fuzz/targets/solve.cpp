@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static tabulix::EvalFunc plain([] { return tabulix::AngleUnits{}; });
   plain.UseFastPath(false);
   tabulix::Scheme reference = scheme;
-  plain.SetAnalysisSink(&reference.Formulas().anal);
+  plain.SetAnalysisSink(&reference.Formulas().workingText);
   eval.Evaluate("1/0");  // both evaluators start from the same EvalMessage
   plain.Evaluate("1/0");
   bool settled = false;
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tabulix::fuzz::Require(scheme.AnswerText(n) == reference.AnswerText(n), "Solve gives the plain procedure's answers");
   }
   tabulix::fuzz::Require(scheme.resolvedText == reference.resolvedText, "the same equation box");
-  tabulix::fuzz::Require(scheme.Formulas().anal == reference.Formulas().anal, "the same working text");
+  tabulix::fuzz::Require(scheme.Formulas().workingText == reference.Formulas().workingText, "the same working text");
   tabulix::fuzz::Require(eval.EvalMessage() == plain.EvalMessage(), "the same EvalMessage");
   if (solved && settled) {
     const tabulix::Scheme before = scheme;
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int n = 1; n <= tabulix::Scheme::kAnswers; ++n) {
       tabulix::fuzz::Require(scheme.AnswerText(n) == before.AnswerText(n), "a settled scheme solved again keeps its answers");
     }
-    tabulix::fuzz::Require(scheme.resolvedText == before.resolvedText && scheme.Formulas().anal == before.Formulas().anal &&
+    tabulix::fuzz::Require(scheme.resolvedText == before.resolvedText && scheme.Formulas().workingText == before.Formulas().workingText &&
                                eval.EvalMessage() == message,
                            "a settled scheme solved again keeps its working texts");
   }

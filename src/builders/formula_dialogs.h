@@ -81,7 +81,7 @@ class AnalysisDialog : public SecondaryWindow {
   QLabel* Formula() const { return formula_; }
 
  signals:
-  // The dialog closed: Vortex.anal is emptied by whoever owns the scheme.
+  // The dialog closed: FormulaStore::workingText is emptied by whoever owns the scheme.
   void closedByUser();
 
  protected:

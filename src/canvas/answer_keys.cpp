@@ -147,7 +147,7 @@ void AnswerKeys::EvaluateInPlace(int n) {
     {
       // The working text goes to the scheme's store while this evaluation runs, however it ends.
       std::string* const sink = eval.AnalysisSink();
-      eval.SetAnalysisSink(&parts_.scheme.Formulas().anal);
+      eval.SetAnalysisSink(&parts_.scheme.Formulas().workingText);
       const auto restoreSink = qScopeGuard([&] { eval.SetAnalysisSink(sink); });
       result = eval.Evaluate(resolved);
     }

@@ -20,7 +20,7 @@ std::string FormulaHeaderEntry(int n, const std::string& formula) {
   return name + texts::kFormulaIs + formula;
 }
 
-std::array<std::string, Scheme::kAnswers> FormulaHeaderEntries(const Vortex& formulas) {
+std::array<std::string, Scheme::kAnswers> FormulaHeaderEntries(const FormulaStore& formulas) {
   std::array<std::string, Scheme::kAnswers> out;
   for (int n = 1; n <= Scheme::kAnswers; ++n) out[static_cast<size_t>(n - 1)] = FormulaHeaderEntry(n, formulas.V(n));
   return out;
@@ -44,7 +44,7 @@ FormulaHeader::FormulaHeader(QWidget* canvas) : QWidget(canvas) {
   hide();
 }
 
-void FormulaHeader::Fill(const Vortex& formulas, double widthTwips) {
+void FormulaHeader::Fill(const FormulaStore& formulas, double widthTwips) {
   const auto texts = FormulaHeaderEntries(formulas);
   const double columnWidth = std::max(0.0, (widthTwips - kEntryLeft - kProductWidth) / 3);
   for (int n = 1; n <= Scheme::kAnswers; ++n) {

@@ -15,7 +15,7 @@ namespace tabulix::canvas {
 // Entry n (1..12): "An = " and the formula, or "An - No Formula" for a formula shorter than
 // three characters. Answer 9 carries two blanks after its name ("A9  = ", "A9  - No Formula").
 std::string FormulaHeaderEntry(int n, const std::string& formula);
-std::array<std::string, Scheme::kAnswers> FormulaHeaderEntries(const Vortex& formulas);
+std::array<std::string, Scheme::kAnswers> FormulaHeaderEntries(const FormulaStore& formulas);
 
 class FormulaHeader : public QWidget {
  public:
@@ -26,7 +26,7 @@ class FormulaHeader : public QWidget {
   explicit FormulaHeader(QWidget* canvas);
 
   // Fills the twelve entries and places the strip: `widthTwips` wide at the canvas's top left.
-  void Fill(const Vortex& formulas, double widthTwips);
+  void Fill(const FormulaStore& formulas, double widthTwips);
   QLabel* Entry(int n) const { return entries_[static_cast<size_t>(n - 1)]; }
   QLabel* ProductName() const { return product_; }
 

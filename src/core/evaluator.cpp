@@ -223,7 +223,7 @@ void EvalFunc::EvaluateByText(std::string& out) {
       if (innerOpen_ == 0) {
         if (reduced) out.assign(innerResult_);
         else out.assign(innerText_);
-        if (anyReduction && anal_) anal_->assign(workText_);
+        if (anyReduction && workingText_) workingText_->assign(workText_);
         reducedAny_ = anyReduction;
         return;
       }
@@ -241,11 +241,11 @@ void EvalFunc::EvaluateByText(std::string& out) {
       anyReduction = true;
     }
   } catch (const EvaluationAborted&) {
-    if (anyReduction && anal_) anal_->assign(workText_);
+    if (anyReduction && workingText_) workingText_->assign(workText_);
     reducedAny_ = anyReduction;
     throw;
   }
-  if (anyReduction && anal_) anal_->assign(workText_);
+  if (anyReduction && workingText_) workingText_->assign(workText_);
   reducedAny_ = anyReduction;
   out.assign(evalMessage_);
 }
@@ -473,20 +473,20 @@ bool EvalFunc::EvaluateFast(std::string& out, const Trace* earlier) {
     return giveUp();
   }
   reducedAny_ = !topGroups_.empty();
-  if (anal_ && reducedAny_ && !deferAnalysis_) WriteAnalysis(workText_, topGroups_, *anal_);
+  if (workingText_ && reducedAny_ && !deferAnalysis_) WriteAnalysis(workText_, topGroups_, *workingText_);
   return true;
 }
 
-void EvalFunc::WriteAnalysis(const std::string& work, const std::vector<TopGroup>& groups, std::string& anal) {
+void EvalFunc::WriteAnalysis(const std::string& work, const std::vector<TopGroup>& groups, std::string& workingText) {
   // The working text after the last reduction: every outermost level replaced by its result.
-  anal.clear();
+  workingText.clear();
   size_t from = 0;
   for (const TopGroup& g : groups) {
-    anal.append(work, from, g.begin - from);
-    AppendFixed4Text(anal, g.result);
+    workingText.append(work, from, g.begin - from);
+    AppendFixed4Text(workingText, g.result);
     from = g.end;
   }
-  anal.append(work, from, std::string::npos);
+  workingText.append(work, from, std::string::npos);
 }
 
 bool EvalFunc::ReduceElems(size_t start, Fixed4& result) {

@@ -66,10 +66,10 @@ class EvalFunc {
   AngleUnits Angles() const { return angles_ ? angles_() : AngleUnits{}; }
   void SetObserver(EvalObserver* observer) { observer_ = observer; }
   EvalObserver* Observer() const { return observer_; }
-  // Where the working text goes after each bracket reduction (Vortex.anal); may be null. It is
+  // Where the working text goes after each bracket reduction (FormulaStore::workingText); may be null. It is
   // written once, when the evaluation ends: the same text that it would hold after each write.
-  void SetAnalysisSink(std::string* anal) { anal_ = anal; }
-  std::string* AnalysisSink() const { return anal_; }
+  void SetAnalysisSink(std::string* workingText) { workingText_ = workingText; }
+  std::string* AnalysisSink() const { return workingText_; }
   // While deferred, an evaluation on values that reduced a level leaves the analysis to its
   // trace (Trace::WriteAnalysis) instead of writing the sink; the text procedure still writes
   // it. For callers that evaluate many texts and keep only the last analysis.
@@ -90,7 +90,7 @@ class EvalFunc {
     std::vector<TopGroup> groups;
     bool valid = false;
     // The working text the evaluation left for the analysis (when it reduced a level).
-    void WriteAnalysis(std::string& anal) const { EvalFunc::WriteAnalysis(work, groups, anal); }
+    void WriteAnalysis(std::string& workingText) const { EvalFunc::WriteAnalysis(work, groups, workingText); }
   };
 
   // Evaluates a resolved expression. Throws EvaluationAborted past 100 token slots.
@@ -133,7 +133,7 @@ class EvalFunc {
   enum class LevelOutcome { Reduced, Unreduced, Error };
 
   bool EvaluateFast(std::string& out, const Trace* earlier);
-  static void WriteAnalysis(const std::string& work, const std::vector<TopGroup>& groups, std::string& anal);
+  static void WriteAnalysis(const std::string& work, const std::vector<TopGroup>& groups, std::string& workingText);
   bool ReduceElems(size_t start, Fixed4& result);
   void EvaluateByText(std::string& out);
   void FindInnermost(size_t from);
@@ -146,7 +146,7 @@ class EvalFunc {
 
   AngleSource angles_;
   EvalObserver* observer_ = nullptr;
-  std::string* anal_ = nullptr;
+  std::string* workingText_ = nullptr;
 
   std::string workText_;
   std::string evalMessage_;

@@ -12,11 +12,11 @@
 namespace tabulix {
 namespace {
 
-// Evaluations write their working text into this scheme's Vortex.anal while it runs.
+// Evaluations write their working text into this scheme's FormulaStore::workingText while it runs.
 class AnalysisScope {
  public:
   AnalysisScope(EvalFunc& eval, Scheme& scheme) : eval_(eval), saved_(eval.AnalysisSink()) {
-    eval_.SetAnalysisSink(&scheme.Formulas().anal);
+    eval_.SetAnalysisSink(&scheme.Formulas().workingText);
   }
   ~AnalysisScope() { eval_.SetAnalysisSink(saved_); }
   AnalysisScope(const AnalysisScope&) = delete;
@@ -45,8 +45,8 @@ void EvaluateFormula(Scheme& scheme, EvalFunc& eval, int n, std::string& result,
 struct PassOneResult {
   std::string resolved;
   std::string result;
-  std::string anal;       // the working text, when the text procedure reduced a level
-  EvalFunc::Trace trace;  // of the answer's last evaluation on values that reduced a level
+  std::string workingText;  // the working text, when the text procedure reduced a level
+  EvalFunc::Trace trace;    // of the answer's last evaluation on values that reduced a level
   bool reusable = false;
   bool reduced = false;
 };
@@ -56,12 +56,13 @@ struct PassOneResult {
 // and the text is written once, at the end.
 class AnalysisKeeper {
  public:
-  AnalysisKeeper(EvalFunc& eval, std::string& anal) : eval_(eval), anal_(anal), deferred_(eval.AnalysisDeferred()) {
+  AnalysisKeeper(EvalFunc& eval, std::string& workingText)
+      : eval_(eval), workingText_(workingText), deferred_(eval.AnalysisDeferred()) {
     eval_.DeferAnalysis(true);
   }
   ~AnalysisKeeper() {
     eval_.DeferAnalysis(deferred_);
-    if (pending_) pending_->WriteAnalysis(anal_);
+    if (pending_) pending_->WriteAnalysis(workingText_);
   }
   AnalysisKeeper(const AnalysisKeeper&) = delete;
   AnalysisKeeper& operator=(const AnalysisKeeper&) = delete;
@@ -76,7 +77,7 @@ class AnalysisKeeper {
       pending_ = &keep;
     } else {
       pending_ = nullptr;
-      if (copy) *copy = anal_;
+      if (copy) *copy = workingText_;
     }
   }
   // An answer took pass 1's result: its working text with it.
@@ -86,7 +87,7 @@ class AnalysisKeeper {
       pending_ = &memo.trace;
     } else {
       pending_ = nullptr;
-      anal_ = memo.anal;
+      workingText_ = memo.workingText;
     }
   }
   // An aborted evaluation that reduced a level wrote its working text last.
@@ -96,7 +97,7 @@ class AnalysisKeeper {
 
  private:
   EvalFunc& eval_;
-  std::string& anal_;
+  std::string& workingText_;
   bool deferred_;
   const EvalFunc::Trace* pending_ = nullptr;
 };
@@ -154,7 +155,7 @@ bool SolveOnce(Scheme& scheme, EvalFunc& eval, RecalcWorkspace& workspace, bool*
     for (PassOneResult& memo : passOne) memo.trace.valid = false;
     tracedUnits = units;
   }
-  AnalysisKeeper analysis(eval, scheme.Formulas().anal);
+  AnalysisKeeper analysis(eval, scheme.Formulas().workingText);
   try {
     for (int n = 1; n <= Scheme::kAnswers; ++n) {
       PassOneResult& memo = passOne[static_cast<size_t>(n - 1)];
@@ -166,7 +167,7 @@ bool SolveOnce(Scheme& scheme, EvalFunc& eval, RecalcWorkspace& workspace, bool*
       memo.reduced = eval.LastEvaluationReduced();
       memo.reusable = !eval.EvalError();
       same = same && memo.reusable;
-      analysis.Evaluated(memo.trace, &memo.anal);
+      analysis.Evaluated(memo.trace, &memo.workingText);
     }
     for (int n = 1; n <= Scheme::kAnswers; ++n) {
       if (scheme.Formula(n).size() <= 2) continue;

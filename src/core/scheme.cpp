@@ -17,7 +17,7 @@ void Scheme::TakeContent(Source&& other) {
   groups_ = other.groups_;
   heading_ = std::forward<Source>(other).heading_;
   pie_ = std::forward<Source>(other).pie_;
-  vortex_ = std::forward<Source>(other).vortex_;
+  formulaStore_ = std::forward<Source>(other).formulaStore_;
   gridShown_ = other.gridShown_;
   buildMode_ = other.buildMode_;
   activeAnswer_ = other.activeAnswer_;
@@ -57,7 +57,7 @@ Scheme& Scheme::operator=(Scheme&& other) noexcept {
 
 bool operator==(const Scheme& a, const Scheme& b) {
   return a.inputs_ == b.inputs_ && a.answers_ == b.answers_ && a.labels_ == b.labels_ && a.groups_ == b.groups_ &&
-         a.heading_ == b.heading_ && a.pie_ == b.pie_ && a.vortex_ == b.vortex_ && a.gridShown_ == b.gridShown_ &&
+         a.heading_ == b.heading_ && a.pie_ == b.pie_ && a.formulaStore_ == b.formulaStore_ && a.gridShown_ == b.gridShown_ &&
          a.activeAnswer_ == b.activeAnswer_ && a.nextInput == b.nextInput &&
          a.nextAnswer == b.nextAnswer && a.nextLabel == b.nextLabel && a.nextGroupBox == b.nextGroupBox &&
          a.rep == b.rep && a.trigPending == b.trigPending &&
@@ -99,7 +99,7 @@ void Scheme::SetAnswerText(int n, std::string_view text) {
 }
 
 void Scheme::SetFormula(int n, std::string_view formula) {
-  auto& v = vortex_.V(n);
+  auto& v = formulaStore_.V(n);
   if (v == formula) return;
   v.assign(formula);
   Notify(&SchemeListener::FormulaChanged, n);

@@ -1,7 +1,7 @@
 // The scheme model: one calculation document.
 //
 // A scheme holds fixed pools of 60 input boxes, 12 answer boxes and 20 labels, the heading,
-// the grid switch, 7 grouping boxes, the placed pie graph, the formula store `Vortex` and the
+// the grid switch, 7 grouping boxes, the placed pie graph, the formula store `FormulaStore` and the
 // counters that hand out box numbers. Places and sizes are in twips. Boxes are numbered from 1.
 //
 // The model is the truth: views show it and send edits to it. Every edit goes through one of the
@@ -105,18 +105,18 @@ struct PlacedPie {
   friend bool operator==(const PlacedPie&, const PlacedPie&) = default;
 };
 
-// The formula store: answer formulas V1..V12, the evaluator's working text `anal`, and the
+// The formula store: answer formulas V1..V12, the evaluator's working text, and the
 // nine section values of the placed pie in the order per11, per12, per13, per14, per15, per28,
 // per27, per26, per24.
-struct Vortex {
+struct FormulaStore {
   std::array<std::string, 12> formulas;  // V1..V12 at index 0..11
-  std::string anal;
+  std::string workingText;  // the evaluator's text after its last bracket reduction
   std::array<std::string, 9> sections = {"0", "0", "0", "0", "0", "0", "0", "0", "0"};
 
   std::string& V(int n) { return formulas[static_cast<size_t>(n - 1)]; }
   const std::string& V(int n) const { return formulas[static_cast<size_t>(n - 1)]; }
 
-  friend bool operator==(const Vortex&, const Vortex&) = default;
+  friend bool operator==(const FormulaStore&, const FormulaStore&) = default;
 };
 
 inline constexpr std::array<std::string_view, 9> kSectionFieldNames = {
@@ -182,8 +182,8 @@ class Scheme {
   const GroupBox& Group(int g) const { return groups_[Index(g)]; }
   const HeadingBox& Heading() const { return heading_; }
   const PlacedPie& Pie() const { return pie_; }
-  const Vortex& Formulas() const { return vortex_; }
-  Vortex& Formulas() { return vortex_; }
+  const FormulaStore& Formulas() const { return formulaStore_; }
+  FormulaStore& Formulas() { return formulaStore_; }
 
   // Edits: `edit` is called with the mutable part, then the listener hears of it once.
   template <class F> void EditInput(int n, F&& edit) { edit(inputs_[Index(n)]); Notify(&SchemeListener::InputChanged, n); }
@@ -200,7 +200,7 @@ class Scheme {
 
   const std::string& InputText(int n) const { return Input(n).text; }
   const std::string& AnswerText(int n) const { return Answer(n).text; }
-  const std::string& Formula(int n) const { return vortex_.V(n); }
+  const std::string& Formula(int n) const { return formulaStore_.V(n); }
 
   bool GridShown() const { return gridShown_; }
   void SetGridShown(bool shown);
@@ -257,7 +257,7 @@ class Scheme {
   std::array<GroupBox, kGroupBoxes> groups_{};
   HeadingBox heading_;
   PlacedPie pie_;
-  Vortex vortex_;
+  FormulaStore formulaStore_;
   bool gridShown_ = false;
   bool buildMode_ = false;
   int activeAnswer_ = 0;

@@ -86,10 +86,10 @@ Analysis AnalyzeFormula(Scheme& scheme, EvalFunc& eval, int n) {
   result.formula = formula;
 
   const std::string resolved = Mind(scheme, formula);
-  std::string& anal = scheme.Formulas().anal;
-  anal.clear();
+  std::string& workingText = scheme.Formulas().workingText;
+  workingText.clear();
   std::string* const saved = eval.AnalysisSink();
-  eval.SetAnalysisSink(&anal);
+  eval.SetAnalysisSink(&workingText);
   bool bracketFailed = false;
   std::string_view hint;
   try {
@@ -105,7 +105,7 @@ Analysis AnalyzeFormula(Scheme& scheme, EvalFunc& eval, int n) {
   }
   eval.SetAnalysisSink(saved);
 
-  result.simplified = anal.empty() ? resolved : SpaceOperators(anal);
+  result.simplified = workingText.empty() ? resolved : SpaceOperators(workingText);
   if (OperatorKinds(formula) > 1 && formula.find('(') == std::string::npos) {
     result.verdict = texts::kConsiderBrackets;
     result.advice = true;

@@ -52,7 +52,7 @@ struct Analysis {
 std::string SpaceOperators(std::string_view text);
 // How many of "+", "*", "-", "/", "^" occur at least once.
 int OperatorKinds(std::string_view formula);
-// Resolves and evaluates V(n) with an empty Vortex.anal and reads what the evaluation left.
+// Resolves and evaluates V(n) with an empty FormulaStore::workingText and reads what the evaluation left.
 // The evaluation may report a bracket error through the evaluator's observer, as any does.
 Analysis AnalyzeFormula(Scheme& scheme, EvalFunc& eval, int n);
 

@@ -64,7 +64,7 @@ builders::AnalysisDialog* FormulaCommands::ResultsDialog() {
     results_ = new builders::AnalysisDialog(services_.dialogParent);
     // Closing the analysis empties the evaluator's working text of the open scheme.
     connect(results_, &builders::AnalysisDialog::closedByUser, this, [this] {
-      if (SchemeCanvas* canvas = services_.canvas ? services_.canvas() : nullptr) canvas->scheme().Formulas().anal.clear();
+      if (SchemeCanvas* canvas = services_.canvas ? services_.canvas() : nullptr) canvas->scheme().Formulas().workingText.clear();
     });
     results_->CentreOverParent();
   }

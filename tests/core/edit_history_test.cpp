@@ -53,7 +53,7 @@ TEST(EditHistory, SchemeEqualityCoversTheWholeContentButNotTheWorkingState) {
       [](Scheme& s) { s.EditHeading([](HeadingBox& h) { h.shown = true; }); },
       [](Scheme& s) { s.EditPie([](PlacedPie& p) { p.legendValues[8] = "1"; }); },
       [](Scheme& s) { s.Formulas().sections[8] = "2"; },
-      [](Scheme& s) { s.Formulas().anal = "a"; },
+      [](Scheme& s) { s.Formulas().workingText = "a"; },
       [](Scheme& s) { s.SetFormula(12, "1"); },
       [](Scheme& s) { s.SetGridShown(true); },
       [](Scheme& s) { s.UnselectAnswers(); },

@@ -94,16 +94,16 @@ class RecordingObserver : public EvalObserver {
 TEST(Evaluate, ReportsSideEffectsToItsObserver) {
   RecordingObserver observer;
   EvalFunc eval = MakeEval(kDegrees, &observer);
-  std::string anal;
-  eval.SetAnalysisSink(&anal);
+  std::string workingText;
+  eval.SetAnalysisSink(&workingText);
 
   EXPECT_EQ(eval.Evaluate("((2 + 3) * 4) - 1"), "19");
-  EXPECT_EQ(anal, "20-1");  // the working text after the last bracket reduction
+  EXPECT_EQ(workingText, "20-1");  // the working text after the last bracket reduction
   EXPECT_TRUE(observer.calls.empty());
   EXPECT_EQ(eval.Evaluate("2*(1N1)+(3)"), "2*1N1+3");
-  EXPECT_EQ(anal, "2*1N1+3");
+  EXPECT_EQ(workingText, "2*1N1+3");
   EXPECT_EQ(eval.Evaluate("7"), "7");
-  EXPECT_EQ(anal, "2*1N1+3");  // nothing reduced, nothing written
+  EXPECT_EQ(workingText, "2*1N1+3");  // nothing reduced, nothing written
 
   EXPECT_EQ(eval.Evaluate("(2+3"), "Missing  )");
   EXPECT_EQ(eval.Evaluate("2+3)"), "Missing  (");
@@ -112,7 +112,7 @@ TEST(Evaluate, ReportsSideEffectsToItsObserver) {
   observer.calls.clear();
   EXPECT_EQ(eval.Evaluate("2+x"), "Missing  (");  // the last failure's text
   EXPECT_THAT(observer.calls, ::testing::ElementsAre("invalid:2+X"));
-  EXPECT_EQ(anal, "2*1N1+3");  // no reduction happened since
+  EXPECT_EQ(workingText, "2*1N1+3");  // no reduction happened since
 }
 
 TEST(Evaluate, EvalMessageCarriesOverUntilTheNextFailure) {

@@ -86,7 +86,7 @@ TEST_F(Recalc, SolveLeavesTheLastWorkingTextInTheFormulaStore) {
   s.SetInputText(3, "4");
   Solve(s, eval, recalc);
   EXPECT_EQ(s.AnswerText(1), "12");
-  EXPECT_EQ(s.Formulas().anal, "3*4");
+  EXPECT_EQ(s.Formulas().workingText, "3*4");
 }
 
 TEST_F(Recalc, DecimalPlacesRewriteTheDisplayUntilTheNextRecalculation) {
@@ -147,7 +147,7 @@ void ExpectSolveAgreesWithThePlainProcedure(Scheme a, AngleUnits units, int roun
   EvalFunc evalA([&current] { return current; });
   EvalFunc evalB([&current] { return current; });
   evalB.UseFastPath(false);
-  evalB.SetAnalysisSink(&b.Formulas().anal);
+  evalB.SetAnalysisSink(&b.Formulas().workingText);
   const char* values[] = {"2", "3.5", "-1.25", "0", "0.5", "12abc", "90", "7", "-0", "1E3", "", "45"};
   for (int round = 0; round < rounds; ++round) {
     bool abortedB = false;
@@ -165,7 +165,7 @@ void ExpectSolveAgreesWithThePlainProcedure(Scheme a, AngleUnits units, int roun
     }
     ASSERT_EQ(solvedA, !abortedB) << "round " << round;
     for (int n = 1; n <= 12; ++n) ASSERT_EQ(a.AnswerText(n), b.AnswerText(n)) << a.Formula(n) << " round " << round;
-    ASSERT_EQ(a.Formulas().anal, b.Formulas().anal) << "round " << round;
+    ASSERT_EQ(a.Formulas().workingText, b.Formulas().workingText) << "round " << round;
     ASSERT_EQ(a.resolvedText, b.resolvedText);
     ASSERT_EQ(evalA.EvalMessage(), evalB.EvalMessage());
     // A keystroke: one input changes.
@@ -269,7 +269,7 @@ TEST(Solve, TheWorkspaceKeptFreshOrSharedChangesNoResult) {
       s.SetInputText(1 + round * 7, std::to_string(round * 3) + ".25");
       Solve(s, eval, recalc);
       for (int n = 1; n <= 12; ++n) seen.push_back(s.AnswerText(n));
-      seen.push_back(s.Formulas().anal);
+      seen.push_back(s.Formulas().workingText);
       seen.push_back(eval.EvalMessage());
     }
     return seen;
@@ -303,7 +303,7 @@ TEST(Solve, ASettledSchemeSolvedAgainStaysAsItIs) {
       EXPECT_TRUE(again);
       for (int n = 1; n <= 12; ++n) ASSERT_EQ(s.AnswerText(n), before.AnswerText(n)) << s.Formula(n);
       ASSERT_EQ(s.resolvedText, before.resolvedText);
-      ASSERT_EQ(s.Formulas().anal, before.Formulas().anal);
+      ASSERT_EQ(s.Formulas().workingText, before.Formulas().workingText);
       ASSERT_EQ(eval.EvalMessage(), messageBefore);
       break;
     }

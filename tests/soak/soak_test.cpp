@@ -113,7 +113,7 @@ std::string Difference(const Scheme& a, const Scheme& b) {
   if (!(a.Heading() == b.Heading())) note("heading", a.Heading().text, b.Heading().text);
   if (!(a.Pie() == b.Pie())) note("pie", std::to_string(a.Pie().shown), std::to_string(b.Pie().shown));
   if (!(a.Formulas().sections == b.Formulas().sections)) note("sections", a.Formulas().sections[0], b.Formulas().sections[0]);
-  if (a.Formulas().anal != b.Formulas().anal) note("anal", a.Formulas().anal, b.Formulas().anal);
+  if (a.Formulas().workingText != b.Formulas().workingText) note("workingText", a.Formulas().workingText, b.Formulas().workingText);
   if (a.resolvedText != b.resolvedText) note("equation box", a.resolvedText, b.resolvedText);
   const int ca[] = {a.nextInput, a.nextAnswer, a.nextLabel, a.nextGroupBox, a.rep, a.ActiveAnswer(), a.trigPending, a.GridShown()};
   const int cb[] = {b.nextInput, b.nextAnswer, b.nextLabel, b.nextGroupBox, b.rep, b.ActiveAnswer(), b.trigPending, b.GridShown()};
@@ -677,7 +677,7 @@ class Soak {
         if (ab) {
           const builders::Analysis analysis = builders::AnalyzeFormula(scheme_, eval_, ab);
           Expect(!analysis.verdict.empty(), op_ + ": the analysis has no verdict");
-          scheme_.Formulas().anal.clear();  // the analysis window closed
+          scheme_.Formulas().workingText.clear();  // the analysis window closed
         }
         break;
     }
@@ -702,7 +702,7 @@ class Soak {
     }
     s.nextAnswer = shown + 1;
     s.resolvedText.clear();
-    s.Formulas().anal.clear();
+    s.Formulas().workingText.clear();
     return s;
   }
 

@@ -137,9 +137,9 @@ TEST_F(FormulaCommandsTest, AnalyzeShowsTheSimplifiedExpressionAndVerdict) {
   EXPECT_TRUE(results->Advice()->isVisible());
   EXPECT_EQ(results->Advice()->text(), QStringLiteral("Place brackets around operations to be performed first."));
 
-  Model().Formulas().anal = "x";
+  Model().Formulas().workingText = "x";
   results->reject();  // closing empties the working text
-  EXPECT_EQ(Model().Formulas().anal, "");
+  EXPECT_EQ(Model().Formulas().workingText, "");
 }
 
 TEST_F(FormulaCommandsTest, BracketErrorOpensTheHintAndColoursTheFormulaBox) {

@@ -34,7 +34,7 @@ std::string Difference(const Scheme& a, const Scheme& b) {
   for (int g = 1; g <= Scheme::kGroupBoxes; ++g) note(a.Group(g) == b.Group(g), "G" + std::to_string(g));
   note(a.Heading() == b.Heading(), "heading");
   note(a.Pie() == b.Pie(), "pie");
-  note(a.Formulas().anal == b.Formulas().anal, "anal");
+  note(a.Formulas().workingText == b.Formulas().workingText, "workingText");
   note(a.Formulas().sections == b.Formulas().sections, "sections");
   note(a.GridShown() == b.GridShown(), "grid");
   note(a.ActiveAnswer() == b.ActiveAnswer(), "AB");
