@@ -305,7 +305,7 @@ StepDialog::StepDialog(Services services, QWidget* parent)
   // The operator images: a column at the right, then "Quick Help".
   const double imagesLeft = 6960;
   for (size_t i = 0; i < kWizardOperators.size(); ++i) {
-    const WizardOperator& op = kWizardOperators[i];
+    const WizardEntry& op = kWizardOperators[i];
     const QString caption = op.function ? Q(op.text).remove(QStringLiteral("())")).remove(QLatin1Char('('))
                                         : Q(op.text).trimmed();
     ChromeButton* image = AddButton(caption, Q(op.tip), imagesLeft, 60 + 390.0 * i, 1260, 360);
@@ -317,7 +317,8 @@ StepDialog::StepDialog(Services services, QWidget* parent)
     image->setPalette(palette);
     connect(image, &ChromeButton::clicked, this, [this, i] { ClickOperator(static_cast<int>(i)); });
   }
-  ChromeButton* quick = AddButton(QStringLiteral("?"), Q(texts::kQuickHelp), imagesLeft, 60 + 390.0 * 12, 1260, 360);
+  ChromeButton* quick = AddButton(QStringLiteral("?"), Q(texts::kQuickHelp), imagesLeft,
+                                  60 + 390.0 * static_cast<double>(kWizardOperators.size()), 1260, 360);
   quick->setObjectName(QStringLiteral("opHelp"));
   quick->setFont(Arial(9.75, true));
   connect(quick, &ChromeButton::clicked, this, &StepDialog::OpenHelp);

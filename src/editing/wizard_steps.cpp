@@ -17,7 +17,7 @@ WizardKey FilterWizardKey(char32_t c, bool brackets) {
   }
 }
 
-int AppendOperator(std::string& line, const WizardOperator& op) {
+int AppendOperator(std::string& line, const WizardEntry& op) {
   line += op.text;
   const int end = static_cast<int>(line.size());
   return op.function ? end - 2 : end;

@@ -454,7 +454,7 @@ class Soak {
         const int m = Pick(1, Scheme::kAnswers);
         Recorded("Click&Build", [&] { build.ClickAnswer(m); }, key);
       } else {
-        const auto press = static_cast<builders::BuildKey>(Pick(0, static_cast<int>(builders::BuildKey::Backspace)));
+        const auto press = static_cast<Tile>(Pick(0, kTileCount - 1));
         Recorded("Click&Build", [&] { build.Press(press); }, key);
       }
     }
@@ -474,7 +474,13 @@ class Soak {
     const bool answer = Chance(30);
     const int n = answer ? InUseAnswer() : InUseInput();
     if (n == 0) return;
-    const auto tile = static_cast<builders::DropTile>(Pick(0, static_cast<int>(builders::DropTile::Discard)));
+    static const std::vector<Tile> targets = [] {
+      std::vector<Tile> out;
+      for (const OperatorRow& row : kOperators)
+        if (row.drop != DropAction::None) out.push_back(row.tile);
+      return out;
+    }();
+    const Tile tile = targets[static_cast<size_t>(Pick(0, static_cast<int>(targets.size()) - 1))];
     Begin("drop " + builders::TrackerName({answer, n}) + " on tile " + std::to_string(static_cast<int>(tile)));
     const Scheme before = scheme_;
     builders::DropOutcome outcome;
@@ -508,7 +514,7 @@ class Soak {
           break;
         }
         case 1:
-          builders::AppendOperator(line, builders::kWizardOperators[static_cast<size_t>(Pick(0, 11))]);
+          builders::AppendOperator(line, kWizardOperators[static_cast<size_t>(Pick(0, static_cast<int>(kWizardOperators.size()) - 1))]);
           break;
         case 2: steps.TakeStep(line); break;
         case 3:
