@@ -3,13 +3,12 @@
 // top-left corner on the pressed point.
 #pragma once
 
+#include "core/box_kind.h"
 #include "editing/canvas_geometry.h"
 
 namespace tabulix::canvas {
 
 class CanvasParts;
-
-enum class ComponentKind { Input, Label, Answer };
 
 class Placement {
  public:
@@ -18,7 +17,7 @@ class Placement {
   // Shows the next input, label or answer at the crosshair and gives it the focus; a new answer
   // also shows its option button and becomes the active answer. A full pool warns. The counter
   // advances in every case.
-  void PlaceComponent(ComponentKind kind);
+  void PlaceComponent(BoxKind kind);
 
   TwipPoint Crosshair() const { return crosshair_; }
   // The crosshair goes to (x - 80, y - 130) of a left press at (x, y).

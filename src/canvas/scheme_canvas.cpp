@@ -69,13 +69,13 @@ SchemeCanvas::SchemeCanvas(tabulix::CanvasServices services, QWidget* parent) : 
     try {
       switch (image) {
         case ToolImage::AddInput:
-          history.Record(texts::kAddInputBox, [this] { parts_->placement->PlaceComponent(ComponentKind::Input); });
+          history.Record(texts::kAddInputBox, [this] { parts_->placement->PlaceComponent(BoxKind::Input); });
           break;
         case ToolImage::AddLabel:
-          history.Record(texts::kAddLabels, [this] { parts_->placement->PlaceComponent(ComponentKind::Label); });
+          history.Record(texts::kAddLabels, [this] { parts_->placement->PlaceComponent(BoxKind::Label); });
           break;
         case ToolImage::AddAnswer:
-          history.Record(texts::kAddAnswerBox, [this] { parts_->placement->PlaceComponent(ComponentKind::Answer); });
+          history.Record(texts::kAddAnswerBox, [this] { parts_->placement->PlaceComponent(BoxKind::Answer); });
           break;
         case ToolImage::SaveScheme: emit saveSchemeRequested(); break;
         case ToolImage::Recalculate: history.Record(texts::kRecalculateAnswer, [this] { parts_->Recalculate(); }); break;

@@ -338,7 +338,7 @@ class Soak {
   void PlaceOneBox(int kind) {
     static const char* names[] = {"Add Input Box", "Add Labels", "Add Answer Box"};
     Begin(names[kind]);
-    const PoolKind pool = kind == 0 ? PoolKind::Input : kind == 1 ? PoolKind::Label : PoolKind::Answer;
+    const BoxKind pool = kind == 0 ? BoxKind::Input : kind == 1 ? BoxKind::Label : BoxKind::Answer;
     const int counter = kind == 0 ? scheme_.nextInput : kind == 1 ? scheme_.nextLabel : scheme_.nextAnswer;
     const int size = kind == 0 ? Scheme::kInputs : kind == 1 ? Scheme::kLabels : Scheme::kAnswers;
     const Scheme before = scheme_;
