@@ -16,6 +16,12 @@ namespace tabulix::builders {
 namespace {
 
 using texts::Q;
+using editing::AppendOperator;
+using editing::EnterFormula;
+using editing::FilterWizardKey;
+using editing::InsertAtCaret;
+using editing::WizardKey;
+using editing::WizardSteps;
 
 QFont Arial(double points, bool bold = false) { return look::Font(QStringLiteral("Arial"), points, bold); }
 

@@ -92,7 +92,7 @@ void BuilderRoutes::Backspace() {
 void BuilderRoutes::Solve() {
   if (!parts_.services.eval) return;
   Trap(lcBuilders(), "SchemeCanvas::Solve", [&] {
-    builders::ClickBuild::SolveOutcome outcome;
+    editing::ClickBuild::SolveOutcome outcome;
     parts_.history.Record(kBuildStep, [&] { outcome = build_.Solve(*parts_.services.eval); }, BuildKey());
     if (outcome.answer == 0) return;
     emit parts_.canvas.formulaBoxText(QString::fromStdString(outcome.formula));
@@ -110,9 +110,9 @@ void BuilderRoutes::Dropped(BoxId box, Tile tile) {
   Trap(lcBuilders(), "SchemeCanvas::OperatorDrop", [&] {
     const CanvasServices& services = parts_.services;
     const std::string tracker = services.trackerText ? services.trackerText().toStdString() : std::string();
-    builders::DropOutcome outcome;
+    editing::DropOutcome outcome;
     parts_.history.Record(kDropStep, [&] {
-      outcome = builders::DropOnTile(parts_.scheme, {box.kind == BoxKind::Answer, box.n}, tile, tracker);
+      outcome = editing::DropOnTile(parts_.scheme, {box.kind == BoxKind::Answer, box.n}, tile, tracker);
     });
     if (outcome.failed) {
       if (services.messages) services.messages->Warning(Q(builders::texts::kMemoryOverflow));

@@ -20,6 +20,10 @@
 #include "platform/trap.h"
 
 namespace tabulix::canvas {
+
+using editing::TwipPoint;
+using editing::kHeadingPlace;
+
 namespace {
 
 QLabel* MakeCross(QWidget* canvas) {

@@ -8,6 +8,11 @@
 
 namespace tabulix::canvas {
 
+using editing::BackingStripPlace;
+using editing::PlaceOf;
+using editing::TilePlace;
+using editing::TwipRect;
+
 OperatorColumn::OperatorColumn(QWidget* canvas) {
   strip_ = new QLabel(canvas);
   strip_->setObjectName(QStringLiteral("Label2"));

@@ -7,6 +7,10 @@
 
 namespace tabulix::canvas {
 
+using editing::TwipPoint;
+using editing::kCrossSize;
+using editing::kPlaceOffset;
+
 Placement::Placement(CanvasParts& parts) : parts_(parts) { ShowCrosshair(); }
 
 void Placement::ShowCrosshair() {

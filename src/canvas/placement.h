@@ -19,15 +19,15 @@ class Placement {
   // advances in every case.
   void PlaceComponent(BoxKind kind);
 
-  TwipPoint Crosshair() const { return crosshair_; }
+  editing::TwipPoint Crosshair() const { return crosshair_; }
   // The crosshair goes to (x - 80, y - 130) of a left press at (x, y).
-  void MoveCrosshairFor(TwipPoint press);
+  void MoveCrosshairFor(editing::TwipPoint press);
 
  private:
   void ShowCrosshair();
 
   CanvasParts& parts_;
-  TwipPoint crosshair_ = kCrossStart;
+  editing::TwipPoint crosshair_ = editing::kCrossStart;
 };
 
 }  // namespace tabulix::canvas

@@ -27,6 +27,11 @@
 using tabulix::LogTrapped;
 using tabulix::Twips;
 using namespace tabulix::canvas;
+using tabulix::editing::BandSelection;
+using tabulix::editing::GridLine;
+using tabulix::editing::GridLines;
+using tabulix::editing::ToolImage;
+using tabulix::editing::kHeadingMargin;
 
 // The icons are compiled into the static UI library; this pulls them into every program.
 static void InitCanvasResources() { Q_INIT_RESOURCE(canvas); }
@@ -209,7 +214,7 @@ void SchemeCanvas::SetAllLabelBorders(bool on) {
 void SchemeCanvas::CloseFormulaData() { parts_->builders->CloseFormulaData(); }
 
 bool SchemeCanvas::SaveSchemeEnabled() const {
-  return parts_->tools->Image(tabulix::canvas::ToolImage::SaveScheme)->isEnabled();
+  return parts_->tools->Image(ToolImage::SaveScheme)->isEnabled();
 }
 
 void SchemeCanvas::SetAllLabelsBold(bool on) {

@@ -1,6 +1,6 @@
 #include "canvas_geometry.h"
 
-namespace tabulix::canvas {
+namespace tabulix::editing {
 namespace {
 
 constexpr double kTileWidth = 705;
@@ -112,4 +112,4 @@ bool OpensOperateMenu(TwipPoint press, TwipPoint pointer) {
   return pointer.x > press.x + 200 && pointer.y > press.y + 200;
 }
 
-}  // namespace tabulix::canvas
+}  // namespace tabulix::editing

@@ -9,7 +9,7 @@
 #include "core/operators.h"
 #include "core/selection.h"
 
-namespace tabulix::canvas {
+namespace tabulix::editing {
 
 struct TwipPoint {
   double x = 0, y = 0;
@@ -117,4 +117,4 @@ class BandSelection {
   bool drawn_ = false;
 };
 
-}  // namespace tabulix::canvas
+}  // namespace tabulix::editing

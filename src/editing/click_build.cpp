@@ -5,7 +5,7 @@
 #include "core/resolution.h"
 #include "core/scheme.h"
 
-namespace tabulix::builders {
+namespace tabulix::editing {
 
 std::string WrapLastOperand(std::string_view text, std::string_view marker) {
   std::string s(text);
@@ -95,4 +95,4 @@ ClickBuild::SolveOutcome ClickBuild::Solve(EvalFunc& eval) {
   return outcome;
 }
 
-}  // namespace tabulix::builders
+}  // namespace tabulix::editing

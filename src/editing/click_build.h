@@ -16,7 +16,7 @@ class Scheme;
 class EvalFunc;
 }  // namespace tabulix
 
-namespace tabulix::builders {
+namespace tabulix::editing {
 
 // Wraps the last operand of `text` as the Square Root tile ("R)") and the Square key ("SQ)")
 // do: the last three characters taken as the operand, or a group closed by ")" balanced by
@@ -53,4 +53,4 @@ class ClickBuild {
   Scheme& scheme_;
 };
 
-}  // namespace tabulix::builders
+}  // namespace tabulix::editing

@@ -5,7 +5,7 @@
 #include "core/numeric_text.h"
 #include "core/resolution.h"
 
-namespace tabulix::builders {
+namespace tabulix::editing {
 namespace {
 
 const std::string& SourceText(const Scheme& scheme, DropSource source) {
@@ -75,4 +75,4 @@ DropOutcome DropOnTile(Scheme& scheme, DropSource source, Tile tile, const std::
   return outcome;
 }
 
-}  // namespace tabulix::builders
+}  // namespace tabulix::editing

@@ -21,7 +21,7 @@
 #include "core/operators.h"
 #include "core/scheme.h"
 
-namespace tabulix::builders {
+namespace tabulix::editing {
 
 struct DropSource {
   bool answer = false;  // an answer box A<n>, else an input box T<n>
@@ -40,4 +40,4 @@ struct DropOutcome {
 
 DropOutcome DropOnTile(Scheme& scheme, DropSource source, Tile tile, const std::string& tracker);
 
-}  // namespace tabulix::builders
+}  // namespace tabulix::editing

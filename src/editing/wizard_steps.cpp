@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tabulix::builders {
+namespace tabulix::editing {
 
 WizardKey FilterWizardKey(char32_t c, bool brackets) {
   if (c == U'\r' || c == U'\n') return WizardKey::TakeStep;
@@ -63,4 +63,4 @@ void WizardSteps::Clear() {
   for (std::string& step : steps_) step.clear();
 }
 
-}  // namespace tabulix::builders
+}  // namespace tabulix::editing

@@ -13,7 +13,7 @@
 
 #include "core/operators.h"
 
-namespace tabulix::builders {
+namespace tabulix::editing {
 
 // What a typed character does in the wizard's entry line (after it was made upper case).
 enum class WizardKey { Pass, Swallow, BracketMessage, TakeStep };
@@ -52,4 +52,4 @@ class WizardSteps {
   std::array<std::string, kListed> steps_{};
 };
 
-}  // namespace tabulix::builders
+}  // namespace tabulix::editing

@@ -15,14 +15,8 @@
 #include "editing/click_build.h"
 #include "editing/operator_drop.h"
 
-namespace tabulix {
+namespace tabulix::editing {
 namespace {
-
-using builders::ClickBuild;
-using builders::DropOnTile;
-using builders::DropOutcome;
-using canvas::PlaceOf;
-using canvas::TwipRect;
 
 // Inputs 1 and 2 hold a and d; answer 1 is in use and active.
 Scheme WithOperands(const std::string& a, const std::string& d) {
@@ -156,14 +150,14 @@ TEST(OperatorTable, SpotsGiveEachTileItsPlace) {
 TEST(OperatorTable, ShownTilesNeitherOverlapNorLeaveTheStrip) {
   const double w = 24000;
   for (bool building : {false, true}) {
-    const TwipRect strip = canvas::BackingStripPlace(w, 15000, building);
+    const TwipRect strip = BackingStripPlace(w, 15000, building);
     for (const OperatorRow& a : kOperators) {
-      const canvas::TilePlace pa = PlaceOf(a.tile, w, building);
+      const TilePlace pa = PlaceOf(a.tile, w, building);
       if (!pa.shown) continue;
       EXPECT_GE(pa.rect.left, strip.left) << a.tip;
       EXPECT_LE(pa.rect.left + pa.rect.width, strip.left + strip.width) << a.tip;
       for (const OperatorRow& b : kOperators) {
-        const canvas::TilePlace pb = PlaceOf(b.tile, w, building);
+        const TilePlace pb = PlaceOf(b.tile, w, building);
         if (a.tile >= b.tile || !pb.shown) continue;
         const bool apart = pa.rect.left + pa.rect.width <= pb.rect.left || pb.rect.left + pb.rect.width <= pa.rect.left ||
                            pa.rect.top + pa.rect.height <= pb.rect.top || pb.rect.top + pb.rect.height <= pa.rect.top;
@@ -174,4 +168,4 @@ TEST(OperatorTable, ShownTilesNeitherOverlapNorLeaveTheStrip) {
 }
 
 }  // namespace
-}  // namespace tabulix
+}  // namespace tabulix::editing

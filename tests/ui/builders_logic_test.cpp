@@ -13,7 +13,7 @@
 #include "core/resolution.h"
 #include "core/scheme.h"
 
-namespace tabulix::builders {
+namespace tabulix::editing {
 namespace {
 
 // A scheme with answers 1..3 in use and answer `active` selected.
@@ -445,4 +445,4 @@ TEST(WizardStepsTest, KeyFilterAndOperatorImages) {
 }
 
 }  // namespace
-}  // namespace tabulix::builders
+}  // namespace tabulix::editing

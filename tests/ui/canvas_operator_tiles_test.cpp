@@ -33,7 +33,7 @@ TEST_F(OperatorTiles, EveryRowsPictureShowsOnItsTile) {
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->toolTip().toStdString(), row.tip);
     EXPECT_TRUE(tile->isVisible());
-    const canvas::TwipRect place = canvas::PlaceOf(row.tile, kWidth, true).rect;
+    const editing::TwipRect place = editing::PlaceOf(row.tile, kWidth, true).rect;
     EXPECT_EQ(tile->geometry(), Twips::ToPixels(place.left, place.top, place.width, place.height));
     EXPECT_TRUE(DrawsSomething(tile));
   }
