@@ -17,6 +17,10 @@ namespace tabulix::builders {
 namespace {
 
 using texts::Q;
+using editing::Analysis;
+using editing::DroppedInFormulaData;
+using editing::EnterFormula;
+using editing::RevealFormula;
 
 QLabel* AddText(QWidget* body, const QString& text, const QString& name, double left, double top, double width,
                 double height, double points = 8.25, bool bold = false) {
@@ -82,7 +86,7 @@ void FormulaDataDialog::Enter() {
 void FormulaDataDialog::ClearFormula() {
   if (!Scheme::ValidAnswer(n_)) return;
   Trap(lcBuilders(), "FormulaDataDialog::ClearFormula", [this] {
-    Recorded("Clear Formula", [&] { builders::ClearFormulaData(scheme_, n_); });
+    Recorded("Clear Formula", [&] { editing::ClearFormulaData(scheme_, n_); });
     field_->clear();
     info_->setText(Q(texts::ClearedAnswerInfo(n_)));
   });

@@ -71,7 +71,7 @@ class AnalysisDialog : public SecondaryWindow {
  public:
   explicit AnalysisDialog(QWidget* parent);
 
-  void ShowAnalysis(const Analysis& analysis);
+  void ShowAnalysis(const editing::Analysis& analysis);
   // The evaluator's bracket check failed: hint "Missing (" or "Missing )", the checked text.
   void ShowBracketHint(const QString& hint, const QString& workText);
 

@@ -17,6 +17,12 @@ namespace tabulix::builders {
 namespace {
 
 using texts::Q;
+using editing::AppendOperator;
+using editing::EnterFormula;
+using editing::FilterWizardKey;
+using editing::InsertAtCaret;
+using editing::WizardKey;
+using editing::WizardSteps;
 
 QFont Arial(double points, bool bold = false) { return look::Font(QStringLiteral("Arial"), points, bold); }
 
@@ -308,7 +314,7 @@ StepDialog::StepDialog(Services services, QWidget* parent)
   // The operator images: a column at the right, then "Quick Help".
   const double imagesLeft = 6960;
   for (size_t i = 0; i < kWizardOperators.size(); ++i) {
-    const WizardOperator& op = kWizardOperators[i];
+    const WizardEntry& op = kWizardOperators[i];
     const QString caption = op.function ? Q(op.text).remove(QStringLiteral("())")).remove(QLatin1Char('('))
                                         : Q(op.text).trimmed();
     ChromeButton* image = AddButton(caption, Q(op.tip), imagesLeft, 60 + 390.0 * i, 1260, 360);
@@ -320,7 +326,8 @@ StepDialog::StepDialog(Services services, QWidget* parent)
     image->setPalette(palette);
     connect(image, &ChromeButton::clicked, this, [this, i] { ClickOperator(static_cast<int>(i)); });
   }
-  ChromeButton* quick = AddButton(QStringLiteral("?"), Q(texts::kQuickHelp), imagesLeft, 60 + 390.0 * 12, 1260, 360);
+  ChromeButton* quick = AddButton(QStringLiteral("?"), Q(texts::kQuickHelp), imagesLeft,
+                                  60 + 390.0 * static_cast<double>(kWizardOperators.size()), 1260, 360);
   quick->setObjectName(QStringLiteral("opHelp"));
   quick->setFont(Arial(9.75, true));
   connect(quick, &ChromeButton::clicked, this, &StepDialog::OpenHelp);

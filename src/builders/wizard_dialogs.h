@@ -94,7 +94,7 @@ class StepDialog : public SecondaryWindow {
   ChromeButton* EditLink(int n) const { return edits_[static_cast<size_t>(n - 1)]; }
   ChromeButton* DoneButton() const { return done_; }
   int AnswerNumber() const { return k_; }
-  const WizardSteps& Steps() const { return model_; }
+  const editing::WizardSteps& Steps() const { return model_; }
   EditStepDialog* StepEditor() const { return step2_; }
   MessBox* Messages() const { return mess_; }
   WizardHelp* Help() const { return help_; }
@@ -129,14 +129,14 @@ class StepDialog : public SecondaryWindow {
   void Reset();
 
   Services services_;
-  WizardSteps model_;
+  editing::WizardSteps model_;
   int k_ = 0;
   QLineEdit* entry_ = nullptr;
   QLabel* prompt_ = nullptr;
   QLabel* underline_ = nullptr;  // the small picture under the entry line
-  std::array<QLabel*, WizardSteps::kListed> steps_{};
-  std::array<QLabel*, WizardSteps::kListed> markers_{};
-  std::array<ChromeButton*, WizardSteps::kListed> edits_{};
+  std::array<QLabel*, editing::WizardSteps::kListed> steps_{};
+  std::array<QLabel*, editing::WizardSteps::kListed> markers_{};
+  std::array<ChromeButton*, editing::WizardSteps::kListed> edits_{};
   ChromeButton* done_ = nullptr;
   Strip* strip_ = nullptr;
   EditStepDialog* step2_ = nullptr;

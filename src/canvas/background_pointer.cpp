@@ -11,6 +11,10 @@
 
 namespace tabulix::canvas {
 
+using editing::ColourForBackgroundClick;
+using editing::ColourForPointerOverBackground;
+using editing::TwipPoint;
+
 void BackgroundPointer::Pressed(QMouseEvent* event) {
   const QPoint pixels = event->position().toPoint();
   const TwipPoint at = CanvasParts::ToTwips(pixels);

@@ -20,7 +20,7 @@ class BackgroundPointer {
  public:
   explicit BackgroundPointer(CanvasParts& parts) : parts_(parts) {}
 
-  const BandSelection& Band() const { return band_; }
+  const editing::BandSelection& Band() const { return band_; }
 
   void Pressed(QMouseEvent* event);
   void Moved(QMouseEvent* event);
@@ -30,7 +30,7 @@ class BackgroundPointer {
   void Clicked();
 
   CanvasParts& parts_;
-  BandSelection band_;
+  editing::BandSelection band_;
 };
 
 }  // namespace tabulix::canvas

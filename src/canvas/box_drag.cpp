@@ -11,6 +11,10 @@
 #include "platform/twips.h"
 
 namespace tabulix::canvas {
+
+using editing::DropCorner;
+using editing::TwipPoint;
+
 namespace {
 
 // The dotted frame that follows the pointer during a drag.

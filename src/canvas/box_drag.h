@@ -32,7 +32,7 @@ class BoxDrag {
  private:
   QWidget* Outline();
   void DropOnBackground(QPoint at);
-  void MoveTo(TwipPoint drop);
+  void MoveTo(editing::TwipPoint drop);
 
   CanvasParts& parts_;
   QWidget* outline_ = nullptr;

@@ -18,6 +18,10 @@
 
 namespace tabulix::canvas {
 
+using editing::HighlightReferences;
+using editing::InDiscardZone;
+using editing::LabelLostFocus;
+
 BoxInteraction::BoxInteraction(CanvasParts& parts) : parts_(parts), drag_(parts), carry_(parts) {}
 
 QPoint BoxInteraction::OnCanvas(QWidget* widget, QMouseEvent* event) const {

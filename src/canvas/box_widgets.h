@@ -6,11 +6,10 @@
 #include <QLineEdit>
 #include <QTextEdit>
 
+#include "core/box_kind.h"
 #include "core/scheme.h"
 
 namespace tabulix::canvas {
-
-enum class BoxKind { Input, Answer, Label };
 
 struct BoxId {
   BoxKind kind = BoxKind::Input;

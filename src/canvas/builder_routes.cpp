@@ -19,43 +19,6 @@ constexpr std::string_view kDropStep = "Drop on Operator";
 
 using builders::texts::Q;
 
-bool KeyOf(Tile tile, builders::BuildKey& key) {
-  using builders::BuildKey;
-  switch (tile) {
-    case Tile::Addition: key = BuildKey::Add; return true;
-    case Tile::Subtraction: key = BuildKey::Subtract; return true;
-    case Tile::Multiply: key = BuildKey::Multiply; return true;
-    case Tile::Divide: key = BuildKey::Divide; return true;
-    case Tile::Exponent: key = BuildKey::Exponent; return true;
-    case Tile::InsertOpen: key = BuildKey::Open; return true;
-    case Tile::InsertClose: key = BuildKey::Close; return true;
-    case Tile::Sine: key = BuildKey::Sine; return true;
-    case Tile::Cosine: key = BuildKey::Cosine; return true;
-    case Tile::Tangent: key = BuildKey::Tangent; return true;
-    case Tile::ArcSine: key = BuildKey::ArcSine; return true;
-    case Tile::ArcCosine: key = BuildKey::ArcCosine; return true;
-    case Tile::ArcTangent: key = BuildKey::ArcTangent; return true;
-    case Tile::SquareRoot: key = BuildKey::SquareRoot; return true;
-    case Tile::Square: key = BuildKey::Square; return true;
-    case Tile::Backspace: key = BuildKey::Backspace; return true;
-    default: return false;
-  }
-}
-
-bool DropTileOf(Tile tile, builders::DropTile& drop) {
-  using builders::DropTile;
-  switch (tile) {
-    case Tile::Addition: drop = DropTile::Add; return true;
-    case Tile::Subtraction: drop = DropTile::Subtract; return true;
-    case Tile::Multiply: drop = DropTile::Multiply; return true;
-    case Tile::Divide: drop = DropTile::Divide; return true;
-    case Tile::Exponent: drop = DropTile::Exponent; return true;
-    case Tile::SquareRoot: drop = DropTile::SquareRoot; return true;
-    case Tile::Discard: drop = DropTile::Discard; return true;
-    default: return false;
-  }
-}
-
 }  // namespace
 
 BuilderRoutes::BuilderRoutes(CanvasParts& parts) : parts_(parts), build_(parts.scheme) {
@@ -79,23 +42,25 @@ void BuilderRoutes::BuildSwitched(bool on) {
 }
 
 void BuilderRoutes::TileClicked(Tile tile) {
-  if (tile == Tile::Help) {
+  const BuildAction action = OperatorOf(tile).build;
+  if (action == BuildAction::Help) {
     OpenHelp();  // in any mode
     return;
   }
   if (!parts_.scheme.BuildMode()) return;
-  if (tile == Tile::Solve) {
-    Solve();
-    return;
+  switch (action) {
+    case BuildAction::Solve: Solve(); return;
+    case BuildAction::Backspace: Backspace(); return;
+    case BuildAction::Append:
+    case BuildAction::AppendTrig:
+    case BuildAction::WrapLast:
+      // Failures inside the keypad and the wraps are ignored; the text keeps its last step.
+      Trap(lcBuilders(), "BuilderRoutes::TileClicked",
+           [&] { parts_.history.Record(kBuildStep, [&] { build_.Press(tile); }, BuildKey()); });
+      return;
+    case BuildAction::None:
+    case BuildAction::Help: return;
   }
-  if (tile == Tile::Backspace) {
-    Backspace();
-    return;
-  }
-  builders::BuildKey key;
-  if (!KeyOf(tile, key)) return;
-  // Failures inside the keypad and the wraps are ignored; the text keeps its last step.
-  Trap(lcBuilders(), "BuilderRoutes::TileClicked", [&] { parts_.history.Record(kBuildStep, [&] { build_.Press(key); }, BuildKey()); });
 }
 
 void BuilderRoutes::ReferenceClicked(BoxId box) {
@@ -114,7 +79,7 @@ void BuilderRoutes::ReferenceClicked(BoxId box) {
 void BuilderRoutes::Backspace() {
   Trap(lcBuilders(), "BuilderRoutes::Backspace", [&] {
     bool pressed = false;
-    parts_.history.Record(kBuildStep, [&] { pressed = build_.Press(builders::BuildKey::Backspace); }, BuildKey());
+    parts_.history.Record(kBuildStep, [&] { pressed = build_.Press(Tile::Backspace); }, BuildKey());
     if (!pressed) return;
     const int k = parts_.scheme.ActiveAnswer();
     if (!Scheme::ValidAnswer(k)) return;
@@ -127,7 +92,7 @@ void BuilderRoutes::Backspace() {
 void BuilderRoutes::Solve() {
   if (!parts_.services.eval) return;
   Trap(lcBuilders(), "BuilderRoutes::Solve", [&] {
-    builders::ClickBuild::SolveOutcome outcome;
+    editing::ClickBuild::SolveOutcome outcome;
     parts_.history.Record(kBuildStep, [&] { outcome = build_.Solve(*parts_.services.eval); }, BuildKey());
     if (outcome.answer == 0) return;
     emit parts_.canvas.formulaBoxText(QString::fromStdString(outcome.formula));
@@ -141,14 +106,13 @@ void BuilderRoutes::Solve() {
 }
 
 void BuilderRoutes::Dropped(BoxId box, Tile tile) {
-  builders::DropTile drop;
-  if (box.kind == BoxKind::Label || !DropTileOf(tile, drop)) return;
+  if (box.kind == BoxKind::Label || OperatorOf(tile).drop == DropAction::None) return;
   Trap(lcBuilders(), "BuilderRoutes::Dropped", [&] {
     const CanvasServices& services = parts_.services;
     const std::string tracker = services.trackerText ? services.trackerText().toStdString() : std::string();
-    builders::DropOutcome outcome;
+    editing::DropOutcome outcome;
     parts_.history.Record(kDropStep, [&] {
-      outcome = builders::DropOnTile(parts_.scheme, {box.kind == BoxKind::Answer, box.n}, drop, tracker);
+      outcome = editing::DropOnTile(parts_.scheme, {box.kind == BoxKind::Answer, box.n}, tile, tracker);
     });
     if (outcome.failed) {
       if (services.messages) services.messages->Warning(Q(builders::texts::kMemoryOverflow));

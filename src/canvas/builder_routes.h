@@ -1,8 +1,8 @@
 // Where the canvas hands its events to the formula builders: clicks on the operator tiles and
 // the keypad, secondary-button clicks on boxes while "Build Equation" is on, boxes dropped on
 // the tiles, the answer menu's "Formula Data" and the Click&Build help. What each event writes
-// is decided in src/builders; this class only routes and reports (messages, the side panel's
-// formula box and tracker through the canvas's services and signals).
+// is decided by the editing rules (src/editing); this class only routes and reports (messages,
+// the side panel's formula box and tracker through the canvas's services and signals).
 #pragma once
 
 #include <string>
@@ -24,7 +24,7 @@ class BuilderRoutes {
   explicit BuilderRoutes(CanvasParts& parts);
   ~BuilderRoutes();
 
-  builders::ClickBuild& Build() { return build_; }
+  editing::ClickBuild& Build() { return build_; }
 
   void BuildSwitched(bool on);
   void TileClicked(Tile tile);
@@ -45,7 +45,7 @@ class BuilderRoutes {
   void OpenHelp();
 
   CanvasParts& parts_;
-  builders::ClickBuild build_;
+  editing::ClickBuild build_;
   QPointer<builders::FormulaDataDialog> formulaData_;
   QPointer<builders::ClickBuildHelp> help_;
 };

@@ -18,6 +18,10 @@
 #include "platform/twips.h"
 
 namespace tabulix::canvas {
+
+using editing::TwipPoint;
+using editing::kHeadingPlace;
+
 namespace {
 
 QLabel* MakeCross(QWidget* canvas) {

@@ -73,7 +73,7 @@ class CanvasParts {
   double WidthTwips() const;
   double HeightTwips() const;
   // Canvas pixel point to twips.
-  static TwipPoint ToTwips(const QPoint& pixels);
+  static editing::TwipPoint ToTwips(const QPoint& pixels);
 
   // Solve over all answers (through the editor); an aborted run is dropped. Text1 follows the
   // resolved text after every recalculation.

@@ -7,38 +7,11 @@
 #include "platform/twips.h"
 
 namespace tabulix::canvas {
-namespace {
 
-struct TileSpec {
-  Tile tile;
-  const char* name;
-  const char* resource;
-  const char* tip;
-};
-
-constexpr TileSpec kTileSpecs[kTileCount] = {
-    {Tile::Addition, "Picture4", ":/canvas/tile_add.svg", texts::kAddition},
-    {Tile::Subtraction, "Picture3", ":/canvas/tile_subtract.svg", texts::kSubtraction},
-    {Tile::Multiply, "Picture1", ":/canvas/tile_multiply.svg", texts::kMultiply},
-    {Tile::Divide, "Picture2", ":/canvas/tile_divide.svg", texts::kDivide},
-    {Tile::SquareRoot, "Picture5", ":/canvas/tile_root.svg", texts::kSquareRoot},
-    {Tile::Exponent, "Picture6", ":/canvas/tile_power.svg", texts::kExponent},
-    {Tile::InsertOpen, "Picture9", ":/canvas/tile_open.svg", texts::kInsertOpen},
-    {Tile::InsertClose, "Picture10", ":/canvas/tile_close.svg", texts::kInsertClose},
-    {Tile::Solve, "Picture8", ":/canvas/tile_solve.svg", texts::kSolveEquation},
-    {Tile::Discard, "Picture7", ":/canvas/tile_discard.svg", texts::kDiscard},
-    {Tile::Sine, "Picture12_0", ":/canvas/key_sin.svg", texts::kSine},
-    {Tile::Cosine, "Picture12_1", ":/canvas/key_cos.svg", texts::kCosine},
-    {Tile::Tangent, "Picture12_2", ":/canvas/key_tan.svg", texts::kTangent},
-    {Tile::ArcSine, "Picture12_3", ":/canvas/key_asin.svg", texts::kArcSine},
-    {Tile::ArcCosine, "Picture12_4", ":/canvas/key_acos.svg", texts::kArcCosine},
-    {Tile::ArcTangent, "Picture12_5", ":/canvas/key_atan.svg", texts::kArcTangent},
-    {Tile::Square, "Picture12_6", ":/canvas/key_square.svg", texts::kSquare},
-    {Tile::Help, "Picture12_7", ":/canvas/key_help.svg", texts::kHelp},
-    {Tile::Backspace, "Picture12_8", ":/canvas/key_backspace.svg", texts::kBackspace},
-};
-
-}  // namespace
+using editing::BackingStripPlace;
+using editing::PlaceOf;
+using editing::TilePlace;
+using editing::TwipRect;
 
 OperatorColumn::OperatorColumn(QWidget* canvas) {
   strip_ = new QLabel(canvas);
@@ -48,13 +21,15 @@ OperatorColumn::OperatorColumn(QWidget* canvas) {
   palette.setColor(QPalette::Window, colours::ToQColor(colours::kBackingStrip));
   strip_->setPalette(palette);
 
-  for (const TileSpec& entry : kTileSpecs) {
-    auto* tile = new SvgImage(QString::fromLatin1(entry.name), QString::fromLatin1(entry.resource),
-                              QString::fromLatin1(entry.tip), canvas);
-    tile->setAccessibleName(QString::fromLatin1(entry.tip).simplified() + QString::fromLatin1(texts::kTileNameSuffix));
+  const auto latin1 = [](std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  };
+  for (const OperatorRow& row : kOperators) {
+    auto* tile = new SvgImage(latin1(row.picture), latin1(row.resource), latin1(row.tip), canvas);
+    tile->setAccessibleName(latin1(row.tip).simplified() + QString::fromLatin1(texts::kTileNameSuffix));
     // Only the Help key shows the hand; the other tiles are drop targets and buttons.
-    if (entry.tile != Tile::Help) tile->setCursor(Qt::ArrowCursor);
-    tiles_[static_cast<size_t>(entry.tile)] = tile;
+    if (row.tile != Tile::Help) tile->setCursor(Qt::ArrowCursor);
+    tiles_[static_cast<size_t>(row.tile)] = tile;
   }
   Layout(Twips::FromPixels(canvas->width()), Twips::FromPixels(canvas->height()), false);
 }

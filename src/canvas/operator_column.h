@@ -1,7 +1,7 @@
 // The operator column at the right edge of the canvas: the operator tiles, the Discard tile, the
 // bracket and Solve tiles and the Click&Build keypad (shown only while Build Equation is on), and
-// the grey backing strip `Label2` behind them. Only their places live here; what a click or a
-// drop on a tile does belongs to the formula builders.
+// the grey backing strip `Label2` behind them. Each tile is made from its row of the operator
+// table (core/operators.h); what a click or a drop on a tile does belongs to the formula builders.
 #pragma once
 
 #include <QLabel>

@@ -7,6 +7,10 @@
 
 namespace tabulix::canvas {
 
+using editing::TwipPoint;
+using editing::kCrossSize;
+using editing::kPlaceOffset;
+
 Placement::Placement(CanvasParts& parts) : parts_(parts) { ShowCrosshair(); }
 
 void Placement::ShowCrosshair() {
@@ -18,21 +22,15 @@ void Placement::MoveCrosshairFor(TwipPoint press) {
   ShowCrosshair();
 }
 
-void Placement::PlaceComponent(ComponentKind kind) {
-  const PoolKind pool = kind == ComponentKind::Input ? PoolKind::Input
-                        : kind == ComponentKind::Label ? PoolKind::Label
-                                                       : PoolKind::Answer;
+void Placement::PlaceComponent(BoxKind kind) {
   const PlaceOutcome placed =
-      PlaceNextBox(parts_.scheme, pool, crosshair_.x + kPlaceOffset.x, crosshair_.y + kPlaceOffset.y);
+      PlaceNextBox(parts_.scheme, kind, crosshair_.x + kPlaceOffset.x, crosshair_.y + kPlaceOffset.y);
   if (!placed.limitMessage.empty()) {
     const std::string_view text = placed.limitMessage;
     if (MessageSink* sink = parts_.Messages()) sink->Warning(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
   }
   if (placed.n == 0) return;
-  QWidget* box = kind == ComponentKind::Input   ? static_cast<QWidget*>(parts_.pools->Input(placed.n))
-                 : kind == ComponentKind::Label ? static_cast<QWidget*>(parts_.pools->Label(placed.n))
-                                                : static_cast<QWidget*>(parts_.pools->Answer(placed.n));
-  box->setFocus(Qt::OtherFocusReason);
+  parts_.pools->Widget({kind, placed.n})->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace tabulix::canvas

@@ -3,13 +3,12 @@
 // top-left corner on the pressed point.
 #pragma once
 
+#include "core/box_kind.h"
 #include "editing/canvas_geometry.h"
 
 namespace tabulix::canvas {
 
 class CanvasParts;
-
-enum class ComponentKind { Input, Label, Answer };
 
 class Placement {
  public:
@@ -18,17 +17,17 @@ class Placement {
   // Shows the next input, label or answer at the crosshair and gives it the focus; a new answer
   // also shows its option button and becomes the active answer. A full pool warns. The counter
   // advances in every case.
-  void PlaceComponent(ComponentKind kind);
+  void PlaceComponent(BoxKind kind);
 
-  TwipPoint Crosshair() const { return crosshair_; }
+  editing::TwipPoint Crosshair() const { return crosshair_; }
   // The crosshair goes to (x - 80, y - 130) of a left press at (x, y).
-  void MoveCrosshairFor(TwipPoint press);
+  void MoveCrosshairFor(editing::TwipPoint press);
 
  private:
   void ShowCrosshair();
 
   CanvasParts& parts_;
-  TwipPoint crosshair_ = kCrossStart;
+  editing::TwipPoint crosshair_ = editing::kCrossStart;
 };
 
 }  // namespace tabulix::canvas

@@ -26,6 +26,11 @@
 
 using tabulix::Twips;
 using namespace tabulix::canvas;
+using tabulix::editing::BandSelection;
+using tabulix::editing::GridLine;
+using tabulix::editing::GridLines;
+using tabulix::editing::ToolImage;
+using tabulix::editing::kHeadingMargin;
 
 // The icons are compiled into the static UI library; this pulls them into every program.
 static void InitCanvasResources() { Q_INIT_RESOURCE(canvas); }
@@ -81,13 +86,13 @@ void SchemeCanvas::ToolClicked(ToolImage image) {
   Trap(lcCanvas(), "SchemeCanvas::ToolClicked", [&] {
     switch (image) {
       case ToolImage::AddInput:
-        history.Record(texts::kAddInputBox, [this] { parts_->placement->PlaceComponent(ComponentKind::Input); });
+        history.Record(texts::kAddInputBox, [this] { parts_->placement->PlaceComponent(BoxKind::Input); });
         break;
       case ToolImage::AddLabel:
-        history.Record(texts::kAddLabels, [this] { parts_->placement->PlaceComponent(ComponentKind::Label); });
+        history.Record(texts::kAddLabels, [this] { parts_->placement->PlaceComponent(BoxKind::Label); });
         break;
       case ToolImage::AddAnswer:
-        history.Record(texts::kAddAnswerBox, [this] { parts_->placement->PlaceComponent(ComponentKind::Answer); });
+        history.Record(texts::kAddAnswerBox, [this] { parts_->placement->PlaceComponent(BoxKind::Answer); });
         break;
       case ToolImage::SaveScheme: emit saveSchemeRequested(); break;
       case ToolImage::Recalculate: history.Record(texts::kRecalculateAnswer, [this] { parts_->Recalculate(); }); break;
@@ -206,7 +211,7 @@ void SchemeCanvas::SetAllLabelBorders(bool on) {
 void SchemeCanvas::CloseFormulaData() { parts_->builders->CloseFormulaData(); }
 
 bool SchemeCanvas::SaveSchemeEnabled() const {
-  return parts_->tools->Image(tabulix::canvas::ToolImage::SaveScheme)->isEnabled();
+  return parts_->tools->Image(ToolImage::SaveScheme)->isEnabled();
 }
 
 void SchemeCanvas::SetAllLabelsBold(bool on) {

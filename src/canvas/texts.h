@@ -40,26 +40,7 @@ inline constexpr char kLabel10Tip[] = "Label10";
 inline constexpr char kLabel16Tip[] = "LabeL 16";
 inline constexpr char kHoverFormulaJoin[] = " = ";  // "A1 = " followed by the formula
 
-// Operator column tiles.
-inline constexpr char kAddition[] = "Addition";
-inline constexpr char kSubtraction[] = "Subtraction";
-inline constexpr char kMultiply[] = "Multiply";
-inline constexpr char kDivide[] = "Divide";
-inline constexpr char kSquareRoot[] = "Square Root";
-inline constexpr char kExponent[] = "Exponent";
-inline constexpr char kInsertOpen[] = "Insert  (  ";
-inline constexpr char kInsertClose[] = "Insert  )  ";
-inline constexpr char kSolveEquation[] = "Solve equation";
-inline constexpr char kDiscard[] = "Discard";
-inline constexpr char kSine[] = "Sine";
-inline constexpr char kCosine[] = "Cosine";
-inline constexpr char kTangent[] = "Tangent";
-inline constexpr char kArcSine[] = "ArcSine";
-inline constexpr char kArcCosine[] = "ArcCosine";
-inline constexpr char kArcTangent[] = "ArcTangent";
-inline constexpr char kSquare[] = "Square";
-inline constexpr char kHelp[] = "Help";
-inline constexpr char kBackspace[] = "Backspace";
+// The operator tiles' tips are rows of kOperators (core/operators.h).
 
 // Canvas menu.
 inline constexpr char kClearAllInputs[] = "Clear All Inputs";
@@ -74,10 +55,13 @@ inline constexpr char kAverageOfSelection[] = "Average of Selection";
 inline constexpr char kSquareRootOfSelection[] = "Square Root of Selection";
 inline constexpr char kSquareOfSelection[] = "Square of Selection";
 inline constexpr char kCosineOperations[] = "Cosine Operations";
+inline constexpr char kCosine[] = "Cosine";
 inline constexpr char kInverseCosine[] = "Inverse Cosine";
 inline constexpr char kSineOperations[] = "Sine Operations";
+inline constexpr char kSine[] = "Sine";
 inline constexpr char kInverseSine[] = "Inverse Sine";
 inline constexpr char kTangentOperations[] = "Tangent Operations";
+inline constexpr char kTangent[] = "Tangent";
 inline constexpr char kInverseTangent[] = "Inverse Tangent";
 inline constexpr char kAddToPrevious[] = "Add to Previous";
 inline constexpr char kSubtractFromPrevious[] = "Subtract from Previous";

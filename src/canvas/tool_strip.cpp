@@ -8,6 +8,17 @@
 #include "platform/twips.h"
 
 namespace tabulix::canvas {
+
+using editing::OptionPlace;
+using editing::ToolImage;
+using editing::ToolImagePlace;
+using editing::TwipRect;
+using editing::kCheck1Place;
+using editing::kCheck2Place;
+using editing::kCheck3Place;
+using editing::kToolImages;
+using editing::kToolStripHeight;
+
 namespace {
 
 struct ImageSpec {

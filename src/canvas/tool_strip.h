@@ -19,7 +19,7 @@ class ToolStrip : public QWidget {
  public:
   explicit ToolStrip(QWidget* canvas);
 
-  SvgImage* Image(ToolImage image) const { return images_[static_cast<size_t>(image)]; }
+  SvgImage* Image(editing::ToolImage image) const { return images_[static_cast<size_t>(image)]; }
   QRadioButton* Option(int n) const { return options_[static_cast<size_t>(n - 1)]; }
   QCheckBox* GridSwitch() const { return check1_; }
   QCheckBox* HeadingSwitch() const { return check2_; }
@@ -36,7 +36,7 @@ class ToolStrip : public QWidget {
   void ShowHeading(bool on) { check2_->setChecked(on); }
 
  signals:
-  void toolClicked(tabulix::canvas::ToolImage image);
+  void toolClicked(tabulix::editing::ToolImage image);
   void gridSwitched(bool on);
   void headingSwitched(bool on);
   void buildSwitched(bool on);
@@ -47,7 +47,7 @@ class ToolStrip : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  QCheckBox* MakeSwitch(const char* name, const char* caption, const char* tip, TwipRect place);
+  QCheckBox* MakeSwitch(const char* name, const char* caption, const char* tip, editing::TwipRect place);
 
   std::array<SvgImage*, 6> images_{};
   std::array<QRadioButton*, 12> options_{};

@@ -4,7 +4,7 @@
 
 namespace tabulix {
 
-PlaceOutcome PlaceNextBox(Scheme& scheme, PoolKind kind, double left, double top) {
+PlaceOutcome PlaceNextBox(Scheme& scheme, BoxKind kind, double left, double top) {
   auto place = [left, top](auto& box) {
     box.left = left;
     box.top = top;
@@ -21,13 +21,13 @@ PlaceOutcome PlaceNextBox(Scheme& scheme, PoolKind kind, double left, double top
   };
   PlaceOutcome outcome;
   switch (kind) {
-    case PoolKind::Input:
+    case BoxKind::Input:
       if (next(scheme.nextInput, Scheme::kInputs, texts::kNoMoreInputs, outcome)) scheme.EditInput(outcome.n, place);
       break;
-    case PoolKind::Label:
+    case BoxKind::Label:
       if (next(scheme.nextLabel, Scheme::kLabels, texts::kNoMoreLabels, outcome)) scheme.EditLabel(outcome.n, place);
       break;
-    case PoolKind::Answer:
+    case BoxKind::Answer:
       if (next(scheme.nextAnswer, Scheme::kAnswers, texts::kNoMoreAnswers, outcome)) {
         scheme.EditAnswer(outcome.n, place);
         // The option button shows with its answer and is switched on.

@@ -7,17 +7,16 @@
 
 #include <string_view>
 
+#include "core/box_kind.h"
 #include "core/scheme.h"
 
 namespace tabulix {
-
-enum class PoolKind { Input, Label, Answer };
 
 struct PlaceOutcome {
   int n = 0;                      // the box taken into use; 0 when none
   std::string_view limitMessage;  // the warning when the pool is used up; else empty
 };
 
-PlaceOutcome PlaceNextBox(Scheme& scheme, PoolKind kind, double left, double top);
+PlaceOutcome PlaceNextBox(Scheme& scheme, BoxKind kind, double left, double top);
 
 }  // namespace tabulix

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "numeric_text.h"
+#include "operators.h"
 #include "texts.h"
 
 namespace tabulix {
@@ -47,15 +48,31 @@ uint32_t LetterBit(char c) {
   }
 }
 
-bool IsOperatorChar(char c) {
-  switch (c) {
-    case '+': case '-': case '/': case '*': case '^':
-    case 'R': case 'S': case 'C': case 'G': case 'P': case 'N': case 'F': case 'Q':
-      return true;
-    default:
-      return false;
+// The operator letters are the letter column of the operator table; '+' and '-' are signs and
+// terms of the sum, every other letter has its turn in kReduceOrder.
+struct OperatorLetters {
+  bool is[256] = {};
+  constexpr OperatorLetters() {
+    for (const OperatorRow& row : kOperators) {
+      if (row.letter != 0) is[static_cast<unsigned char>(row.letter)] = true;
+    }
   }
+};
+constexpr OperatorLetters kOperatorLetters;
+bool IsOperatorChar(char c) { return kOperatorLetters.is[static_cast<unsigned char>(c)]; }
+
+constexpr bool EveryLetterReduced() {
+  for (const OperatorRow& row : kOperators) {
+    if (row.letter == 0) continue;
+    if (EvalFunc::kValidCharacters.find(row.letter) == std::string_view::npos) return false;
+    if (row.letter != '+' && row.letter != '-' && kReduceOrder.find(row.letter) == std::string_view::npos) return false;
+  }
+  for (char c : kReduceOrder) {
+    if (!kOperatorLetters.is[static_cast<unsigned char>(c)]) return false;
+  }
+  return true;
 }
+static_assert(EveryLetterReduced(), "an operator letter needs its place in kReduceOrder and its arithmetic in Reduce");
 
 constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};

@@ -128,25 +128,22 @@ bool IsInverse(TrigFunction f) {
 // The function of v in the angle unit. With several unit flags on, the last computed of
 // radians, gradians, degrees wins; with none on the result stays 0.
 double InAngleUnit(TrigFunction function, double v, AngleUnits units) {
-  auto forward = [function](double x) {
+  // In a unit of `perRadian` to the radian: the argument of a function, the result of an inverse.
+  auto in = [function, v](double perRadian) {
     switch (function) {
-      case TrigFunction::Sine: return std::sin(x);
-      case TrigFunction::Cosine: return std::cos(x);
-      default: return std::tan(x);
+      case TrigFunction::Sine: return std::sin(v / perRadian);
+      case TrigFunction::Cosine: return std::cos(v / perRadian);
+      case TrigFunction::Tangent: return std::tan(v / perRadian);
+      case TrigFunction::InverseSine: return ArcSin(v) * perRadian;
+      case TrigFunction::InverseCosine: return ArcCos(v) * perRadian;
+      case TrigFunction::InverseTangent: return std::atan(v) * perRadian;
     }
+    return 0.0;
   };
-  auto inverse = [function](double x) {
-    switch (function) {
-      case TrigFunction::InverseSine: return ArcSin(x);
-      case TrigFunction::InverseCosine: return ArcCos(x);
-      default: return std::atan(x);
-    }
-  };
-  const bool isInverse = IsInverse(function);
   double r = 0;
-  if (units.radians) r = isInverse ? inverse(v) : forward(v);
-  if (units.gradians) r = isInverse ? inverse(v) * kGradiansPerRadian : forward(v / kGradiansPerRadian);
-  if (units.degrees) r = isInverse ? inverse(v) * kDegreesPerRadian : forward(v / kDegreesPerRadian);
+  if (units.radians) r = in(1.0);
+  if (units.gradians) r = in(kGradiansPerRadian);
+  if (units.degrees) r = in(kDegreesPerRadian);
   return r;
 }
 
@@ -206,8 +203,9 @@ OperateReport CombineWithPrevious(Scheme& scheme, const SelectionRect& band, Pre
     case PreviousOperation::Add: return Message(std::string(texts::kSelectAnswerToAdd));
     case PreviousOperation::Subtract: return Message(std::string(texts::kSelectAnswerToSubtract));
     case PreviousOperation::Multiply: return Message(std::string(texts::kSelectAnswerToMultiply));
-    default: return Message(std::string(texts::kSelectAnswerToDivide));
+    case PreviousOperation::Divide: return Message(std::string(texts::kSelectAnswerToDivide));
   }
+  return {};
 }
 
 std::optional<std::string> RoundedFourText(double value) {

@@ -3,7 +3,7 @@
 #include "editing/colour_table.h"
 #include "editing/reference_marks.h"
 
-namespace tabulix::canvas {
+namespace tabulix::editing {
 namespace {
 
 // Only boxes whose colour really changes are edited: pointer moves come many times a second.
@@ -40,4 +40,4 @@ void HighlightReferences(Scheme& scheme, std::string_view formula) {
   }
 }
 
-}  // namespace tabulix::canvas
+}  // namespace tabulix::editing

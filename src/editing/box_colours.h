@@ -7,7 +7,7 @@
 
 #include "core/scheme.h"
 
-namespace tabulix::canvas {
+namespace tabulix::editing {
 
 // Pointer over the canvas background: all 60 inputs RGB(192,255,255), all 12 answers
 // RGB(255,224,192). This also takes the active answer's own colour away.
@@ -18,4 +18,4 @@ void ColourForBackgroundClick(Scheme& scheme);
 // back here.
 void HighlightReferences(Scheme& scheme, std::string_view formula);
 
-}  // namespace tabulix::canvas
+}  // namespace tabulix::editing

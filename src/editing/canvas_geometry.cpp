@@ -1,6 +1,6 @@
 #include "canvas_geometry.h"
 
-namespace tabulix::canvas {
+namespace tabulix::editing {
 namespace {
 
 constexpr double kTileWidth = 705;
@@ -9,21 +9,8 @@ constexpr double kBracketWidth = 315;  // "(" and ")" share one row of the colum
 constexpr double kColumnFromRight = 1065;
 constexpr double kCloseBracketFromRight = 750;
 constexpr double kKeypadFromRight = 2000;
-constexpr double kKeypadTop = 1200;
-constexpr double kKeypadStep = 720;
-constexpr double kDiscardTopOff = 5520;
-constexpr double kDiscardTopOn = 6960;
-constexpr double kSolveTop = 6240;
-constexpr double kBracketTop = 5520;
-
-// Row of each keypad key, top to bottom: Sine .. Square, Backspace, Help.
-int KeypadRow(Tile tile) {
-  switch (tile) {
-    case Tile::Backspace: return 7;
-    case Tile::Help: return 8;
-    default: return static_cast<int>(tile) - static_cast<int>(Tile::Sine);
-  }
-}
+constexpr double kFirstRowTop = 1200;
+constexpr double kRowSpacing = 720;
 
 constexpr double kRowBoundaryFirst = 1800, kRowBoundaryLast = 8400, kRowStep = 600;
 constexpr double kColBoundaryFirst = 1680, kColBoundaryLast = 16080, kColStep = 1440;
@@ -54,31 +41,26 @@ TwipRect OptionPlace(int n) {
 }
 
 TilePlace PlaceOf(Tile tile, double canvasWidth, bool buildMode) {
-  const double column = canvasWidth - kColumnFromRight;
-  switch (tile) {
-    case Tile::Addition: return {{column, 1200, kTileWidth, kTileHeight}, true};
-    case Tile::Subtraction: return {{column, 1920, kTileWidth, kTileHeight}, true};
-    case Tile::Multiply: return {{column, 2640, kTileWidth, kTileHeight}, true};
-    case Tile::Divide: return {{column, 3360, kTileWidth, kTileHeight}, true};
-    case Tile::SquareRoot: return {{column, 4080, kTileWidth, kTileHeight}, true};
-    case Tile::Exponent: return {{column, 4800, kTileWidth, kTileHeight}, true};
-    case Tile::InsertOpen: return {{column, kBracketTop, kBracketWidth, kTileHeight}, buildMode};
-    case Tile::InsertClose:
-      return {{canvasWidth - kCloseBracketFromRight, kBracketTop, kBracketWidth, kTileHeight}, buildMode};
-    case Tile::Solve: return {{column, kSolveTop, kTileWidth, kTileHeight}, buildMode};
-    case Tile::Discard: return {{column, DiscardTop(buildMode), kTileWidth, kTileHeight}, true};
-    default:
-      return {{canvasWidth - kKeypadFromRight, kKeypadTop + kKeypadStep * KeypadRow(tile), kTileWidth, kTileHeight},
-              buildMode};
+  const TileSpot spot = OperatorOf(tile).spot;
+  double fromRight = kColumnFromRight;
+  double width = kTileWidth;
+  switch (spot.lane) {
+    case TileLane::Column: break;
+    case TileLane::OpenBracket: width = kBracketWidth; break;
+    case TileLane::CloseBracket:
+      fromRight = kCloseBracketFromRight;
+      width = kBracketWidth;
+      break;
+    case TileLane::Keypad: fromRight = kKeypadFromRight; break;
   }
+  const double top = kFirstRowTop + kRowSpacing * (buildMode ? spot.rowBuilding : spot.row);
+  return {{canvasWidth - fromRight, top, width, kTileHeight}, buildMode || !spot.buildOnly};
 }
 
 TwipRect BackingStripPlace(double canvasWidth, double canvasHeight, bool buildMode) {
   if (buildMode) return {canvasWidth - 2195, 0, 1950, canvasHeight};
   return {canvasWidth - 1220, 0, 975, canvasHeight};
 }
-
-double DiscardTop(bool buildMode) { return buildMode ? kDiscardTopOn : kDiscardTopOff; }
 
 bool InDiscardZone(double labelLeft, double labelTop, double canvasWidth, bool buildMode) {
   const TwipRect discard = PlaceOf(Tile::Discard, canvasWidth, buildMode).rect;
@@ -130,4 +112,4 @@ bool OpensOperateMenu(TwipPoint press, TwipPoint pointer) {
   return pointer.x > press.x + 200 && pointer.y > press.y + 200;
 }
 
-}  // namespace tabulix::canvas
+}  // namespace tabulix::editing

@@ -6,9 +6,10 @@
 
 #include <array>
 
+#include "core/operators.h"
 #include "core/selection.h"
 
-namespace tabulix::canvas {
+namespace tabulix::editing {
 
 struct TwipPoint {
   double x = 0, y = 0;
@@ -45,39 +46,17 @@ TwipRect ToolImagePlace(ToolImage image, double canvasWidth);
 TwipRect OptionPlace(int n);
 
 // ---- Operator column ---------------------------------------------------------------------------
-// Column tiles top to bottom, then the keypad Picture12(0)..(8).
-enum class Tile {
-  Addition,     // Picture4
-  Subtraction,  // Picture3
-  Multiply,     // Picture1
-  Divide,       // Picture2
-  SquareRoot,   // Picture5
-  Exponent,     // Picture6
-  InsertOpen,   // Picture9, build mode only
-  InsertClose,  // Picture10, build mode only
-  Solve,        // Picture8, build mode only
-  Discard,      // Picture7
-  Sine,         // Picture12(0) .. keypad, build mode only
-  Cosine,
-  Tangent,
-  ArcSine,
-  ArcCosine,
-  ArcTangent,
-  Square,
-  Help,        // Picture12(7)
-  Backspace,   // Picture12(8)
-};
-inline constexpr int kTileCount = 19;
-
+// The tiles and their spots are rows of kOperators (core/operators.h); here are their twips.
 struct TilePlace {
   TwipRect rect;
   bool shown = true;
 };
+// The tile's spot: the lanes stand 1065 (the operators, Solve, Discard, "("), 750 (")") and
+// 2000 (the keypad) left of the right edge, their rows 720 apart from 1200 down.
 TilePlace PlaceOf(Tile tile, double canvasWidth, bool buildMode);
 // The grey strip behind the tiles: 975 wide at width - 1220, or 1950 wide at width - 2195 while
 // Build Equation is on; as high as the canvas.
 TwipRect BackingStripPlace(double canvasWidth, double canvasHeight, bool buildMode);
-double DiscardTop(bool buildMode);
 
 // A label whose corner lies right of (Discard Left - 600) and below the Discard tile's Top, both
 // strictly, is thrown away.
@@ -138,4 +117,4 @@ class BandSelection {
   bool drawn_ = false;
 };
 
-}  // namespace tabulix::canvas
+}  // namespace tabulix::editing

@@ -5,7 +5,7 @@
 #include "core/resolution.h"
 #include "core/scheme.h"
 
-namespace tabulix::builders {
+namespace tabulix::editing {
 
 std::string WrapLastOperand(std::string_view text, std::string_view marker) {
   std::string s(text);
@@ -51,34 +51,28 @@ void ClickBuild::ClickAnswer(int m) {
   if (scheme_.trigPending) Bracket(scheme_);
 }
 
-bool ClickBuild::Press(BuildKey key) {
+bool ClickBuild::Press(Tile tile) {
   if (!scheme_.BuildMode()) return false;
   const int k = Active();
   const std::string before = k ? scheme_.AnswerText(k) : std::string();
-  switch (key) {
-    case BuildKey::Add: Append(" + "); break;
-    case BuildKey::Subtract: Append(" - "); break;
-    case BuildKey::Multiply: Append(" * "); break;
-    case BuildKey::Divide: Append(" / "); break;
-    case BuildKey::Exponent: Append("^"); break;
-    case BuildKey::Open: Append("("); break;
-    case BuildKey::Close: Append(")"); break;
-    case BuildKey::Sine: scheme_.trigPending = true; Append("(SIN("); break;
-    case BuildKey::Cosine: scheme_.trigPending = true; Append("(COS("); break;
-    case BuildKey::Tangent: scheme_.trigPending = true; Append("(TAN("); break;
-    case BuildKey::ArcSine: Append("(ASIN("); break;
-    case BuildKey::ArcCosine: Append("(ACOS("); break;
-    case BuildKey::ArcTangent: Append("(ATAN("); break;
-    case BuildKey::SquareRoot:
-      if (k) scheme_.SetAnswerText(k, WrapLastOperand(before, "R)"));
+  const OperatorRow& row = OperatorOf(tile);
+  switch (row.build) {
+    case BuildAction::Append: Append(row.buildText); break;
+    case BuildAction::AppendTrig:
+      scheme_.trigPending = true;
+      Append(row.buildText);
       break;
-    case BuildKey::Square:
-      if (k) scheme_.SetAnswerText(k, WrapLastOperand(before, "SQ)"));
+    case BuildAction::WrapLast:
+      if (k) scheme_.SetAnswerText(k, WrapLastOperand(before, row.buildText));
       break;
-    case BuildKey::Backspace:
+    case BuildAction::Backspace:
       scheme_.trigPending = false;
       if (k && !before.empty()) scheme_.SetAnswerText(k, before.substr(0, before.size() - 1));
       break;
+    case BuildAction::None:
+    case BuildAction::Solve:
+    case BuildAction::Help:
+      return false;
   }
   return k && scheme_.AnswerText(k) != before;
 }
@@ -101,4 +95,4 @@ ClickBuild::SolveOutcome ClickBuild::Solve(EvalFunc& eval) {
   return outcome;
 }
 
-}  // namespace tabulix::builders
+}  // namespace tabulix::editing

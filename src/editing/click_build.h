@@ -9,19 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/operators.h"
+
 namespace tabulix {
 class Scheme;
 class EvalFunc;
 }  // namespace tabulix
 
-namespace tabulix::builders {
-
-// The tiles and keys that write text.
-enum class BuildKey {
-  Add, Subtract, Multiply, Divide, Exponent, Open, Close,
-  Sine, Cosine, Tangent, ArcSine, ArcCosine, ArcTangent,
-  SquareRoot, Square, Backspace,
-};
+namespace tabulix::editing {
 
 // Wraps the last operand of `text` as the Square Root tile ("R)") and the Square key ("SQ)")
 // do: the last three characters taken as the operand, or a group closed by ")" balanced by
@@ -38,8 +33,9 @@ class ClickBuild {
   // Secondary-button clicks on boxes (only while build mode is on).
   void ClickInput(int n);
   void ClickAnswer(int m);
-  // A tile or keypad key (only while build mode is on). True when the text changed.
-  bool Press(BuildKey key);
+  // A tile or keypad key (only while build mode is on): what its row's Click&Build column says
+  // (core/operators.h); Solve and Help are the canvas's. True when the text changed.
+  bool Press(Tile tile);
 
   struct SolveOutcome {
     int answer = 0;        // the answer solved, 0 when none was active
@@ -58,4 +54,4 @@ class ClickBuild {
   Scheme& scheme_;
 };
 
-}  // namespace tabulix::builders
+}  // namespace tabulix::editing

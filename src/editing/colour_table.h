@@ -14,7 +14,7 @@
 
 #include "core/scheme.h"
 
-namespace tabulix::canvas::colours {
+namespace tabulix::editing::colours {
 
 inline constexpr Rgb kCanvas = colors::kWhite;
 inline constexpr Rgb kInputIdle = colors::kWhite;
@@ -28,4 +28,4 @@ inline constexpr Rgb kToolFrame{224, 224, 224};
 inline constexpr Rgb kBand = colors::kBlack;
 inline constexpr Rgb kGroupOutline = colors::kWhite;
 
-}  // namespace tabulix::canvas::colours
+}  // namespace tabulix::editing::colours

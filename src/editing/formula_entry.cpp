@@ -7,7 +7,7 @@
 #include "core/scheme.h"
 #include "core/texts.h"
 
-namespace tabulix::builders {
+namespace tabulix::editing {
 
 bool DroppedInFormulaData(char32_t c) {
   switch (c) {
@@ -118,4 +118,4 @@ Analysis AnalyzeFormula(Scheme& scheme, EvalFunc& eval, int n) {
   return result;
 }
 
-}  // namespace tabulix::builders
+}  // namespace tabulix::editing

@@ -14,7 +14,7 @@ class Scheme;
 class EvalFunc;
 }  // namespace tabulix
 
-namespace tabulix::builders {
+namespace tabulix::editing {
 
 // Keys of the Formula Data field dropped without a message: , ! @ # $ % & = and the backslash.
 bool DroppedInFormulaData(char32_t c);
@@ -56,4 +56,4 @@ int OperatorKinds(std::string_view formula);
 // The evaluation may report a bracket error through the evaluator's observer, as any does.
 Analysis AnalyzeFormula(Scheme& scheme, EvalFunc& eval, int n);
 
-}  // namespace tabulix::builders
+}  // namespace tabulix::editing

@@ -4,7 +4,7 @@
 
 #include "editing/colour_table.h"
 
-namespace tabulix::canvas {
+namespace tabulix::editing {
 namespace {
 
 constexpr double kFormattedWidth = 1500;
@@ -55,4 +55,4 @@ void LabelLostFocus(Scheme& scheme, int n) {
   scheme.EditLabel(n, [](LabelBox& label) { label.back = colours::kCanvas; });
 }
 
-}  // namespace tabulix::canvas
+}  // namespace tabulix::editing

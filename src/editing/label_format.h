@@ -3,7 +3,7 @@
 
 #include "core/scheme.h"
 
-namespace tabulix::canvas {
+namespace tabulix::editing {
 
 // The marks the Labels menu shows for a label when it opens.
 struct LabelMarks {
@@ -26,4 +26,4 @@ void SetLabelGraphical(Scheme& scheme, int n, bool on);
 // A label that loses the focus while it still has the design tint turns white.
 void LabelLostFocus(Scheme& scheme, int n);
 
-}  // namespace tabulix::canvas
+}  // namespace tabulix::editing

@@ -5,7 +5,7 @@
 #include "core/numeric_text.h"
 #include "core/resolution.h"
 
-namespace tabulix::builders {
+namespace tabulix::editing {
 namespace {
 
 const std::string& SourceText(const Scheme& scheme, DropSource source) {
@@ -37,66 +37,42 @@ void Discard(Scheme& scheme, DropSource source) {
 
 std::string TrackerName(DropSource source) { return (source.answer ? "A" : "I") + std::to_string(source.n); }
 
-DropOutcome DropOnTile(Scheme& scheme, DropSource source, DropTile tile, const std::string& tracker) {
+DropOutcome DropOnTile(Scheme& scheme, DropSource source, Tile tile, const std::string& tracker) {
   DropOutcome outcome{false, tracker};
   if (!(source.answer ? Scheme::ValidAnswer(source.n) : Scheme::ValidInput(source.n))) return outcome;
-  if (tile == DropTile::Discard) {
-    Discard(scheme, source);
-    return outcome;
+  const OperatorRow& row = OperatorOf(tile);
+  switch (row.drop) {
+    case DropAction::None: return outcome;
+    case DropAction::Discard: Discard(scheme, source); return outcome;
+    case DropAction::Combine:
+    case DropAction::Replace: break;
   }
 
   const std::string dropped = SourceText(scheme, source);
   const double d = ValueOf(dropped);
   const int k = SelectedAnswer(scheme);
   const std::string name = TrackerName(source);
+  const bool replace = row.drop == DropAction::Replace;
 
-  if (tile == DropTile::SquareRoot) {
-    // The root belongs to the active answer: with none, only the tracker changes.
-    if (k != 0) {
-      std::string text = "0";
-      if (dropped != "0") {
-        const double root = std::sqrt(d);
-        if (!std::isfinite(root)) return {true, tracker};
-        text = NumberText(root);
-      }
-      scheme.SetAnswerText(k, text);
-      MarkUsed(scheme, source);
-    }
-    outcome.tracker = name + " ^.5 ";
-    return outcome;
-  }
-
-  const char* join = nullptr;
+  // With no active answer only the tracker changes.
   if (k != 0) {
     const double a = ValueOf(scheme.AnswerText(k));
-    std::string text;
-    if (a == 0) {
-      text = dropped;  // the copy rule: nothing to combine with yet
-    } else {
-      double r = 0;
-      switch (tile) {
-        case DropTile::Add: r = a + d; break;
-        case DropTile::Subtract: r = a - d; break;
-        case DropTile::Multiply: r = a * d; break;
-        case DropTile::Divide: r = a / d; break;
-        case DropTile::Exponent: r = std::pow(a, d); break;
-        default: break;
-      }
+    // The dropped text unchanged while there is nothing to compute: a two-operand drop on an
+    // answer that reads 0 (the copy rule), or the root of a plain "0".
+    std::string text = dropped;
+    if (replace ? dropped != "0" : a != 0) {
+      const double r = row.arithmetic(a, d);
       if (!std::isfinite(r)) return {true, tracker};
       text = NumberText(r);
     }
     scheme.SetAnswerText(k, text);
     MarkUsed(scheme, source);
   }
-  switch (tile) {
-    case DropTile::Add: join = " + "; break;
-    case DropTile::Subtract: join = " - "; break;
-    case DropTile::Multiply: join = " * "; break;
-    case DropTile::Divide: join = " / "; break;
-    default: join = " ^"; break;
-  }
-  outcome.tracker = tracker.empty() ? name : tracker + join + name;
+  if (replace)
+    outcome.tracker = name + std::string(row.join);
+  else
+    outcome.tracker = tracker.empty() ? name : tracker + std::string(row.join) + name;
   return outcome;
 }
 
-}  // namespace tabulix::builders
+}  // namespace tabulix::editing

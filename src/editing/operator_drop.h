@@ -1,10 +1,11 @@
 // Boxes dropped on the operator tiles, over the model: the active answer's value combined with
 // the dropped box's value at once (no formula is written), the dropped box given the used mark,
-// and the DragDrop Tracker's text extended. The Discard tile takes the box off the canvas.
+// and the DragDrop Tracker's text extended. The Discard tile takes the box off the canvas. What
+// each tile computes and writes is its row's drop column in core/operators.h:
 //
 //   tile        answer a, dropped d       tracker
-//   Add         a + d                     " + " name    (the name alone when the tracker is empty)
-//   Subtract    a - d                     " - " name
+//   Addition    a + d                     " + " name    (the name alone when the tracker is empty)
+//   Subtraction a - d                     " - " name
 //   Multiply    a * d                     " * " name
 //   Divide      a / d                     " / " name
 //   Exponent    a ^ d                     " ^" name
@@ -12,16 +13,15 @@
 //
 // When a reads 0 a two-operand drop copies the dropped text unchanged. A result that is not a
 // finite number (division by zero, root of a negative number, overflow) changes nothing and is
-// reported as failed.
+// reported as failed. A tile that is no drop target changes nothing.
 #pragma once
 
 #include <string>
 
+#include "core/operators.h"
 #include "core/scheme.h"
 
-namespace tabulix::builders {
-
-enum class DropTile { Add, Subtract, Multiply, Divide, Exponent, SquareRoot, Discard };
+namespace tabulix::editing {
 
 struct DropSource {
   bool answer = false;  // an answer box A<n>, else an input box T<n>
@@ -38,6 +38,6 @@ struct DropOutcome {
   std::string tracker;  // the tracker's new text
 };
 
-DropOutcome DropOnTile(Scheme& scheme, DropSource source, DropTile tile, const std::string& tracker);
+DropOutcome DropOnTile(Scheme& scheme, DropSource source, Tile tile, const std::string& tracker);
 
-}  // namespace tabulix::builders
+}  // namespace tabulix::editing

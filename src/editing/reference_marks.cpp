@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace tabulix::canvas {
+namespace tabulix::editing {
 namespace {
 
 constexpr std::string_view kFollowers = " )R^";
@@ -35,4 +35,4 @@ ReferenceMarks FindReferences(std::string_view formula) {
   return marks;
 }
 
-}  // namespace tabulix::canvas
+}  // namespace tabulix::editing

@@ -8,7 +8,7 @@
 #include <array>
 #include <string_view>
 
-namespace tabulix::canvas {
+namespace tabulix::editing {
 
 struct ReferenceMarks {
   std::array<bool, 60> inputs{};   // index 0 = I1
@@ -17,4 +17,4 @@ struct ReferenceMarks {
 
 ReferenceMarks FindReferences(std::string_view formula);
 
-}  // namespace tabulix::canvas
+}  // namespace tabulix::editing

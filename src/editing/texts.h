@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace tabulix::builders::texts {
+namespace tabulix::editing::texts {
 
 inline constexpr std::string_view kNoDollar = "Do not use a '$'";
 inline constexpr std::string_view kNoPercent = "Do not use a '%'";
@@ -14,4 +14,4 @@ inline constexpr std::string_view kConsiderBrackets = "Consider using brackets (
 inline constexpr std::string_view kNoErrors = "No errors found";
 inline std::string AnalysisTitle(int n) { return "Analyze Answer " + std::to_string(n) + " Equation"; }
 
-}  // namespace tabulix::builders::texts
+}  // namespace tabulix::editing::texts

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tabulix::builders {
+namespace tabulix::editing {
 
 WizardKey FilterWizardKey(char32_t c, bool brackets) {
   if (c == U'\r' || c == U'\n') return WizardKey::TakeStep;
@@ -17,7 +17,7 @@ WizardKey FilterWizardKey(char32_t c, bool brackets) {
   }
 }
 
-int AppendOperator(std::string& line, const WizardOperator& op) {
+int AppendOperator(std::string& line, const WizardEntry& op) {
   line += op.text;
   const int end = static_cast<int>(line.size());
   return op.function ? end - 2 : end;
@@ -63,4 +63,4 @@ void WizardSteps::Clear() {
   for (std::string& step : steps_) step.clear();
 }
 
-}  // namespace tabulix::builders
+}  // namespace tabulix::editing

@@ -11,7 +11,9 @@
 #include <string>
 #include <string_view>
 
-namespace tabulix::builders {
+#include "core/operators.h"
+
+namespace tabulix::editing {
 
 // What a typed character does in the wizard's entry line (after it was made upper case).
 enum class WizardKey { Pass, Swallow, BracketMessage, TakeStep };
@@ -19,29 +21,9 @@ enum class WizardKey { Pass, Swallow, BracketMessage, TakeStep };
 // the bracket message.
 WizardKey FilterWizardKey(char32_t upper, bool brackets);
 
-struct WizardOperator {
-  std::string_view tip;   // the image's tooltip
-  std::string_view text;  // appended to the entry line
-  bool function;          // the caret goes between the inner brackets
-};
-inline constexpr std::array<WizardOperator, 12> kWizardOperators = {{
-    {"Add", " + ", false},
-    {"Subtract", " - ", false},
-    {"Multiply", " * ", false},
-    {"Divide", " / ", false},
-    {"Exponent", "^", false},
-    {"Square Root", "R ", false},
-    {"Cosine", "(COS())", true},
-    {"Sine", "(SIN())", true},
-    {"Tangent", "(TAN())", true},
-    {"Inverse Cosine", "(ACOS())", true},
-    {"Inverse Sine", "(ASIN())", true},
-    {"Inverse Tangent", "(ATAN())", true},
-}};
-
-// Appends an operator image's text to the end of `line`; returns the caret: the end, or two
-// characters before it for the functions.
-int AppendOperator(std::string& line, const WizardOperator& op);
+// Appends an operator image's text (one of kWizardOperators, core/operators.h) to the end of
+// `line`; returns the caret: the end, or two characters before it for the functions.
+int AppendOperator(std::string& line, const WizardEntry& op);
 // Inserts `text` at the caret, replacing [selStart, selStart + selLength); returns the caret
 // (the end of the line).
 int InsertAtCaret(std::string& line, int selStart, int selLength, std::string_view text);
@@ -70,4 +52,4 @@ class WizardSteps {
   std::array<std::string, kListed> steps_{};
 };
 
-}  // namespace tabulix::builders
+}  // namespace tabulix::editing

@@ -7,11 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/box_kind.h"
 #include "core/scheme.h"
 
 namespace tabulix::persistence {
-
-enum class BoxKind { Input, Answer, Label };
 
 struct TemplateBox {
   BoxKind kind;

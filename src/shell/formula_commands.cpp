@@ -78,7 +78,7 @@ void FormulaCommands::AssignOffered() {
     const int ab = panel->ActiveAnswer();
     if (canvas && Scheme::ValidAnswer(ab))
       canvas->History().Record("Assign Formula",
-                               [&] { builders::AssignFormula(canvas->scheme(), ab, panel->FormulaText().toStdString()); });
+                               [&] { editing::AssignFormula(canvas->scheme(), ab, panel->FormulaText().toStdString()); });
     else
       services_.messages->Tabulix(Q(builders::texts::kNoAnswersSelected));
     panel->ShowPrompt(SidePanel::Prompt::None);
@@ -94,7 +94,7 @@ void FormulaCommands::ClearActive() {
       services_.messages->Tabulix(Q(builders::texts::kSelectAnswerBox));
       return;
     }
-    canvas->History().Record("Clear Formula", [&] { builders::ClearFormula(canvas->scheme(), ab); });
+    canvas->History().Record("Clear Formula", [&] { editing::ClearFormula(canvas->scheme(), ab); });
     panel->SetFormulaText(QString());  // the formula box shows the active answer's (now empty) formula
     panel->ShowCleared();
   });
@@ -108,7 +108,7 @@ void FormulaCommands::Analyze() {
       services_.messages->Tabulix(Q(builders::texts::kNoAnswerSelected));
       return;
     }
-    const builders::Analysis analysis = builders::AnalyzeFormula(canvas->scheme(), *services_.eval, ab);
+    const editing::Analysis analysis = editing::AnalyzeFormula(canvas->scheme(), *services_.eval, ab);
     if (analysis.aborted) qCWarning(lcShell) << "FormulaCommands::Analyze: the evaluation of answer" << ab << "gave up";
     ResultsDialog()->ShowAnalysis(analysis);
   });
@@ -186,7 +186,7 @@ bool FormulaCommands::FormulaBoxKey(QKeyEvent* event) {
       return;
     }
     if (text.size() == 1 && text.at(0).isPrint()) {
-      const builders::KeyRefusal refusal = builders::RefusePanelKey(text.at(0).unicode());
+      const editing::KeyRefusal refusal = editing::RefusePanelKey(text.at(0).unicode());
       if (refusal.dropped) {
         if (!refusal.message.empty()) services_.messages->Tabulix(Q(refusal.message));
         taken = true;
@@ -216,9 +216,9 @@ void FormulaCommands::EnterFormulaBox() {
   panel->SetFormulaBoxError(false);  // the bracket check paints it again on failure
   canvas->History().Record("Assign Formula", [&] {
     if (services_.eval)
-      builders::EnterFormula(scheme, *services_.eval, ab, text);
+      editing::EnterFormula(scheme, *services_.eval, ab, text);
     else
-      builders::AssignFormula(scheme, ab, text);
+      editing::AssignFormula(scheme, ab, text);
   });
   if (services_.showEquationText) services_.showEquationText(QString::fromStdString(scheme.resolvedText));
   panel->ShowPrompt(SidePanel::Prompt::None);

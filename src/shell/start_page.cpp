@@ -58,9 +58,9 @@ QPixmap TemplateThumbnail(const persistence::SchemeTemplate& layout) {
     QColor fill, line;
     double w = 1215, h = 375;
     switch (box.kind) {
-      case persistence::BoxKind::Input: fill = Qt::white; line = QColor(64, 64, 64); break;
-      case persistence::BoxKind::Answer: fill = QColor(255, 192, 192); line = QColor(128, 64, 64); break;
-      case persistence::BoxKind::Label: fill = QColor(226, 245, 245); line = QColor(150, 190, 190); w = 1200; h = 345; break;
+      case BoxKind::Input: fill = Qt::white; line = QColor(64, 64, 64); break;
+      case BoxKind::Answer: fill = QColor(255, 192, 192); line = QColor(128, 64, 64); break;
+      case BoxKind::Label: fill = QColor(226, 245, 245); line = QColor(150, 190, 190); w = 1200; h = 345; break;
     }
     painter.setPen(QPen(line, 0.8));
     painter.setBrush(fill);

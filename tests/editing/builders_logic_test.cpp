@@ -13,7 +13,7 @@
 #include "core/resolution.h"
 #include "core/scheme.h"
 
-namespace tabulix::builders {
+namespace tabulix::editing {
 namespace {
 
 // A scheme with answers 1..3 in use and answer `active` selected.
@@ -30,11 +30,11 @@ Scheme SchemeWithAnswer(int active) {
 struct Click {
   char kind;  // 'T' input, 'A' answer, 'K' key
   int n;
-  BuildKey key;
+  Tile key;
 };
-Click T(int n) { return {'T', n, BuildKey::Add}; }
-Click A(int n) { return {'A', n, BuildKey::Add}; }
-Click K(BuildKey key) { return {'K', 0, key}; }
+Click T(int n) { return {'T', n, Tile::Addition}; }
+Click A(int n) { return {'A', n, Tile::Addition}; }
+Click K(Tile key) { return {'K', 0, key}; }
 
 struct Sequence {
   const char* name;
@@ -43,25 +43,25 @@ struct Sequence {
 };
 
 TEST(ClickBuildTest, ClickSequencesWriteTheActiveAnswersText) {
-  using enum BuildKey;
+  using enum Tile;
   const std::vector<Sequence> cases = {
-      {"references and operators", {T(1), K(Multiply), T(12), K(Add), A(2)}, "I1 * I12 + A2"},
-      {"all operators", {T(1), K(Subtract), T(2), K(Divide), T(3), K(Exponent), T(4)}, "I1 - I2 / I3^I4"},
-      {"brackets", {K(Open), T(2), K(Multiply), T(1), K(Close), K(Add), T(8)}, "(I2 * I1) + I8"},
+      {"references and operators", {T(1), K(Multiply), T(12), K(Addition), A(2)}, "I1 * I12 + A2"},
+      {"all operators", {T(1), K(Subtraction), T(2), K(Divide), T(3), K(Exponent), T(4)}, "I1 - I2 / I3^I4"},
+      {"brackets", {K(InsertOpen), T(2), K(Multiply), T(1), K(InsertClose), K(Addition), T(8)}, "(I2 * I1) + I8"},
       {"sine closes itself", {K(Sine), T(4)}, "(SIN(I4))"},
-      {"cosine and tangent too", {K(Cosine), T(1), K(Add), K(Tangent), A(1)}, "(COS(I1)) + (TAN(A1))"},
+      {"cosine and tangent too", {K(Cosine), T(1), K(Addition), K(Tangent), A(1)}, "(COS(I1)) + (TAN(A1))"},
       {"arc sine stays open", {K(ArcSine), T(4)}, "(ASIN(I4"},
-      {"arc sine closed by hand", {K(ArcSine), T(4), K(Close), K(Close)}, "(ASIN(I4))"},
+      {"arc sine closed by hand", {K(ArcSine), T(4), K(InsertClose), K(InsertClose)}, "(ASIN(I4))"},
       {"own answer adds nothing but still closes", {K(Sine), A(3)}, "(SIN())"},
-      {"root of the last operand", {T(1), K(Add), T(2), K(SquareRoot)}, "I1 +( I2R)"},
+      {"root of the last operand", {T(1), K(Addition), T(2), K(SquareRoot)}, "I1 +( I2R)"},
       {"square of the last operand", {T(1), K(Multiply), T(2), K(Square)}, "I1 *( I2SQ)"},
-      {"root of a group", {K(Open), T(1), K(Add), T(2), K(Close), K(SquareRoot)}, "((I1 + I2)R)"},
-      {"square of a group", {K(Open), T(1), K(Add), T(2), K(Close), K(Square)}, "((I1 + I2)SQ)"},
+      {"root of a group", {K(InsertOpen), T(1), K(Addition), T(2), K(InsertClose), K(SquareRoot)}, "((I1 + I2)R)"},
+      {"square of a group", {K(InsertOpen), T(1), K(Addition), T(2), K(InsertClose), K(Square)}, "((I1 + I2)SQ)"},
       {"root of a sine", {K(Sine), T(4), K(SquareRoot)}, "(SIN((I4))R)"},
       {"root of a short text", {T(5), K(SquareRoot)}, "(I5R)"},
       {"root of three characters", {T(10), K(SquareRoot)}, "(I10R)"},
       {"root of nothing", {K(SquareRoot)}, "(R)"},
-      {"backspace drops one character", {T(1), K(Add), T(2), K(Backspace)}, "I1 + I"},
+      {"backspace drops one character", {T(1), K(Addition), T(2), K(Backspace)}, "I1 + I"},
       {"backspace cancels a pending sine", {K(Sine), K(Backspace), T(4)}, "(SINI4"},
       {"backspace on nothing", {K(Backspace)}, ""},
   };
@@ -90,14 +90,14 @@ TEST(ClickBuildTest, NothingIsWrittenOutsideBuildModeOrWithoutAnActiveAnswer) {
   scheme.SetAnswerText(1, "42");
   ClickBuild build(scheme);
   build.ClickInput(1);
-  build.Press(BuildKey::Add);
+  build.Press(Tile::Addition);
   EXPECT_EQ(scheme.AnswerText(1), "42");
 
   build.SetBuildMode(true);
   EXPECT_EQ(scheme.AnswerText(1), "");  // ticking starts a new formula
   scheme.UnselectAnswers();
   build.ClickInput(1);
-  build.Press(BuildKey::Sine);
+  build.Press(Tile::Sine);
   EXPECT_EQ(scheme.AnswerText(1), "");
 }
 
@@ -106,7 +106,7 @@ TEST(ClickBuildTest, TogglingClearsTrigPendingAndUntickingKeepsThePartialText) {
   scheme.SetFormula(1, "I1 * 2");
   ClickBuild build(scheme);
   build.SetBuildMode(true);
-  build.Press(BuildKey::Sine);
+  build.Press(Tile::Sine);
   EXPECT_TRUE(scheme.trigPending);
   build.SetBuildMode(false);
   EXPECT_FALSE(scheme.trigPending);
@@ -124,8 +124,8 @@ TEST(ClickBuildTest, SolveStoresEvaluatesAndEndsBuildMode) {
   EvalFunc eval;
   ClickBuild build(scheme);
   build.SetBuildMode(true);
-  for (Click c : {K(BuildKey::Open), K(BuildKey::Open), T(2), K(BuildKey::Multiply), T(1), K(BuildKey::Close),
-                  K(BuildKey::Add), T(8), K(BuildKey::Close), K(BuildKey::Divide), T(4)}) {
+  for (Click c : {K(Tile::InsertOpen), K(Tile::InsertOpen), T(2), K(Tile::Multiply), T(1), K(Tile::InsertClose),
+                  K(Tile::Addition), T(8), K(Tile::InsertClose), K(Tile::Divide), T(4)}) {
     if (c.kind == 'T') build.ClickInput(c.n);
     if (c.kind == 'K') build.Press(c.key);
   }
@@ -164,22 +164,22 @@ TEST(OperatorDropTest, DropsCombineValuesAndExtendTheTracker) {
   struct Case {
     const char* answer;
     const char* dropped;
-    DropTile tile;
+    Tile tile;
     const char* result;
   };
   const std::vector<Case> cases = {
-      {"0", "5", DropTile::Multiply, "5"},   // the copy rule
-      {"", " 5.50", DropTile::Add, " 5.50"},  // copied unchanged
-      {"*ERR-DIV", "3", DropTile::Divide, "3"},
-      {"5", "3", DropTile::Multiply, "15"},
-      {"10", "4", DropTile::Divide, "2.5"},
-      {"10", "2", DropTile::Exponent, "100"},
-      {"10", "4", DropTile::Subtract, "6"},
-      {"0.1", "0.2", DropTile::Add, "0.3"},
-      {"1E+14", "100", DropTile::Multiply, "1E+16"},
-      {"3", "0", DropTile::SquareRoot, "0"},
-      {"3", "16", DropTile::SquareRoot, "4"},
-      {"3", "2", DropTile::SquareRoot, "1.4142135623731"},
+      {"0", "5", Tile::Multiply, "5"},   // the copy rule
+      {"", " 5.50", Tile::Addition, " 5.50"},  // copied unchanged
+      {"*ERR-DIV", "3", Tile::Divide, "3"},
+      {"5", "3", Tile::Multiply, "15"},
+      {"10", "4", Tile::Divide, "2.5"},
+      {"10", "2", Tile::Exponent, "100"},
+      {"10", "4", Tile::Subtraction, "6"},
+      {"0.1", "0.2", Tile::Addition, "0.3"},
+      {"1E+14", "100", Tile::Multiply, "1E+16"},
+      {"3", "0", Tile::SquareRoot, "0"},
+      {"3", "16", Tile::SquareRoot, "4"},
+      {"3", "2", Tile::SquareRoot, "1.4142135623731"},
   };
   for (const Case& c : cases) {
     Scheme scheme = SchemeWithAnswer(2);
@@ -197,18 +197,18 @@ TEST(OperatorDropTest, TrackerTextsFollowTheDrops) {
   scheme.SetInputText(1, "2");
   scheme.SetInputText(2, "3");
   scheme.SetInputText(12, "4");
-  std::string tracker = DropOnTile(scheme, {false, 1}, DropTile::Add, "").tracker;
+  std::string tracker = DropOnTile(scheme, {false, 1}, Tile::Addition, "").tracker;
   EXPECT_EQ(tracker, "I1");
-  tracker = DropOnTile(scheme, {false, 2}, DropTile::Exponent, tracker).tracker;
+  tracker = DropOnTile(scheme, {false, 2}, Tile::Exponent, tracker).tracker;
   EXPECT_EQ(tracker, "I1 ^I2");
   EXPECT_EQ(scheme.AnswerText(1), "8");
-  tracker = DropOnTile(scheme, {false, 12}, DropTile::Subtract, tracker).tracker;
-  tracker = DropOnTile(scheme, {true, 1}, DropTile::Multiply, tracker).tracker;
-  tracker = DropOnTile(scheme, {false, 1}, DropTile::Divide, tracker).tracker;
+  tracker = DropOnTile(scheme, {false, 12}, Tile::Subtraction, tracker).tracker;
+  tracker = DropOnTile(scheme, {true, 1}, Tile::Multiply, tracker).tracker;
+  tracker = DropOnTile(scheme, {false, 1}, Tile::Divide, tracker).tracker;
   EXPECT_EQ(tracker, "I1 ^I2 - I12 * A1 / I1");
   EXPECT_EQ(scheme.AnswerText(1), "8");  // (8 - 4) * 4 / 2
   EXPECT_EQ(scheme.Answer(1).back, kUsedMark);  // its own box, dropped on a tile
-  EXPECT_EQ(DropOnTile(scheme, {false, 12}, DropTile::SquareRoot, tracker).tracker, "I12 ^.5 ");
+  EXPECT_EQ(DropOnTile(scheme, {false, 12}, Tile::SquareRoot, tracker).tracker, "I12 ^.5 ");
   EXPECT_EQ(scheme.AnswerText(1), "2");
 }
 
@@ -216,12 +216,12 @@ TEST(OperatorDropTest, FailuresChangeNothing) {
   struct Case {
     const char* answer;
     const char* dropped;
-    DropTile tile;
+    Tile tile;
   };
-  for (const Case& c : std::vector<Case>{{"7", "0", DropTile::Divide},
-                                         {"7", "-4", DropTile::SquareRoot},
-                                         {"-8", "0.5", DropTile::Exponent},
-                                         {"1E+300", "1E+300", DropTile::Multiply}}) {
+  for (const Case& c : std::vector<Case>{{"7", "0", Tile::Divide},
+                                         {"7", "-4", Tile::SquareRoot},
+                                         {"-8", "0.5", Tile::Exponent},
+                                         {"1E+300", "1E+300", Tile::Multiply}}) {
     Scheme scheme = SchemeWithAnswer(1);
     scheme.SetAnswerText(1, c.answer);
     scheme.SetInputText(3, c.dropped);
@@ -240,14 +240,14 @@ TEST(OperatorDropTest, WithoutAnActiveAnswerOnlyTheTrackerGrows) {
   scheme.SetAnswerText(1, "5");
   scheme.SetInputText(1, "3");
   const Rgb before = scheme.Input(1).back;
-  EXPECT_EQ(DropOnTile(scheme, {false, 1}, DropTile::Add, "A1").tracker, "A1 + I1");
-  EXPECT_EQ(DropOnTile(scheme, {false, 1}, DropTile::SquareRoot, "A1").tracker, "I1 ^.5 ");
+  EXPECT_EQ(DropOnTile(scheme, {false, 1}, Tile::Addition, "A1").tracker, "A1 + I1");
+  EXPECT_EQ(DropOnTile(scheme, {false, 1}, Tile::SquareRoot, "A1").tracker, "I1 ^.5 ");
   EXPECT_EQ(scheme.AnswerText(1), "5");
   EXPECT_EQ(scheme.Input(1).back, before);
   // The root belongs to the active answer: a negative value is no failure without one, and the
   // tracker still shows the drop.
   scheme.SetInputText(2, "-4");
-  const DropOutcome negative = DropOnTile(scheme, {false, 2}, DropTile::SquareRoot, "I1 ^.5 ");
+  const DropOutcome negative = DropOnTile(scheme, {false, 2}, Tile::SquareRoot, "I1 ^.5 ");
   EXPECT_FALSE(negative.failed);
   EXPECT_EQ(negative.tracker, "I2 ^.5 ");
   EXPECT_EQ(scheme.AnswerText(1), "5");
@@ -258,7 +258,7 @@ TEST(OperatorDropTest, DiscardHidesTheBoxAndZeroesItsText) {
   scheme.EditInput(4, [](InputBox& box) { box.inUse = true; });
   scheme.SetInputText(4, "9");
   scheme.SetFormula(2, "I4 * 2");
-  EXPECT_EQ(DropOnTile(scheme, {false, 4}, DropTile::Discard, "I1").tracker, "I1");
+  EXPECT_EQ(DropOnTile(scheme, {false, 4}, Tile::Discard, "I1").tracker, "I1");
   EXPECT_FALSE(scheme.Input(4).inUse);
   EXPECT_EQ(scheme.InputText(4), "0");
   // An answer box goes, and nothing else changes: its option stays, and so does the choice of
@@ -267,7 +267,7 @@ TEST(OperatorDropTest, DiscardHidesTheBoxAndZeroesItsText) {
     scheme.EditAnswer(n, [](AnswerBox& box) { box.inUse = true; });
     scheme.SetAnswerText(n, "12");
     const int active = SelectedAnswer(scheme);
-    DropOnTile(scheme, {true, n}, DropTile::Discard, "");
+    DropOnTile(scheme, {true, n}, Tile::Discard, "");
     EXPECT_FALSE(BoxShown(scheme.Answer(n))) << n;
     EXPECT_TRUE(scheme.Answer(n).inUse) << n;  // its option button shows
     EXPECT_EQ(scheme.AnswerText(n), "0") << n;
@@ -445,4 +445,4 @@ TEST(WizardStepsTest, KeyFilterAndOperatorImages) {
 }
 
 }  // namespace
-}  // namespace tabulix::builders
+}  // namespace tabulix::editing

@@ -5,7 +5,7 @@
 #include "editing/canvas_geometry.h"
 #include "editing/reference_marks.h"
 
-namespace tabulix::canvas {
+namespace tabulix::editing {
 namespace {
 
 struct SnapCase {
@@ -163,4 +163,4 @@ TEST(ReferenceMarks, PrefixReferencesNeedAFollowerTheOthersDoNot) {
 }
 
 }  // namespace
-}  // namespace tabulix::canvas
+}  // namespace tabulix::editing

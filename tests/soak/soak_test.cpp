@@ -322,7 +322,7 @@ class Soak {
   void PlaceOneBox(int kind) {
     static const char* names[] = {"Add Input Box", "Add Labels", "Add Answer Box"};
     Begin(names[kind]);
-    const PoolKind pool = kind == 0 ? PoolKind::Input : kind == 1 ? PoolKind::Label : PoolKind::Answer;
+    const BoxKind pool = kind == 0 ? BoxKind::Input : kind == 1 ? BoxKind::Label : BoxKind::Answer;
     const int counter = kind == 0 ? scheme_.nextInput : kind == 1 ? scheme_.nextLabel : scheme_.nextAnswer;
     const int size = kind == 0 ? Scheme::kInputs : kind == 1 ? Scheme::kLabels : Scheme::kAnswers;
     const Scheme before = scheme_;
@@ -395,7 +395,7 @@ class Soak {
     // The label loses its design tint when it loses the focus.
     if (Chance(50)) {
       Focus("");
-      history_.Amend([&] { canvas::LabelLostFocus(scheme_, n); });
+      history_.Amend([&] { editing::LabelLostFocus(scheme_, n); });
     }
   }
 
@@ -408,7 +408,7 @@ class Soak {
     if (Chance(80)) {
       bool entered = false;
       Recorded("Formula Data", [&] {
-        builders::EnterFormula(scheme_, eval_, n, text);
+        editing::EnterFormula(scheme_, eval_, n, text);
         entered = true;
       });
       if (entered) {
@@ -417,13 +417,13 @@ class Soak {
                op_ + ": \"" + text + "\" shows \"" + scheme_.AnswerText(n) + "\"");
       }
     } else {
-      Recorded("Assign Formula", [&] { builders::AssignFormula(scheme_, n, text); });
+      Recorded("Assign Formula", [&] { editing::AssignFormula(scheme_, n, text); });
     }
   }
 
   void ClickAndBuild() {
     Begin("Click&Build");
-    builders::ClickBuild build(scheme_);
+    editing::ClickBuild build(scheme_);
     if (!scheme_.BuildMode() || Chance(20)) {
       history_.Unrecorded([&] { build.SetBuildMode(!scheme_.BuildMode()); });
       return;
@@ -438,12 +438,12 @@ class Soak {
         const int m = Pick(1, Scheme::kAnswers);
         Recorded("Click&Build", [&] { build.ClickAnswer(m); }, key);
       } else {
-        const auto press = static_cast<builders::BuildKey>(Pick(0, static_cast<int>(builders::BuildKey::Backspace)));
+        const auto press = static_cast<Tile>(Pick(0, kTileCount - 1));
         Recorded("Click&Build", [&] { build.Press(press); }, key);
       }
     }
     if (Chance(40)) {
-      builders::ClickBuild::SolveOutcome outcome;
+      editing::ClickBuild::SolveOutcome outcome;
       Recorded("Click&Build", [&] { outcome = build.Solve(eval_); }, key);
       if (outcome.answer != 0 && !outcome.failed) {
         Expect(!scheme_.BuildMode(), op_ + ": Solve left build mode on");
@@ -458,11 +458,17 @@ class Soak {
     const bool answer = Chance(30);
     const int n = answer ? InUseAnswer() : InUseInput();
     if (n == 0) return;
-    const auto tile = static_cast<builders::DropTile>(Pick(0, static_cast<int>(builders::DropTile::Discard)));
-    Begin("drop " + builders::TrackerName({answer, n}) + " on tile " + std::to_string(static_cast<int>(tile)));
+    static const std::vector<Tile> targets = [] {
+      std::vector<Tile> out;
+      for (const OperatorRow& row : kOperators)
+        if (row.drop != DropAction::None) out.push_back(row.tile);
+      return out;
+    }();
+    const Tile tile = targets[static_cast<size_t>(Pick(0, static_cast<int>(targets.size()) - 1))];
+    Begin("drop " + editing::TrackerName({answer, n}) + " on tile " + std::to_string(static_cast<int>(tile)));
     const Scheme before = scheme_;
-    builders::DropOutcome outcome;
-    Recorded("Drop", [&] { outcome = builders::DropOnTile(scheme_, {answer, n}, tile, tracker_); });
+    editing::DropOutcome outcome;
+    Recorded("Drop", [&] { outcome = editing::DropOnTile(scheme_, {answer, n}, tile, tracker_); });
     if (outcome.failed) {
       Expect(scheme_ == before, op_ + ": a failed drop changed the scheme");
       return;
@@ -474,7 +480,7 @@ class Soak {
   void Wizard() {
     const int k = SelectedAnswer(scheme_);
     Begin("Equation Wizard for A" + std::to_string(k));
-    builders::WizardSteps steps;
+    editing::WizardSteps steps;
     std::string line;
     for (int action = Pick(1, 10); action > 0; --action) {
       switch (Pick(0, 4)) {
@@ -482,24 +488,24 @@ class Soak {
           static const std::string keys = "I12A3+-*/^ .5(),X";
           for (int c = Pick(1, 6); c > 0; --c) {
             const char ch = keys[static_cast<size_t>(Pick(0, static_cast<int>(keys.size()) - 1))];
-            switch (builders::FilterWizardKey(static_cast<char32_t>(ch), false)) {
-              case builders::WizardKey::Pass: line += ch; break;
-              case builders::WizardKey::TakeStep: steps.TakeStep(line); break;
-              case builders::WizardKey::Swallow:
-              case builders::WizardKey::BracketMessage: break;
+            switch (editing::FilterWizardKey(static_cast<char32_t>(ch), false)) {
+              case editing::WizardKey::Pass: line += ch; break;
+              case editing::WizardKey::TakeStep: steps.TakeStep(line); break;
+              case editing::WizardKey::Swallow:
+              case editing::WizardKey::BracketMessage: break;
             }
           }
           break;
         }
         case 1:
-          builders::AppendOperator(line, builders::kWizardOperators[static_cast<size_t>(Pick(0, 11))]);
+          editing::AppendOperator(line, kWizardOperators[static_cast<size_t>(Pick(0, static_cast<int>(kWizardOperators.size()) - 1))]);
           break;
         case 2: steps.TakeStep(line); break;
         case 3:
           if (steps.Listed() > 0) {
             const int n = Pick(1, steps.Listed());
             const int at = Pick(0, static_cast<int>(line.size()));
-            builders::InsertAtCaret(line, at, Pick(0, static_cast<int>(line.size()) - at), steps.Step(n));
+            editing::InsertAtCaret(line, at, Pick(0, static_cast<int>(line.size()) - at), steps.Step(n));
           }
           break;
         case 4:
@@ -509,7 +515,7 @@ class Soak {
     }
     if (k == 0 || Chance(20)) return;  // cancelled, or no answer to give the formula to
     const std::string formula = steps.Finish(line);
-    Recorded("Equation Wizard", [&] { builders::EnterFormula(scheme_, eval_, k, formula); });
+    Recorded("Equation Wizard", [&] { editing::EnterFormula(scheme_, eval_, k, formula); });
   }
 
   SelectionRect Band() {
@@ -606,10 +612,10 @@ class Soak {
     Begin("format " + std::to_string(command) + " on L" + std::to_string(n));
     const bool on = Chance(50);
     switch (command) {
-      case 0: if (n) Recorded("Label Format", [&] { canvas::SetLabelAlign(scheme_, n, static_cast<Align>(Pick(0, 2))); }); break;
-      case 1: if (n) Recorded("Label Format", [&] { canvas::SetLabelBorder(scheme_, n, on); }); break;
-      case 2: if (n) Recorded("Label Format", [&] { canvas::SetLabelFontBold(scheme_, n, on); }); break;
-      case 3: if (n) Recorded("Label Format", [&] { canvas::SetLabelGraphical(scheme_, n, on); }); break;
+      case 0: if (n) Recorded("Label Format", [&] { editing::SetLabelAlign(scheme_, n, static_cast<Align>(Pick(0, 2))); }); break;
+      case 1: if (n) Recorded("Label Format", [&] { editing::SetLabelBorder(scheme_, n, on); }); break;
+      case 2: if (n) Recorded("Label Format", [&] { editing::SetLabelFontBold(scheme_, n, on); }); break;
+      case 3: if (n) Recorded("Label Format", [&] { editing::SetLabelGraphical(scheme_, n, on); }); break;
       case 4: Recorded("Grid Lines", [&] { scheme_.SetGridShown(on); }); break;
       case 5: Recorded("Heading", [&] { scheme_.EditHeading([on](HeadingBox& h) { h.shown = on; }); }); break;
       case 6: {
@@ -670,12 +676,12 @@ class Soak {
     switch (command) {
       case 0: Recorded("Clear All Inputs", [&] { for (int n = 1; n <= Scheme::kInputs; ++n) editor_.SetInputText(n, "0"); }); break;
       case 1: Recorded("Clear All Answers", [&] { for (int n = 1; n <= Scheme::kAnswers; ++n) editor_.SetAnswerText(n, "0"); }); break;
-      case 2: if (ab) Recorded("Clear Formula", [&] { builders::ClearFormula(scheme_, ab); }); break;
-      case 3: if (ab) Recorded("Clear Formula", [&] { builders::ClearFormulaData(scheme_, ab); }); break;
-      case 4: if (ab) Recorded("Reveal Formula", [&] { builders::RevealFormula(scheme_, ab); }); break;
+      case 2: if (ab) Recorded("Clear Formula", [&] { editing::ClearFormula(scheme_, ab); }); break;
+      case 3: if (ab) Recorded("Clear Formula", [&] { editing::ClearFormulaData(scheme_, ab); }); break;
+      case 4: if (ab) Recorded("Reveal Formula", [&] { editing::RevealFormula(scheme_, ab); }); break;
       case 5:
         if (ab) {
-          const builders::Analysis analysis = builders::AnalyzeFormula(scheme_, eval_, ab);
+          const editing::Analysis analysis = editing::AnalyzeFormula(scheme_, eval_, ab);
           Expect(!analysis.verdict.empty(), op_ + ": the analysis has no verdict");
           scheme_.Formulas().workingText.clear();  // the analysis window closed
         }

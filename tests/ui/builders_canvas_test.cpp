@@ -138,8 +138,8 @@ TEST_F(BuildersOnCanvas, DropsOnTheTilesCombineValuesAndTrackThem) {
   Drop(Box("T", 2), Find(QStringLiteral("Picture6")));  // 5 ^ 7
   EXPECT_EQ(Answer(1)->text(), "78125");
   EXPECT_EQ(tracker_, QStringLiteral("I8 + I3 ^I2"));
-  EXPECT_EQ(Q(Model().Input(8).back), Q(builders::kUsedMark));
-  EXPECT_EQ(Base(Box("T", 8)), Q(builders::kUsedMark));
+  EXPECT_EQ(Q(Model().Input(8).back), Q(editing::kUsedMark));
+  EXPECT_EQ(Base(Box("T", 8)), Q(editing::kUsedMark));
   EXPECT_EQ(Model().Formula(1), "");  // a plain value, no formula
 
   Drop(Box("T", 5), Find(QStringLiteral("Picture2")));  // divide by 0

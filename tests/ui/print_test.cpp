@@ -90,8 +90,8 @@ class Printing : public ShellTest {
     out[QStringLiteral("tools")] = parts.tools->isVisibleTo(&canvas);
     out[QStringLiteral("cross")] = parts.cross->isVisibleTo(&canvas);
     out[QStringLiteral("Label2")] = parts.column->BackingStrip()->isVisibleTo(&canvas);
-    for (int i = 0; i < canvas::kTileCount; ++i) {
-      QWidget* tile = parts.column->TileWidget(static_cast<canvas::Tile>(i));
+    for (int i = 0; i < kTileCount; ++i) {
+      QWidget* tile = parts.column->TileWidget(static_cast<Tile>(i));
       out[tile->objectName()] = tile->isVisibleTo(&canvas);
     }
     return out;

@@ -23,7 +23,7 @@
 namespace tabulix::test {
 namespace {
 
-using canvas::ToolImage;
+using editing::ToolImage;
 
 class Keyboard : public ShellTest {
  protected:

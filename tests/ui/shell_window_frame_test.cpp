@@ -186,7 +186,7 @@ TEST_F(WindowFrame, EverySecondaryWindowIsATransientChildOfTheMainWindow) {
   w.schemeCommands().ShowQuickHelp();
   w.schemeCommands().ShowSaveDialog();
   w.canvas()->Parts().builders->OpenFormulaData(1);
-  w.canvas()->Parts().builders->TileClicked(canvas::Tile::Help);
+  w.canvas()->Parts().builders->TileClicked(Tile::Help);
   w.formulaCommands()->OpenWizard();
   w.graph()->OpenDataDialog();
   QApplication::processEvents();

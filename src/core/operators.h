@@ -1,0 +1,230 @@
+// The operator table: one row per tile of the canvas's operator column and its Click&Build
+// keypad, holding everything the program knows about that tile in one place:
+//
+//   tile --> picture (object name, resource, tip) and its spot in the column   (canvas)
+//        --> what a click writes in Click&Build                                  (ClickBuild)
+//        --> what a box dropped on it does to the active answer and the tracker  (DropOnTile)
+//        --> the wizard's operator image, if it has one                          (StepDialog)
+//        --> the evaluator's operator letter that the written text resolves to   (EvalFunc)
+//
+// Every builder reads its rows from here and switches over the small action enums below, which
+// list every case, so a new operator is one Tile value and one row (plus its picture in
+// data/canvas.qrc), and a forgotten case is a compiler warning, not a silent default.
+// No Qt: the resources and object names are plain text that the canvas turns into widgets.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <string_view>
+
+namespace tabulix {
+
+// Column tiles top to bottom, then the keypad. Backspace stays the last (the table's checks
+// count the tiles up to it).
+enum class Tile {
+  Addition,
+  Subtraction,
+  Multiply,
+  Divide,
+  SquareRoot,
+  Exponent,
+  InsertOpen,
+  InsertClose,
+  Solve,
+  Discard,
+  Sine,
+  Cosine,
+  Tangent,
+  ArcSine,
+  ArcCosine,
+  ArcTangent,
+  Square,
+  Help,
+  Backspace,
+};
+
+// The lanes of the operator column: the tiles in one lane share their left edge and width; the
+// two bracket tiles share one row. Rows are counted from the top of the column (the twips are
+// worked out by PlaceOf in editing/canvas_geometry.h).
+enum class TileLane { Column, OpenBracket, CloseBracket, Keypad };
+struct TileSpot {
+  TileLane lane = TileLane::Column;
+  int row = 0;          // while Build Equation is off
+  int rowBuilding = 0;  // while it is on
+  bool buildOnly = false;  // shown only while Build Equation is on
+};
+
+// What a click on the tile does (the canvas acts on clicks only while Build Equation is on,
+// except for Help).
+enum class BuildAction {
+  None,        // not a Click&Build key
+  Append,      // buildText goes at the end of the active answer's text
+  AppendTrig,  // the same, and the next reference clicked closes the function (TrigPending)
+  WrapLast,    // the last operand is wrapped and closed by buildText (WrapLastOperand)
+  Backspace,   // the last character goes, TrigPending off
+  Solve,       // the text becomes the answer's formula and is evaluated
+  Help,        // the Click&Build help opens, in any mode
+};
+
+// What a box dropped on the tile does (DropOnTile).
+enum class DropAction {
+  None,     // not a drop target
+  Combine,  // answer := arithmetic(answer, dropped), or the dropped text while the answer reads 0;
+            // tracker := tracker + join + name (the name alone when the tracker is empty)
+  Replace,  // answer := arithmetic(answer, dropped); tracker := name + join
+  Discard,  // the box leaves the canvas
+};
+using DropArithmetic = double (*)(double answer, double dropped);
+
+// The equation wizard's image for the operator.
+struct WizardEntry {
+  int slot = -1;               // place in the wizard's column of images, from the top; -1: none
+  std::string_view tip{};      // the image's tooltip
+  std::string_view text{};     // appended to the entry line
+  bool function = false;       // the caret goes between the inner brackets
+};
+
+// A row names only the columns its tile has; the others keep these defaults.
+struct OperatorRow {
+  Tile tile = Tile::Addition;
+  std::string_view picture{};   // object name of the tile's picture
+  std::string_view resource{};  // its picture
+  std::string_view tip{};       // its tooltip; with " tile" its accessible name
+  TileSpot spot{};
+  BuildAction build = BuildAction::None;
+  std::string_view buildText{};  // for Append, AppendTrig and WrapLast
+  DropAction drop = DropAction::None;
+  DropArithmetic arithmetic = nullptr;  // for Combine and Replace
+  std::string_view join{};              // the tracker's text for Combine and Replace
+  WizardEntry wizard{};
+  char letter = 0;  // the evaluator's operator letter for what the tile writes; 0: none
+};
+
+namespace operator_rows {
+constexpr TileSpot Column(int row) { return {TileLane::Column, row, row, false}; }
+constexpr TileSpot Keypad(int row) { return {TileLane::Keypad, row, row, true}; }
+}  // namespace operator_rows
+
+// In Tile order (checked below), so the row of a tile is kOperators[tile].
+inline constexpr std::array kOperators = [] {
+  using namespace operator_rows;
+  using B = BuildAction;
+  using D = DropAction;
+  return std::to_array<OperatorRow>({
+      {.tile = Tile::Addition, .picture = "Picture4", .resource = ":/canvas/tile_add.svg", .tip = "Addition",
+       .spot = Column(0), .build = B::Append, .buildText = " + ",
+       .drop = D::Combine, .arithmetic = [](double a, double d) { return a + d; }, .join = " + ",
+       .wizard = {0, "Add", " + ", false}, .letter = '+'},
+      {.tile = Tile::Subtraction, .picture = "Picture3", .resource = ":/canvas/tile_subtract.svg", .tip = "Subtraction",
+       .spot = Column(1), .build = B::Append, .buildText = " - ",
+       .drop = D::Combine, .arithmetic = [](double a, double d) { return a - d; }, .join = " - ",
+       .wizard = {1, "Subtract", " - ", false}, .letter = '-'},
+      {.tile = Tile::Multiply, .picture = "Picture1", .resource = ":/canvas/tile_multiply.svg", .tip = "Multiply",
+       .spot = Column(2), .build = B::Append, .buildText = " * ",
+       .drop = D::Combine, .arithmetic = [](double a, double d) { return a * d; }, .join = " * ",
+       .wizard = {2, "Multiply", " * ", false}, .letter = '*'},
+      {.tile = Tile::Divide, .picture = "Picture2", .resource = ":/canvas/tile_divide.svg", .tip = "Divide",
+       .spot = Column(3), .build = B::Append, .buildText = " / ",
+       .drop = D::Combine, .arithmetic = [](double a, double d) { return a / d; }, .join = " / ",
+       .wizard = {3, "Divide", " / ", false}, .letter = '/'},
+      // The root of the dropped value, whatever the answer held.
+      {.tile = Tile::SquareRoot, .picture = "Picture5", .resource = ":/canvas/tile_root.svg", .tip = "Square Root",
+       .spot = Column(4), .build = B::WrapLast, .buildText = "R)",
+       .drop = D::Replace, .arithmetic = [](double, double d) { return std::sqrt(d); }, .join = " ^.5 ",
+       .wizard = {5, "Square Root", "R ", false}, .letter = 'R'},
+      {.tile = Tile::Exponent, .picture = "Picture6", .resource = ":/canvas/tile_power.svg", .tip = "Exponent",
+       .spot = Column(5), .build = B::Append, .buildText = "^",
+       .drop = D::Combine, .arithmetic = [](double a, double d) { return std::pow(a, d); }, .join = " ^",
+       .wizard = {4, "Exponent", "^", false}, .letter = '^'},
+      // "(" and ")" share the row below the operators.
+      {.tile = Tile::InsertOpen, .picture = "Picture9", .resource = ":/canvas/tile_open.svg", .tip = "Insert  (  ",
+       .spot = {TileLane::OpenBracket, 6, 6, true}, .build = B::Append, .buildText = "("},
+      {.tile = Tile::InsertClose, .picture = "Picture10", .resource = ":/canvas/tile_close.svg", .tip = "Insert  )  ",
+       .spot = {TileLane::CloseBracket, 6, 6, true}, .build = B::Append, .buildText = ")"},
+      {.tile = Tile::Solve, .picture = "Picture8", .resource = ":/canvas/tile_solve.svg", .tip = "Solve equation",
+       .spot = {TileLane::Column, 7, 7, true}, .build = B::Solve},
+      // Discard moves down below Solve while Build Equation is on.
+      {.tile = Tile::Discard, .picture = "Picture7", .resource = ":/canvas/tile_discard.svg", .tip = "Discard",
+       .spot = {TileLane::Column, 6, 8, false}, .drop = D::Discard},
+      // The keypad Picture12(0)..(8); Help stands below Backspace.
+      {.tile = Tile::Sine, .picture = "Picture12_0", .resource = ":/canvas/key_sin.svg", .tip = "Sine",
+       .spot = Keypad(0), .build = B::AppendTrig, .buildText = "(SIN(",
+       .wizard = {7, "Sine", "(SIN())", true}, .letter = 'S'},
+      {.tile = Tile::Cosine, .picture = "Picture12_1", .resource = ":/canvas/key_cos.svg", .tip = "Cosine",
+       .spot = Keypad(1), .build = B::AppendTrig, .buildText = "(COS(",
+       .wizard = {6, "Cosine", "(COS())", true}, .letter = 'C'},
+      {.tile = Tile::Tangent, .picture = "Picture12_2", .resource = ":/canvas/key_tan.svg", .tip = "Tangent",
+       .spot = Keypad(2), .build = B::AppendTrig, .buildText = "(TAN(",
+       .wizard = {8, "Tangent", "(TAN())", true}, .letter = 'G'},
+      // The inverse functions leave TrigPending alone: their bracket is closed by hand.
+      {.tile = Tile::ArcSine, .picture = "Picture12_3", .resource = ":/canvas/key_asin.svg", .tip = "ArcSine",
+       .spot = Keypad(3), .build = B::Append, .buildText = "(ASIN(",
+       .wizard = {10, "Inverse Sine", "(ASIN())", true}, .letter = 'N'},
+      {.tile = Tile::ArcCosine, .picture = "Picture12_4", .resource = ":/canvas/key_acos.svg", .tip = "ArcCosine",
+       .spot = Keypad(4), .build = B::Append, .buildText = "(ACOS(",
+       .wizard = {9, "Inverse Cosine", "(ACOS())", true}, .letter = 'P'},
+      {.tile = Tile::ArcTangent, .picture = "Picture12_5", .resource = ":/canvas/key_atan.svg", .tip = "ArcTangent",
+       .spot = Keypad(5), .build = B::Append, .buildText = "(ATAN(",
+       .wizard = {11, "Inverse Tangent", "(ATAN())", true}, .letter = 'F'},
+      {.tile = Tile::Square, .picture = "Picture12_6", .resource = ":/canvas/key_square.svg", .tip = "Square",
+       .spot = Keypad(6), .build = B::WrapLast, .buildText = "SQ)", .letter = 'Q'},
+      {.tile = Tile::Help, .picture = "Picture12_7", .resource = ":/canvas/key_help.svg", .tip = "Help",
+       .spot = Keypad(8), .build = B::Help},
+      {.tile = Tile::Backspace, .picture = "Picture12_8", .resource = ":/canvas/key_backspace.svg", .tip = "Backspace",
+       .spot = Keypad(7), .build = B::Backspace},
+  });
+}();
+
+inline constexpr int kTileCount = static_cast<int>(kOperators.size());
+
+constexpr const OperatorRow& OperatorOf(Tile tile) { return kOperators[static_cast<size_t>(tile)]; }
+
+// The wizard's images in their order.
+inline constexpr std::array kWizardOperators = [] {
+  constexpr size_t count = [] {
+    size_t n = 0;
+    for (const OperatorRow& row : kOperators) n += row.wizard.slot >= 0 ? 1 : 0;
+    return n;
+  }();
+  std::array<WizardEntry, count> out{};
+  for (const OperatorRow& row : kOperators) {
+    if (row.wizard.slot >= 0) out[static_cast<size_t>(row.wizard.slot)] = row.wizard;
+  }
+  return out;
+}();
+
+namespace operator_rows {
+constexpr bool InTileOrder() {
+  for (size_t i = 0; i < kOperators.size(); ++i) {
+    if (static_cast<size_t>(kOperators[i].tile) != i) return false;
+  }
+  return true;
+}
+// Each wizard slot is taken by exactly one row.
+constexpr bool WizardSlotsDistinct() {
+  for (size_t s = 0; s < kWizardOperators.size(); ++s) {
+    int holders = 0;
+    for (const OperatorRow& row : kOperators) holders += row.wizard.slot == static_cast<int>(s) ? 1 : 0;
+    if (holders != 1) return false;
+  }
+  return true;
+}
+// The columns an action needs are filled, and only those.
+constexpr bool ActionsComplete() {
+  for (const OperatorRow& row : kOperators) {
+    const bool writes = row.build == BuildAction::Append || row.build == BuildAction::AppendTrig ||
+                        row.build == BuildAction::WrapLast;
+    if (writes == row.buildText.empty()) return false;
+    const bool computes = row.drop == DropAction::Combine || row.drop == DropAction::Replace;
+    if (computes != (row.arithmetic != nullptr) || computes == row.join.empty()) return false;
+  }
+  return true;
+}
+}  // namespace operator_rows
+static_assert(operator_rows::InTileOrder(), "kOperators must list the tiles in Tile order");
+static_assert(static_cast<int>(Tile::Backspace) + 1 == kTileCount, "every Tile has a row");
+static_assert(operator_rows::WizardSlotsDistinct(), "wizard slots must be 0, 1, 2, ... each once");
+static_assert(operator_rows::ActionsComplete(), "a row's build text and drop columns must match its actions");
+
+}  // namespace tabulix
