@@ -60,9 +60,9 @@ bool InsertUpper(QLineEdit* line, const QString& text) {
 
 }  // namespace
 
-// ---- MessBox ---------------------------------------------------------------------------------
+// ---- WizardMessageDialog ---------------------------------------------------------------------------------
 
-MessBox::MessBox(QWidget* parent) : SecondaryWindow({.title = Q(texts::kMessTitle)}, parent) {
+WizardMessageDialog::WizardMessageDialog(QWidget* parent) : SecondaryWindow({.title = Q(texts::kMessTitle)}, parent) {
   setObjectName(QStringLiteral("MessBox"));
   SetSizeTwips(4800, 1800);
   message_ = new QLabel(Body());
@@ -75,7 +75,7 @@ MessBox::MessBox(QWidget* parent) : SecondaryWindow({.title = Q(texts::kMessTitl
   connect(close_, &ChromeButton::clicked, this, [this] { close(); });
 }
 
-void MessBox::SetMessage(const QString& text) { message_->setText(text); }
+void WizardMessageDialog::SetMessage(const QString& text) { message_->setText(text); }
 
 // ---- Step2 -----------------------------------------------------------------------------------
 
@@ -336,7 +336,7 @@ StepDialog::StepDialog(Services services, QWidget* parent)
   // message leaves the message shown.
   QWidget* owner = parent ? parent : this;
   step2_ = new EditStepDialog(owner);
-  mess_ = new MessBox(owner);
+  mess_ = new WizardMessageDialog(owner);
   help_ = new WizardHelp(owner);
   connect(step2_, &EditStepDialog::changed, this, [this](const QString& from, const QString& to) {
     model_.EditStep(from.toStdString(), to.toStdString());

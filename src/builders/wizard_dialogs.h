@@ -5,7 +5,7 @@
 //                   rotated example on the dark left strip
 //   EditStepDialog  Step2: one step's text changed through every listed step
 //   WizardHelp      WizHelp: the worked example
-//   MessBox         the wizard's own one-line message with "Close"
+//   WizardMessageDialog         the wizard's own one-line message with "Close"
 //
 // "Done" stores the formula through formula_entry.h (when the wizard has an answer) and reports
 // the text for the side panel's formula box.
@@ -29,10 +29,10 @@ class EvalFunc;
 
 namespace tabulix::builders {
 
-class MessBox : public SecondaryWindow {
+class WizardMessageDialog : public SecondaryWindow {
   Q_OBJECT
  public:
-  explicit MessBox(QWidget* parent);
+  explicit WizardMessageDialog(QWidget* parent);
   void SetMessage(const QString& text);
   QLabel* Message() const { return message_; }
   ChromeButton* CloseButton() const { return close_; }
@@ -96,7 +96,7 @@ class StepDialog : public SecondaryWindow {
   int AnswerNumber() const { return k_; }
   const editing::WizardSteps& Steps() const { return model_; }
   EditStepDialog* StepEditor() const { return step2_; }
-  MessBox* Messages() const { return mess_; }
+  WizardMessageDialog* Messages() const { return mess_; }
   WizardHelp* Help() const { return help_; }
 
   // The commands.
@@ -108,7 +108,7 @@ class StepDialog : public SecondaryWindow {
   void Cancel();
   void ClearAll();
   void OpenHelp();
-  // Closes the wizard with its companion windows (Step2, MessBox, WizHelp), as when the scheme
+  // Closes the wizard with its companion windows (Step2, WizardMessageDialog, WizHelp), as when the scheme
   // it was opened for closes.
   void CloseAll();
   // Ends the marker slide and the strip texts at once (tests and a quick close).
@@ -140,7 +140,7 @@ class StepDialog : public SecondaryWindow {
   ChromeButton* done_ = nullptr;
   Strip* strip_ = nullptr;
   EditStepDialog* step2_ = nullptr;
-  MessBox* mess_ = nullptr;
+  WizardMessageDialog* mess_ = nullptr;
   WizardHelp* help_ = nullptr;
   QTimer slide_;
   int sliding_ = 0;  // the step whose marker moves

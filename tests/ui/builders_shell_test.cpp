@@ -226,7 +226,7 @@ TEST_F(FormulaCommandsTest, WizardEntryRefusesBracketsWithItsOwnMessage) {
   QLineEdit* entry = wizard->Entry();
   Type(entry, QStringLiteral("sin("));
   EXPECT_EQ(entry->text(), QStringLiteral("I"));
-  builders::MessBox* mess = wizard->Messages();
+  builders::WizardMessageDialog* mess = wizard->Messages();
   EXPECT_TRUE(mess->isVisible());
   EXPECT_FALSE(wizard->isVisible());
   EXPECT_EQ(mess->Message()->text(), QStringLiteral("Wizard will generate your brackets."));
