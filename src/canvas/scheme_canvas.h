@@ -57,6 +57,8 @@ struct CanvasServices {
 
 namespace canvas {
 class CanvasParts;
+}
+namespace editing {
 enum class ToolImage;
 }
 
@@ -130,7 +132,7 @@ class SchemeCanvas : public QWidget, public tabulix::SchemeListener {
   void Layout();
   void ShowWholeScheme();
   // The tool strip and the heading, each a step of the history.
-  void ToolClicked(tabulix::canvas::ToolImage image);
+  void ToolClicked(editing::ToolImage image);
   void GridSwitched(bool on);
   void HeadingSwitched(bool on);
   void OptionClicked(int n);
