@@ -216,8 +216,10 @@ constexpr bool ActionsComplete() {
     const bool writes = row.build == BuildAction::Append || row.build == BuildAction::AppendTrig ||
                         row.build == BuildAction::WrapLast;
     if (writes == row.buildText.empty()) return false;
+    // (Whether the arithmetic is there is checked by the tests: a function pointer compared in a
+    // constant expression does not compile under the undefined-behaviour sanitizer.)
     const bool computes = row.drop == DropAction::Combine || row.drop == DropAction::Replace;
-    if (computes != (row.arithmetic != nullptr) || computes == row.join.empty()) return false;
+    if (computes == row.join.empty()) return false;
   }
   return true;
 }

@@ -66,7 +66,11 @@ TEST(OperatorTable, DropsComputeWhatTheSolvedFormulaComputes) {
       {Tile::Divide, "1.5", "A1 / I2"},   {Tile::Exponent, "1296", "A1 ^I2"},  {Tile::SquareRoot, "2", "I2 ^.5 "},
   };
   int targets = 0;
-  for (const OperatorRow& row : kOperators) targets += row.arithmetic ? 1 : 0;
+  for (const OperatorRow& row : kOperators) {
+    const bool computes = row.drop == DropAction::Combine || row.drop == DropAction::Replace;
+    EXPECT_EQ(row.arithmetic != nullptr, computes) << row.tip;
+    targets += computes ? 1 : 0;
+  }
   ASSERT_EQ(static_cast<int>(cases.size()), targets);
 
   EvalFunc eval;
