@@ -20,13 +20,14 @@
 // clicking it, typing e.g. I1 * I2 and Enter; tick "Grid Lines" and "Heading"; press the left
 // button on the background and drag right and down: the band is drawn while the button is held.
 //
-// Members added to the agreed surface (for the main window):
+// Signals for the main window:
 //   equationBoxFocusRequested()  a release on the background hands the focus to Text1
 //   operateMenuRequested(pos)    a band wider and higher than 200 twips was released with the
 //                                left button; the canvas opens its Operate menu there
 //   formulaOffered(formula)      an Operate command made a formula: the side panel shows it in
 //                                equat1 with "Click to Assign"
-//   saveSchemeRequested()        "Save Scheme" (Image4) was clicked; the save dialog (later issue)
+//   saveSchemeRequested()        "Save Scheme" (Image4) was clicked: the main window opens the
+//                                save dialog
 #pragma once
 
 #include <QPoint>
