@@ -36,7 +36,7 @@ class BoxPools {
   void Guard(bool on);
 
   // The width of one line of text in the canvas font ("Arial" 9.75), in twips: the measure the
-  // editor widens boxes by (FitWidth).
+  // editor widens boxes by (SchemeEditor::FittedWidth).
   double TextWidth(std::string_view line) const;
 
   void ShowAnswerTip(int n, const QString& tip);

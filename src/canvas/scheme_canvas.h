@@ -2,8 +2,11 @@
 //
 // Ownership and flow:
 //
-//   user event --> box widget / tool strip / background handler --> edit of tabulix::Scheme
+//   user event --> box widget / tool strip / background handler --> EditHistory step
 //        ^                                                                   |
+//        |                                  SchemeEditor: the edit and what follows from it
+//        |                                  (widening, recalculation) on tabulix::Scheme
+//        |                                                                   |
 //        |                                                     SchemeListener call
 //        +---------- SchemeCanvas keeps the widgets in step <-------------------+
 //
