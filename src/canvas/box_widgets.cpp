@@ -6,12 +6,14 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "canvas/box_accessibility.h"
 #include "canvas/box_panel_cache.h"
 
 namespace tabulix::canvas {
 
 ValueBoxWidget::ValueBoxWidget(BoxId id, BoxEvents* events, QWidget* parent)
     : QLineEdit(parent), id_(id), events_(events) {
+  RegisterValueBoxAccessibility();
   setAlignment(Qt::AlignCenter);
   // The box takes the focus when the canvas gives it (placing, dropping, a right press),
   // never from a left press, which starts a drag.

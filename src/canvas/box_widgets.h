@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QTextEdit>
 
 #include "core/box_kind.h"
@@ -40,6 +41,9 @@ class ValueBoxWidget : public QLineEdit {
   ValueBoxWidget(BoxId id, BoxEvents* events, QWidget* parent);
   BoxId Id() const { return id_; }
   void Detach() { events_ = nullptr; }
+  // The label that belongs to the box, for its labelled-by relation (box_accessibility.h).
+  QWidget* LabelledBy() const { return labelledBy_; }
+  void SetLabelledBy(QWidget* label) { labelledBy_ = label; }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -53,6 +57,7 @@ class ValueBoxWidget : public QLineEdit {
  private:
   BoxId id_;
   BoxEvents* events_;
+  QPointer<QWidget> labelledBy_;
 };
 
 // A label (L1..L20): several lines, at most 195 characters.

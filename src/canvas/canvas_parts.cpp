@@ -72,6 +72,7 @@ CanvasParts::CanvasParts(SchemeCanvas& canvasWidget, CanvasServices servicesIn)
   interaction = std::make_unique<BoxInteraction>(*this);
   pools = std::make_unique<BoxPools>(&canvas, interaction.get());
   pools->Guard(true);
+  labelling = std::make_unique<BoxLabelling>(scheme, *pools);
   // Every text of the canvas goes into the scheme files.
   for (int n = 1; n <= Scheme::kInputs; ++n) KeepSchemeCharacters(pools->Input(n), services.messages);
   for (int n = 1; n <= Scheme::kAnswers; ++n) KeepSchemeCharacters(pools->Answer(n), services.messages);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "canvas/box_accessibility.h"
 #include "canvas/box_pools.h"
 #include "editing/canvas_geometry.h"
 #include "canvas/scheme_canvas.h"
@@ -55,6 +56,7 @@ class CanvasParts {
   PlacedPieView* pie = nullptr;  // the placed pie `pic`, beneath the boxes
   std::unique_ptr<BoxInteraction> interaction;
   std::unique_ptr<BoxPools> pools;
+  std::unique_ptr<BoxLabelling> labelling;  // each box's label and formula for screen readers
   ToolStrip* tools = nullptr;
 
   // Behaviours.

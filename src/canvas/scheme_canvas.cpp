@@ -160,6 +160,7 @@ void SchemeCanvas::ShowWholeScheme() {
     parts_->tools->ShowOption(n, scheme.Answer(n).inUse, scheme.Answer(n).selectorOn);
   }
   for (int n = 1; n <= tabulix::Scheme::kLabels; ++n) parts_->pools->ShowLabel(n, scheme.Label(n));
+  parts_->labelling->Refresh();
   HeadingChanged();
   parts_->pie->ShowFromModel();
   parts_->tools->ShowGrid(scheme.GridShown());
@@ -226,15 +227,22 @@ void SchemeCanvas::SetAllLabelsBold(bool on) {
 
 // What an edit brings with it (widening, recalculation) is the editor's (CanvasParts::editor);
 // here the widgets only follow the model.
-void SchemeCanvas::InputChanged(int n) { parts_->pools->ShowInput(n, parts_->scheme.Input(n)); }
+void SchemeCanvas::InputChanged(int n) {
+  parts_->pools->ShowInput(n, parts_->scheme.Input(n));
+  parts_->labelling->InputChanged(n);
+}
 
 void SchemeCanvas::AnswerChanged(int n) {
   const tabulix::AnswerBox& box = parts_->scheme.Answer(n);
   parts_->tools->ShowOption(n, box.inUse, box.selectorOn);
   parts_->pools->ShowAnswer(n, box);
+  parts_->labelling->AnswerChanged(n);
 }
 
-void SchemeCanvas::LabelChanged(int n) { parts_->pools->ShowLabel(n, parts_->scheme.Label(n)); }
+void SchemeCanvas::LabelChanged(int n) {
+  parts_->pools->ShowLabel(n, parts_->scheme.Label(n));
+  parts_->labelling->Refresh();
+}
 
 void SchemeCanvas::HeadingChanged() {
   const tabulix::HeadingBox& heading = parts_->scheme.Heading();
@@ -261,7 +269,7 @@ void SchemeCanvas::PlacePie(const tabulix::PiePlacement& placement) {
   parts_->history.Record("Send to Scheme", [&] { parts_->pie->Place(placement); });
 }
 
-void SchemeCanvas::FormulaChanged(int) {}
+void SchemeCanvas::FormulaChanged(int n) { parts_->labelling->FormulaChanged(n); }
 
 void SchemeCanvas::ActiveAnswerChanged() {
   tabulix::Scheme& scheme = parts_->scheme;

@@ -12,6 +12,8 @@ inline constexpr std::string_view kNoEquals = "Do not use an '='";
 inline constexpr std::string_view kMeantSlash = "Did you mean '/' ?";
 inline constexpr std::string_view kConsiderBrackets = "Consider using brackets ()";
 inline constexpr std::string_view kNoErrors = "No errors found";
+// Before an answer's formula in what a screen reader is told about the answer box.
+inline constexpr std::string_view kFormulaDescription = "Formula: ";
 inline std::string AnalysisTitle(int n) { return "Analyze Answer " + std::to_string(n) + " Equation"; }
 
 }  // namespace tabulix::editing::texts

@@ -51,7 +51,13 @@ TipDialog::Random ClockSeededRandom() {
 }  // namespace
 
 TipDialog::TipDialog(SettingsStore& settings, QWidget* parent, Random random)
-    : SecondaryWindow({.title = texts::kTipWindowTitle, .closeToolTip = texts::kContinue, .body = kTipBody}, parent),
+    // Shown at start-up in front of everything, the tip takes the keyboard: Escape, Enter or
+    // Space on "Continue" dismiss it without the pointer.
+    : SecondaryWindow({.title = texts::kTipWindowTitle,
+                       .closeToolTip = texts::kContinue,
+                       .body = kTipBody,
+                       .showWithoutActivating = false},
+                      parent),
       settings_(settings),
       random_(random ? std::move(random) : ClockSeededRandom()) {
   setObjectName(QStringLiteral("frmTip"));
@@ -90,6 +96,8 @@ bool TipDialog::Open() {
   NextTip();
   CentreOverParent();
   show();
+  // The main window, shown just before, may hold the activation; the tip asks for it.
+  activateWindow();
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QAccessibleActionInterface>
 
 #include "canvas/svg_image.h"
+#include "core/scheme.h"
 #include "canvas_fixture.h"
 #include "shell_fixture.h"
 
@@ -62,6 +63,76 @@ TEST_F(CanvasAccessibility, PressingAToolThroughAccessibilityUsesIt) {
   Model().SetBuildMode(true);
   tool->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_FALSE(Model().Input(2).inUse);
+}
+
+
+// A small form: label 1 left of input 1, label 2 left of answer 1 (I1 * 2), answer 2 (I2 + 1)
+// below answer 1 without a label. (That a recalculation reaches the accessibility bus only for
+// the answers whose text changed is checked on the real bus: tests/a11y.)
+class CanvasBoxLabels : public CanvasTest {
+ protected:
+  void SetUp() override {
+    CanvasTest::SetUp();
+    PutLabel(1, 1800, 1500, "Field length (m)");
+    Model().EditInput(1, [](InputBox& box) {
+      box.inUse = true;
+      box.left = 4620;
+      box.top = 1500;
+    });
+    PutLabel(2, 6180, 1500, "Double length");
+    for (int n : {1, 2}) {
+      Model().EditAnswer(n, [n](AnswerBox& box) {
+        box.inUse = true;
+        box.left = 9000;
+        box.top = 1500 + (n - 1) * 600;
+      });
+    }
+    Model().SetFormula(1, "I1 * 2");
+    Model().SetFormula(2, "I2 + 1");
+  }
+  void PutLabel(int n, double left, double top, const char* text) {
+    Model().EditLabel(n, [&](LabelBox& box) {
+      box.inUse = true;
+      box.left = left;
+      box.top = top;
+      box.width = 2700;
+      box.text = text;
+    });
+  }
+  QList<QObject*> LabelledBy(QWidget* box) {
+    QList<QObject*> labels;
+    for (const auto& [iface, relation] : Accessible(box)->relations(QAccessible::Label)) labels.append(iface->object());
+    return labels;
+  }
+};
+
+TEST_F(CanvasBoxLabels, BoxesAreDescribedAndLabelledByTheLabelBesideThem) {
+  QWidget* input = Box("T", 1);
+  QWidget* answer = Box("A", 1);
+  EXPECT_EQ(Accessible(input)->text(QAccessible::Description), QStringLiteral("Field length (m)"));
+  EXPECT_EQ(LabelledBy(input), QList<QObject*>{Box("L", 1)});
+  EXPECT_EQ(Accessible(answer)->text(QAccessible::Description), QStringLiteral("Double length. Formula: I1 * 2"));
+  EXPECT_EQ(LabelledBy(answer), QList<QObject*>{Box("L", 2)});
+  EXPECT_EQ(Box("A", 2)->accessibleDescription(), QStringLiteral("Formula: I2 + 1"));
+  EXPECT_TRUE(LabelledBy(Box("A", 2)).isEmpty());
+
+  // Edited, moved, discarded labels and new formulas are followed at once.
+  Model().EditLabel(1, [](LabelBox& box) { box.text = "Length\nof the field"; });
+  EXPECT_EQ(input->accessibleDescription(), QStringLiteral("Length of the field"));
+  Model().EditLabel(2, [](LabelBox& box) { box.top = 2100; });
+  EXPECT_EQ(answer->accessibleDescription(), QStringLiteral("Formula: I1 * 2"));
+  EXPECT_EQ(Box("A", 2)->accessibleDescription(), QStringLiteral("Double length. Formula: I2 + 1"));
+  Model().SetFormula(2, "I2 + 3");
+  EXPECT_EQ(Box("A", 2)->accessibleDescription(), QStringLiteral("Double length. Formula: I2 + 3"));
+  Model().EditLabel(1, [](LabelBox& box) { box.inUse = false; });
+  EXPECT_TRUE(input->accessibleDescription().isEmpty());
+  EXPECT_TRUE(LabelledBy(input).isEmpty());
+  // A box moved under another label takes that one.
+  Model().EditInput(1, [](InputBox& box) {
+    box.left = 6400;
+    box.top = 2700;
+  });
+  EXPECT_EQ(LabelledBy(input), QList<QObject*>{Box("L", 2)});
 }
 
 }  // namespace

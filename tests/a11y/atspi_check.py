@@ -1,0 +1,183 @@
+"""Reads the running program through the AT-SPI bus as a screen reader does, and drives it with
+keys only (xdotool): opens the sample "Field Planting" from the start page, then checks
+- Input 1 is described by, and labelled by, the label written beside it;
+- Answer 1's description holds its formula;
+- typing a new value into Input 1 fires text-changed events on exactly the answers whose text
+  changed;
+- the Menu key on Answer 1 shows its menu with "Copy Answer";
+- Shift+arrow keys from Input 1 and then the Menu key show the Operate menu.
+Run by atspi_run.sh inside its own D-Bus session and X display; exits 1 naming the failed check.
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+STEP = "start"
+
+
+def fail(message):
+    print(f"a11y: FAILED at '{STEP}': {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def step(name):
+    global STEP
+    STEP = name
+    print(f"a11y: {name}", flush=True)
+
+
+def pump(seconds):
+    """Lets the bus's events arrive for a while."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "80", *names], check=True)
+    pump(0.3)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "120", text], check=True)
+    pump(0.5)
+
+
+focused = [None]
+text_events = []
+
+
+def on_event(event):
+    if event.type.startswith("object:state-changed:focused"):
+        if event.detail1 == 1:
+            focused[0] = event.source
+    elif event.type.startswith("object:text-changed"):
+        try:
+            text_events.append(event.source.name)
+        except Exception as error:  # the source went away
+            text_events.append(f"<gone: {error}>")
+
+
+def the_app(seconds=30):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and "tabulix" in (app.name or "").lower():
+                return app
+        pump(0.5)
+    fail("the program never appeared on the accessibility bus")
+
+
+def showing(obj):
+    states = obj.getState()
+    return states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)
+
+
+def find(app, name, role=None, seconds=10):
+    """The first shown object with this name (and role), waiting for it to appear."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = pyatspi.findDescendant(
+            app, lambda o: o is not None and o.name == name and (role is None or o.getRole() == role) and showing(o))
+        if found is not None:
+            return found
+        pump(0.3)
+    return None
+
+
+def text_of(obj):
+    return obj.queryText().getText(0, -1)
+
+
+def tab_to(name, back=False, limit=200):
+    """Presses Tab (Shift+Tab) until the object with this name has the focus."""
+    for _ in range(limit):
+        if focused[0] is not None and focused[0].name == name:
+            return focused[0]
+        keys("shift+Tab" if back else "Tab")
+    fail(f"Tab never reached '{name}' (the focus is on '{focused[0].name if focused[0] else None}')")
+
+
+def labelled_by(obj):
+    for relation in obj.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            return [relation.getTarget(i) for i in range(relation.getNTargets())]
+    return []
+
+
+def main():
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "object:text-changed")
+    step("the program on the bus")
+    app = the_app()
+    pump(1.0)
+
+    step("close the tip of the day with Escape")
+    if find(app, "Tip of the Day", seconds=10) is None:
+        fail("no tip window")
+    keys("Escape")
+    pump(0.5)
+
+    step("open the sample Field Planting by keys")
+    tab_to("Field Planting")
+    keys("space")
+    input1 = find(app, "Input 1", pyatspi.ROLE_TEXT, seconds=10)
+    if input1 is None:
+        fail("no shown 'Input 1' after opening the sample")
+
+    step("Input 1 names its label")
+    if input1.description != "Field length (m)":
+        fail(f"Input 1's description is {input1.description!r}")
+    targets = labelled_by(input1)
+    if len(targets) != 1 or text_of(targets[0]) != "Field length (m)":
+        fail(f"Input 1 is labelled by {[(t.name, text_of(t)) for t in targets]}")
+
+    step("Answer 1 holds its formula")
+    answers = {n: find(app, f"Answer {n}", pyatspi.ROLE_TEXT, seconds=2) for n in range(1, 7)}
+    if any(a is None for a in answers.values()):
+        fail("answers 1 to 6 are not all shown")
+    if "I1 * I2" not in answers[1].description or "Field area" not in answers[1].description:
+        fail(f"Answer 1's description is {answers[1].description!r}")
+
+    step("typing into Input 1 announces the changed answers")
+    tab_to("Input 1")
+    before = {n: text_of(a) for n, a in answers.items()}
+    text_events.clear()
+    type_text("150")
+    pump(1.0)
+    after = {n: text_of(a) for n, a in answers.items()}
+    changed = {f"Answer {n}" for n in answers if before[n] != after[n]}
+    announced = {name for name in text_events if name.startswith("Answer ")}
+    if not changed or "Answer 1" not in changed:
+        fail(f"the answers did not change: {before} -> {after}")
+    if announced != changed:
+        fail(f"text events from {sorted(announced)}, but the changed answers are {sorted(changed)}")
+    if "Answer 2" in announced:
+        fail("Answer 2 stayed the same and still fired text events")
+
+    step("the Menu key on Answer 1 shows its menu")
+    tab_to("Answer 1")
+    keys("Menu")
+    if find(app, "Copy Answer", seconds=5) is None:
+        fail("no shown 'Copy Answer' after the Menu key")
+    keys("Escape")
+
+    step("Shift+arrows from Input 1 and the Menu key show the Operate menu")
+    tab_to("Input 1", back=True)
+    keys("shift+Right", "shift+Right", "shift+Down", "shift+Down", "shift+Down")
+    keys("Menu")
+    if find(app, "Sum of Selection", seconds=5) is None:
+        fail("no shown 'Sum of Selection' after the key band and the Menu key")
+    keys("Escape")
+    print("a11y: all checks passed")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The program on the real accessibility bus, read as a screen reader reads it.
+#
+#   atspi_run.sh TABULIX WORKDIR
+#
+# Starts a D-Bus session of its own (dbus-run-session), a virtual X display (xvfb-run) and the
+# program with its accessibility bridge always on; the session bus starts the AT-SPI bus and
+# registry when the program asks for them; openbox manages the windows. atspi_check.py then drives the program with keys
+# (xdotool) and reads it through pyatspi. A fresh home under WORKDIR keeps the user's own
+# settings and schemes out of it; the program's log is WORKDIR/tabulix.log.
+set -euo pipefail
+HERE=$(dirname "$(realpath "$0")")
+TABULIX=$(realpath "$1")
+WORK=$2
+[ -x "$TABULIX" ] || { echo "a11y: $TABULIX is not a program" >&2; exit 1; }
+
+if [ "${TABULIX_A11Y_INSIDE:-}" != 1 ]; then
+  rm -rf "$WORK"
+  mkdir -p "$WORK/home"
+  WORK=$(realpath "$WORK")
+  export HOME="$WORK/home"
+  export XDG_DATA_HOME="$HOME/.local/share" XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache"
+  export XDG_RUNTIME_DIR="$WORK/runtime"
+  mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+  export TABULIX_A11Y_INSIDE=1
+  exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96 -nolisten tcp" \
+    bash "$HERE/atspi_run.sh" "$TABULIX" "$WORK"
+fi
+
+cd "$WORK"
+export QT_QPA_PLATFORM=xcb QT_FONT_DPI=96 QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR=1
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+# A window manager gives new windows the keyboard focus, as on a desktop; without one the X
+# focus follows the pointer and no window of the program becomes active from keys alone.
+openbox >openbox.log 2>&1 &
+WM=$!
+"$TABULIX" >tabulix.log 2>&1 &
+PID=$!
+trap 'kill "$PID" "$WM" 2>/dev/null || true' EXIT
+# The system's Python: pyatspi comes from the distribution's package.
+status=0
+/usr/bin/python3 "$HERE/atspi_check.py" || status=$?
+if [ "$status" != 0 ]; then
+  import -window root failed.png 2>/dev/null || true
+  echo "--- tabulix.log" >&2
+  tail -n 40 tabulix.log >&2 || true
+  echo "a11y: the screen at the failure is $WORK/failed.png" >&2
+fi
+exit "$status"
