@@ -149,6 +149,18 @@ bool SecondaryWindow::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
+void SecondaryWindow::TakeKeyboard() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void SecondaryWindow::setVisible(bool visible) {
+  const bool hadKeyboard = !visible && isVisible() && isActiveWindow();
+  QDialog::setVisible(visible);
+  if (hadKeyboard && parentWidget() && parentWidget()->window()->isVisible()) parentWidget()->window()->activateWindow();
+}
+
 void SecondaryWindow::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   LayOut();

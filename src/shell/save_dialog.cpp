@@ -93,8 +93,7 @@ void SaveDialog::Open() {
     if (source_.folders) list_->addItems(SchemeNames(source_.folders()));
     SetNameText(QString::fromUtf8(persistence::kNameFieldHint.data(), persistence::kNameFieldHint.size()), true);
     CentreOverParent();
-    show();
-    raise();
+    TakeKeyboard();  // a name typed at once goes to the name field
     focusSink_->setFocus(Qt::OtherFocusReason);
   });
 }

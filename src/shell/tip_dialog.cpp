@@ -89,7 +89,7 @@ bool TipDialog::Open() {
   tips_ = ReadTips(InstallationFolder() + texts::kTipsFile);
   NextTip();
   CentreOverParent();
-  show();
+  TakeKeyboard();  // it waits for an answer before anything else: Escape closes it
   return true;
 }
 
