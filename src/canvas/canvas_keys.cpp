@@ -65,6 +65,9 @@ bool CanvasKeys::BoxKey(BoxId box, const QKeyEvent& event) {
     moving_ = false;
     parts_.history.EndMerge();
   }
+  // The band by keys lives while Shift+arrows grow it and until the Menu key uses it; any other
+  // key takes it away (Escape does no more than that when there is one).
+  const bool dropped = key.kind != CanvasKey::Band && key.kind != CanvasKey::Menu && parts_.background->DropKeyBand();
   QWidget* widget = parts_.pools->Widget(box);
   switch (key.kind) {
     case CanvasKey::None: return false;
@@ -76,7 +79,7 @@ bool CanvasKeys::BoxKey(BoxId box, const QKeyEvent& event) {
       parts_.background->StepBand(CornerOf(parts_.scheme, box), key.columns, key.rows);
       return true;
     case CanvasKey::Escape:
-      if (!parts_.background->DropKeyBand()) parts_.canvas.setFocus(Qt::ShortcutFocusReason);
+      if (!dropped) parts_.canvas.setFocus(Qt::ShortcutFocusReason);
       return true;
     case CanvasKey::Move:
       StepBox(parts_, box, key.columns, key.rows);

@@ -10,8 +10,9 @@
 //   Shift+arrows          in a box: the selection band from the box's top-left corner, grown by
 //                         one grid cell a key (BackgroundPointer::StepBand); a box's own text
 //                         selection gives way to it
-//   Escape                in a box: drops a band drawn by keys; without one, the focus goes to
-//                         the canvas background
+//   Escape                in a box: drops a band drawn by keys (so does any other key but
+//                         Shift+arrows and the Menu key, and the box losing the focus); without
+//                         one, the focus goes to the canvas background
 //   Alt+arrows            in a box: moves it by one grid cell (StepBox); a run of moves is one
 //                         undo step, which another key or the focus leaving the box ends
 //

@@ -237,11 +237,14 @@ TEST_F(CanvasKeysTest, EscapeDropsTheBandThenHandsTheFocusToTheBackground) {
 
   QTest::keyClick(label, Qt::Key_Escape);
   EXPECT_EQ(QApplication::focusWidget(), &Canvas());
-  // The pointer passing over the background leaves a band by keys alone.
+  // The pointer passing over the background leaves a band by keys alone; another key drops it.
   label->setFocus(Qt::TabFocusReason);
   QTest::keyClick(label, Qt::Key_Down, Qt::ShiftModifier);
   BackgroundHover(9000, 9000);
   EXPECT_EQ(Band().PointerPoint(), (TwipPoint{3000, 4600}));
+  QTest::keyClick(label, Qt::Key_Right, Qt::AltModifier);
+  EXPECT_FALSE(Band().Drawn());
+  EXPECT_EQ(QApplication::focusWidget(), label);
 }
 
 TEST_F(CanvasKeysTest, MenuKeyAndShiftF10OpenTheMenuTheRightButtonOpens) {
