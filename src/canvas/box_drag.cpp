@@ -99,17 +99,34 @@ void BoxDrag::DropOnBackground(QPoint at) {
   parts_.history.Record(texts::kMove + BoxName(box_), [&] { DropBox(parts_, box_, at); });
 }
 
+TwipRect BoxPlace(const Scheme& scheme, BoxId box) {
+  switch (box.kind) {
+    case BoxKind::Input: {
+      const InputBox& b = scheme.Input(box.n);
+      return {b.left, b.top, b.width, b.height};
+    }
+    case BoxKind::Answer: {
+      const AnswerBox& b = scheme.Answer(box.n);
+      return {b.left, b.top, b.width, b.height};
+    }
+    case BoxKind::Label: {
+      const LabelBox& b = scheme.Label(box.n);
+      return {b.left, b.top, b.width, b.height};
+    }
+  }
+  return {};
+}
+
 void DropBox(CanvasParts& parts, BoxId box, QPoint at) {
   Scheme& scheme = parts.scheme;
-  const TwipPoint drop = CanvasParts::ToTwips(at);
+  const TwipRect place = BoxPlace(scheme, box);
+  const TwipPoint corner = DropCorner(CanvasParts::ToTwips(at), place.width, place.height);
   if (box.kind == BoxKind::Input) {
-    const TwipPoint corner = DropCorner(drop, scheme.Input(box.n).width, scheme.Input(box.n).height);
     scheme.EditInput(box.n, [corner](InputBox& b) {
       b.left = corner.x;
       b.top = corner.y;
     });
   } else if (box.kind == BoxKind::Answer) {
-    const TwipPoint corner = DropCorner(drop, scheme.Answer(box.n).width, scheme.Answer(box.n).height);
     scheme.EditAnswer(box.n, [corner](AnswerBox& b) {
       b.left = corner.x;
       b.top = corner.y;
@@ -127,20 +144,15 @@ void PlaceLabel(CanvasParts& parts, int n, double left, double top) {
 void StepBox(CanvasParts& parts, BoxId box, int columns, int rows) {
   const std::string step = texts::kMove + BoxName(box);
   const Scheme& scheme = parts.scheme;
+  const TwipRect place = BoxPlace(scheme, box);
   if (box.kind == BoxKind::Label) {
-    const LabelBox& label = scheme.Label(box.n);
-    const TwipPoint to = GridStep({label.left, label.top}, columns, rows);
+    const TwipPoint to = GridStep({place.left, place.top}, columns, rows);
     const double width = parts.WidthTwips();
     const bool onCanvas = to.x >= 0 && to.x < width && to.y >= kToolStripHeight && to.y < parts.HeightTwips();
     if (!onCanvas || InDiscardZone(to.x, to.y, width, scheme.BuildMode())) return;
     parts.history.Record(step, [&] { PlaceLabel(parts, box.n, to.x, to.y); }, step);
     return;
   }
-  const TwipRect place = box.kind == BoxKind::Input
-                             ? TwipRect{scheme.Input(box.n).left, scheme.Input(box.n).top, scheme.Input(box.n).width,
-                                        scheme.Input(box.n).height}
-                             : TwipRect{scheme.Answer(box.n).left, scheme.Answer(box.n).top,
-                                        scheme.Answer(box.n).width, scheme.Answer(box.n).height};
   const TwipPoint drop = KeyDropPoint(place, columns, rows);
   const QPoint at = Twips::ToPixels(drop.x, drop.y);
   // As a release there: nothing off the canvas, nothing over another box, a tile or the tools.

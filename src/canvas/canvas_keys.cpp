@@ -31,15 +31,6 @@ bool ModifierOnly(int key) {
          key == Qt::Key_AltGr;
 }
 
-editing::TwipPoint CornerOf(const Scheme& scheme, BoxId box) {
-  switch (box.kind) {
-    case BoxKind::Input: return {scheme.Input(box.n).left, scheme.Input(box.n).top};
-    case BoxKind::Answer: return {scheme.Answer(box.n).left, scheme.Answer(box.n).top};
-    case BoxKind::Label: return {scheme.Label(box.n).left, scheme.Label(box.n).top};
-  }
-  return {};
-}
-
 }  // namespace
 
 CanvasKey CanvasKeyOf(const QKeyEvent& event) {
@@ -75,9 +66,11 @@ bool CanvasKeys::BoxKey(BoxId box, const QKeyEvent& event) {
       if (!parts_.background->EndKeyBand())
         parts_.interaction->OpenBoxMenu(box, widget->mapToGlobal(QPoint(0, widget->height())));
       return true;
-    case CanvasKey::Band:
-      parts_.background->StepBand(CornerOf(parts_.scheme, box), key.columns, key.rows);
+    case CanvasKey::Band: {
+      const editing::TwipRect place = BoxPlace(parts_.scheme, box);
+      parts_.background->StepBand({place.left, place.top}, key.columns, key.rows);
       return true;
+    }
     case CanvasKey::Escape:
       if (!dropped) parts_.canvas.setFocus(Qt::ShortcutFocusReason);
       return true;

@@ -158,7 +158,8 @@ void SecondaryWindow::TakeKeyboard() {
 void SecondaryWindow::setVisible(bool visible) {
   const bool hadKeyboard = !visible && isVisible() && isActiveWindow();
   QDialog::setVisible(visible);
-  if (hadKeyboard && parentWidget() && parentWidget()->window()->isVisible()) parentWidget()->window()->activateWindow();
+  QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+  if (hadKeyboard && owner && owner->isVisible()) owner->activateWindow();
 }
 
 void SecondaryWindow::resizeEvent(QResizeEvent* event) {
