@@ -22,7 +22,7 @@ using editing::TwipPoint;
 
 class CanvasKeysTest : public CanvasTest {
  protected:
-  // Box `kind` n in use with its corner at (left, top), text as given.
+  // Box `kind` n in use with its corner at `at` (a label with the text "note").
   void Put(BoxKind kind, int n, TwipPoint at) {
     switch (kind) {
       case BoxKind::Input:
@@ -67,7 +67,7 @@ class CanvasKeysTest : public CanvasTest {
     QApplication::processEvents();
   }
   // The pointer's way to the same target: an input or answer carried and released at `target`
-  // (canvas pixels); a label grabbed at its corner and carried by `shift` pixels.
+  // (canvas pixels); a label grabbed near its corner and carried by `shift` pixels.
   void Drag(BoxKind kind, int n, QPoint target, QPoint shift) {
     QWidget* w = Widget(kind, n);
     if (kind == BoxKind::Label) {
@@ -93,8 +93,10 @@ TEST_F(CanvasKeysTest, AltArrowsPutBoxesWhereThePointerDropsThem) {
     TwipPoint from;
     Qt::Key key;
     TwipPoint to;
+    bool blocked = false;  // input 2 stands in the next cell
   } cases[] = {
       {"input one cell right", BoxKind::Input, {1800, 1920}, Qt::Key_Right, {3240, 1920}},
+      {"over another box it stays", BoxKind::Answer, {1800, 1920}, Qt::Key_Right, {1800, 1920}, true},
       {"input one row down", BoxKind::Input, {1800, 1920}, Qt::Key_Down, {1800, 2520}},
       {"answer one cell left", BoxKind::Answer, {3240, 2520}, Qt::Key_Left, {1800, 2520}},
       {"answer one row up", BoxKind::Answer, {3240, 2520}, Qt::Key_Up, {3240, 1920}},
@@ -107,10 +109,15 @@ TEST_F(CanvasKeysTest, AltArrowsPutBoxesWhereThePointerDropsThem) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    // Only the box of the case stands on the canvas.
+    // Only the box of the case (and its obstacle) stands on the canvas.
     Model().EditInput(1, [](InputBox& b) { b.inUse = false; });
     Model().EditAnswer(1, [](AnswerBox& b) { b.inUse = false; });
     Model().EditLabel(1, [](LabelBox& b) { b.inUse = false; });
+    Model().EditInput(2, [&c](InputBox& b) {
+      b.inUse = c.blocked;
+      b.left = 3240;
+      b.top = 1920;
+    });
     Put(c.kind, 1, c.from);
     Keys(Widget(c.kind, 1), c.key, Qt::AltModifier);
     const TwipPoint byKeys = Corner(c.kind, 1);
@@ -121,9 +128,8 @@ TEST_F(CanvasKeysTest, AltArrowsPutBoxesWhereThePointerDropsThem) {
     Put(c.kind, 1, c.from);
     const int columns = c.key == Qt::Key_Right ? 1 : c.key == Qt::Key_Left ? -1 : 0;
     const int rows = c.key == Qt::Key_Down ? 1 : c.key == Qt::Key_Up ? -1 : 0;
-    const InputBox& size = Model().Input(1);
-    const double w = c.kind == BoxKind::Answer ? Model().Answer(1).width : size.width;
-    const double h = c.kind == BoxKind::Answer ? Model().Answer(1).height : size.height;
+    const double w = c.kind == BoxKind::Answer ? Model().Answer(1).width : Model().Input(1).width;
+    const double h = c.kind == BoxKind::Answer ? Model().Answer(1).height : Model().Input(1).height;
     const QPoint target = Px(c.from.x + w / 2 + 1440.0 * columns, c.from.y + h / 2 + 600.0 * rows);
     Drag(c.kind, 1, target, Px(1440.0 * columns, 600.0 * rows));
     EXPECT_EQ(Corner(c.kind, 1), byKeys);
