@@ -69,8 +69,8 @@ void FormulaDataDialog::OpenFor(int n) {
   field_->setText(QString::fromStdString(scheme_.Formula(n)));
   SetTitle(Q(texts::FormulaDataHeading(n)));
   info_->setText(Q(texts::CurrentAnswerInfo(scheme_.AnswerText(n))));
-  show();
-  raise();
+  TakeKeyboard();  // the formula is typed at once
+  field_->setFocus(Qt::OtherFocusReason);
 }
 
 void FormulaDataDialog::Enter() {

@@ -8,6 +8,7 @@
 #include "canvas/operate_menu.h"
 #include "canvas/placed_pie.h"
 #include "canvas/placement.h"
+#include "platform/twips.h"
 
 namespace tabulix::canvas {
 
@@ -38,19 +39,39 @@ void BackgroundPointer::Moved(QMouseEvent* event) {
 }
 
 void BackgroundPointer::Released(QMouseEvent* event) {
-  const bool left = event->button() == Qt::LeftButton;
-  const bool operate = band_.Release(left);
   emit parts_.canvas.equationBoxFocusRequested();
   // Without a main window to take it, the focus at least leaves the boxes of the canvas.
   if (QWidget* focus = QApplication::focusWidget(); focus && parts_.canvas.isAncestorOf(focus)) focus->clearFocus();
-  if (operate) {
+  EndBand(event->button() == Qt::LeftButton, parts_.canvas.mapToGlobal(event->position().toPoint()), false);
+}
+
+void BackgroundPointer::EndBand(bool left, QPoint globalAt, bool byKeys) {
+  if (band_.Release(left)) {
     // The band stays drawn while the Operate menu is open; the click follows when it closes.
-    const QPoint at = parts_.canvas.mapToGlobal(event->position().toPoint());
-    emit parts_.canvas.operateMenuRequested(at);
-    parts_.operateMenu->Open(at, [this] { Clicked(); });
+    emit parts_.canvas.operateMenuRequested(globalAt);
+    parts_.operateMenu->Open(globalAt, [this] { Clicked(); }, byKeys);
     return;
   }
   if (left) Clicked();
+}
+
+void BackgroundPointer::StepBand(TwipPoint corner, int columns, int rows) {
+  band_.StepFrom(corner, columns, rows);
+  parts_.canvas.update();
+}
+
+bool BackgroundPointer::EndKeyBand() {
+  if (!band_.DrawnByKeys()) return false;
+  const TwipPoint far = band_.PointerPoint();
+  EndBand(true, parts_.canvas.mapToGlobal(Twips::ToPixels(far.x, far.y)), true);
+  return true;
+}
+
+bool BackgroundPointer::DropKeyBand() {
+  if (!band_.DrawnByKeys()) return false;
+  band_.Erase();
+  parts_.canvas.update();
+  return true;
 }
 
 void BackgroundPointer::Clicked() {

@@ -6,6 +6,11 @@
 //   release  tracking ends, the focus goes to the main window's equation box; a left band more
 //            than 200 twips wide and high opens the Operate menu (the click waits until it closes)
 //   click    (the left release) inputs white, answers RGB(255,224,192), the band erased
+//
+// The band by keys is the same band (editing::BandSelection::StepFrom): Shift+arrows in a box
+// grow it from the box's corner, the Menu key ends it as a left release does (EndBand: the
+// Operate menu for a band past the threshold, else the click), Escape or the box losing the focus
+// drops it.
 #pragma once
 
 #include <QMouseEvent>
@@ -26,7 +31,20 @@ class BackgroundPointer {
   void Moved(QMouseEvent* event);
   void Released(QMouseEvent* event);
 
+  // The band by keys: from `corner` (the focused box's top-left), its far corner `columns` and
+  // `rows` grid cells further.
+  void StepBand(editing::TwipPoint corner, int columns, int rows);
+  // The Menu key over a band drawn by keys: it ends as a left release at its far corner does.
+  // False when no band is drawn by keys.
+  bool EndKeyBand();
+  // Escape, or the focus left the box: a band drawn by keys goes away. False when there is none.
+  bool DropKeyBand();
+
  private:
+  // The end of a band, by the pointer or the keys: a left band past the threshold opens the
+  // Operate menu at `globalAt` and the click follows when it closes; any other left band is
+  // the click at once.
+  void EndBand(bool left, QPoint globalAt, bool byKeys);
   void Clicked();
 
   CanvasParts& parts_;

@@ -13,7 +13,12 @@
 namespace tabulix::canvas {
 
 using editing::DropCorner;
+using editing::GridStep;
+using editing::InDiscardZone;
+using editing::KeyDropPoint;
+using editing::kToolStripHeight;
 using editing::TwipPoint;
+using editing::TwipRect;
 
 namespace {
 
@@ -91,25 +96,71 @@ void BoxDrag::Finish(QPoint at) {
 
 void BoxDrag::DropOnBackground(QPoint at) {
   widget_->setFocus(Qt::MouseFocusReason);
-  const TwipPoint drop = CanvasParts::ToTwips(at);
-  parts_.history.Record(texts::kMove + BoxName(box_), [&] { MoveTo(drop); });
+  parts_.history.Record(texts::kMove + BoxName(box_), [&] { DropBox(parts_, box_, at); });
 }
 
-void BoxDrag::MoveTo(TwipPoint drop) {
-  Scheme& scheme = parts_.scheme;
-  if (box_.kind == BoxKind::Input) {
-    const TwipPoint corner = DropCorner(drop, scheme.Input(box_.n).width, scheme.Input(box_.n).height);
-    scheme.EditInput(box_.n, [corner](InputBox& box) {
-      box.left = corner.x;
-      box.top = corner.y;
+TwipRect BoxPlace(const Scheme& scheme, BoxId box) {
+  switch (box.kind) {
+    case BoxKind::Input: {
+      const InputBox& b = scheme.Input(box.n);
+      return {b.left, b.top, b.width, b.height};
+    }
+    case BoxKind::Answer: {
+      const AnswerBox& b = scheme.Answer(box.n);
+      return {b.left, b.top, b.width, b.height};
+    }
+    case BoxKind::Label: {
+      const LabelBox& b = scheme.Label(box.n);
+      return {b.left, b.top, b.width, b.height};
+    }
+  }
+  return {};
+}
+
+void DropBox(CanvasParts& parts, BoxId box, QPoint at) {
+  Scheme& scheme = parts.scheme;
+  const TwipRect place = BoxPlace(scheme, box);
+  const TwipPoint corner = DropCorner(CanvasParts::ToTwips(at), place.width, place.height);
+  if (box.kind == BoxKind::Input) {
+    scheme.EditInput(box.n, [corner](InputBox& b) {
+      b.left = corner.x;
+      b.top = corner.y;
     });
-  } else if (box_.kind == BoxKind::Answer) {
-    const TwipPoint corner = DropCorner(drop, scheme.Answer(box_.n).width, scheme.Answer(box_.n).height);
-    scheme.EditAnswer(box_.n, [corner](AnswerBox& box) {
-      box.left = corner.x;
-      box.top = corner.y;
+  } else if (box.kind == BoxKind::Answer) {
+    scheme.EditAnswer(box.n, [corner](AnswerBox& b) {
+      b.left = corner.x;
+      b.top = corner.y;
     });
   }
+}
+
+void PlaceLabel(CanvasParts& parts, int n, double left, double top) {
+  parts.scheme.EditLabel(n, [left, top](LabelBox& box) {
+    box.left = left;
+    box.top = top;
+  });
+}
+
+void StepBox(CanvasParts& parts, BoxId box, int columns, int rows) {
+  const std::string step = texts::kMove + BoxName(box);
+  const Scheme& scheme = parts.scheme;
+  const TwipRect place = BoxPlace(scheme, box);
+  if (box.kind == BoxKind::Label) {
+    const TwipPoint to = GridStep({place.left, place.top}, columns, rows);
+    const double width = parts.WidthTwips();
+    const bool onCanvas = to.x >= 0 && to.x < width && to.y >= kToolStripHeight && to.y < parts.HeightTwips();
+    if (!onCanvas || InDiscardZone(to.x, to.y, width, scheme.BuildMode())) return;
+    parts.history.Record(step, [&] { PlaceLabel(parts, box.n, to.x, to.y); }, step);
+    return;
+  }
+  const TwipPoint drop = KeyDropPoint(place, columns, rows);
+  const QPoint at = Twips::ToPixels(drop.x, drop.y);
+  // As a release there: nothing off the canvas, nothing over another box, a tile or the tools.
+  // The box itself is no obstacle: the key carries it from where it stands.
+  if (!parts.canvas.rect().contains(at)) return;
+  QWidget* widget = parts.pools->Widget(box);
+  if (QWidget* target = parts.canvas.childAt(at); target && target != widget && !widget->isAncestorOf(target)) return;
+  parts.history.Record(step, [&] { DropBox(parts, box, at); }, step);
 }
 
 void LabelCarry::Start(int n, QPoint at) {
@@ -132,12 +183,7 @@ void LabelCarry::Move(QPoint at) {
   moved_ = true;
   // One step from the press to the release: every move of the carry merges into it.
   const std::string step = texts::kMove + BoxName({BoxKind::Label, n_});
-  parts_.history.Record(step, [&] {
-    parts_.scheme.EditLabel(n_, [left, top](LabelBox& box) {
-      box.left = left;
-      box.top = top;
-    });
-  }, step);
+  parts_.history.Record(step, [&] { PlaceLabel(parts_, n_, left, top); }, step);
 }
 
 bool LabelCarry::Finish() {

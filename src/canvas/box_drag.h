@@ -7,6 +7,13 @@
 // user type); anywhere else nothing happens.
 //
 // LabelCarry: a label follows the pointer directly, keeping the offset of the grab point.
+//
+// StepBox: Alt+arrows move the focused box by one grid cell through the same rules. An input or
+// answer is dropped as a release at its middle moved by the cell would drop it (DropBox: centred
+// and snapped; nothing off the canvas or over another box, a tile or the tools). A label moves
+// by the cell as a carry would move it (PlaceLabel), but never off the canvas, into the tool
+// strip or into the discard zone: a key never throws a label away. Each move is recorded under
+// the box's move step with its name as merge key, so a run of moves is one undo step.
 #pragma once
 
 #include <QPoint>
@@ -18,6 +25,16 @@
 namespace tabulix::canvas {
 
 class CanvasParts;
+
+// Where box stands in the model, in twips.
+editing::TwipRect BoxPlace(const Scheme& scheme, BoxId box);
+// An input or answer dropped at canvas pixel `at` over the background: its middle on the point,
+// then snapped to the grid. One edit of the model; the caller records it.
+void DropBox(CanvasParts& parts, BoxId box, QPoint at);
+// Label n's top-left corner to (left, top), in twips. One edit of the model.
+void PlaceLabel(CanvasParts& parts, int n, double left, double top);
+// Alt+arrows: box moved by `columns` and `rows` grid cells, or left where it is (see above).
+void StepBox(CanvasParts& parts, BoxId box, int columns, int rows);
 
 class BoxDrag {
  public:
@@ -32,7 +49,6 @@ class BoxDrag {
  private:
   QWidget* Outline();
   void DropOnBackground(QPoint at);
-  void MoveTo(editing::TwipPoint drop);
 
   CanvasParts& parts_;
   QWidget* outline_ = nullptr;

@@ -7,6 +7,7 @@
 #include "canvas/answer_keys.h"
 #include "editing/box_colours.h"
 #include "canvas/builder_routes.h"
+#include "canvas/canvas_keys.h"
 #include "canvas/canvas_parts.h"
 #include "canvas/history_keys.h"
 #include "editing/label_format.h"
@@ -39,7 +40,7 @@ bool BoxInteraction::BoxPressed(BoxId box, QWidget* widget, QMouseEvent* event) 
         carry_.Start(box.n, at);
         return;
       }
-      if (event->button() == Qt::RightButton) parts_.labelMenu->Open(box.n, widget->mapToGlobal(event->position().toPoint()));
+      if (event->button() == Qt::RightButton) OpenBoxMenu(box, widget->mapToGlobal(event->position().toPoint()));
       DiscardIfInZone(box.n);
       return;
     }
@@ -48,11 +49,7 @@ bool BoxInteraction::BoxPressed(BoxId box, QWidget* widget, QMouseEvent* event) 
       return;
     }
     boxWidget->setFocus(Qt::MouseFocusReason);
-    // With Build Equation on, the secondary button adds the box's reference to the formula.
-    if (event->button() == Qt::RightButton && parts_.scheme.BuildMode()) parts_.builders->ReferenceClicked(box);
-    if (box.kind == BoxKind::Answer && event->button() == Qt::RightButton && !parts_.scheme.BuildMode()) {
-      parts_.answerKeys->OpenMenu(box.n, widget->mapToGlobal(event->position().toPoint()));
-    }
+    if (event->button() == Qt::RightButton) OpenBoxMenu(box, widget->mapToGlobal(event->position().toPoint()));
   });
   if (!pressed) drag_.Cancel();
   return true;
@@ -96,6 +93,19 @@ bool BoxInteraction::BoxReleased(BoxId box, QWidget* widget, QMouseEvent* event)
   return true;
 }
 
+void BoxInteraction::OpenBoxMenu(BoxId box, QPoint globalPos) {
+  if (box.kind == BoxKind::Label) {
+    parts_.labelMenu->Open(box.n, globalPos);
+    return;
+  }
+  // With Build Equation on, the secondary button adds the box's reference to the formula.
+  if (parts_.scheme.BuildMode()) {
+    parts_.builders->ReferenceClicked(box);
+    return;
+  }
+  if (box.kind == BoxKind::Answer) parts_.answerKeys->OpenMenu(box.n, globalPos);
+}
+
 void BoxInteraction::DiscardIfInZone(int n) {
   const LabelBox& label = parts_.scheme.Label(n);
   if (label.inUse && InDiscardZone(label.left, label.top, parts_.WidthTwips(), parts_.scheme.BuildMode())) {
@@ -131,6 +141,8 @@ bool BoxInteraction::BoxKey(BoxId box, QKeyEvent* event) {
   Trap(lcCanvas(), "BoxInteraction::BoxKey", [&] {
     // The scheme's history, not the box's own text undo.
     if (HandleHistoryKey(parts_, event)) return;
+    // The keys that stand in for the pointer: menus, the band, moves.
+    if (parts_.keys->BoxKey(box, *event)) return;
     // Answers name their own steps (typing, F1, F2, Enter).
     if (box.kind == BoxKind::Answer) {
       handled = parts_.answerKeys->Key(box.n, event);
@@ -187,6 +199,7 @@ void BoxInteraction::BoxFocusOut(BoxId box, Qt::FocusReason reason) {
   if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
   // The run of typing in the box ends; a label's lost design tint belongs to the step before.
   parts_.history.EndMerge();
+  parts_.keys->BoxLeft();
   if (box.kind == BoxKind::Input) parts_.scheme.keysSinceFocus = 0;
   if (box.kind == BoxKind::Label) parts_.history.Amend([&] { LabelLostFocus(parts_.scheme, box.n); });
 }

@@ -7,6 +7,8 @@
 //   labels   a press gives the focus; the left button carries the label, the right opens the
 //            Labels menu; after a press a label in the discard zone is thrown away; Enter makes
 //            it taller; losing the focus takes the design tint away
+// The keys that stand in for the pointer (the Menu key, Shift+arrows, Alt+arrows, Escape) are
+// taken first, by CanvasKeys.
 #pragma once
 
 #include <QPoint>
@@ -31,6 +33,10 @@ class BoxInteraction : public BoxEvents {
 
   // The pointer rests on answer n.
   void HoverAnswer(int n);
+  // What a right press on the box does, by the pointer or the Menu key: a label's menu; with
+  // Build Equation on, an input's or answer's reference into the formula; else an answer's menu
+  // (an input has none). Menus open at `globalPos`.
+  void OpenBoxMenu(BoxId box, QPoint globalPos);
 
  private:
   QPoint OnCanvas(QWidget* widget, QMouseEvent* event) const;

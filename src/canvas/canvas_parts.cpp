@@ -6,6 +6,7 @@
 #include "canvas/background_pointer.h"
 #include "canvas/box_interaction.h"
 #include "canvas/builder_routes.h"
+#include "canvas/canvas_keys.h"
 #include "canvas/canvas_menu.h"
 #include "canvas/label_menu.h"
 #include "canvas/operate_menu.h"
@@ -87,6 +88,7 @@ CanvasParts::CanvasParts(SchemeCanvas& canvasWidget, CanvasServices servicesIn)
   placement = std::make_unique<Placement>(*this);
   background = std::make_unique<BackgroundPointer>(*this);
   builders = std::make_unique<BuilderRoutes>(*this);
+  keys = std::make_unique<CanvasKeys>(*this);
 }
 
 CanvasParts::~CanvasParts() = default;

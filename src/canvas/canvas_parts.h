@@ -34,6 +34,7 @@ class Placement;
 class BackgroundPointer;
 class PlacedPieView;
 class BuilderRoutes;
+class CanvasKeys;
 
 class CanvasParts {
  public:
@@ -67,6 +68,7 @@ class CanvasParts {
   std::unique_ptr<Placement> placement;
   std::unique_ptr<BackgroundPointer> background;
   std::unique_ptr<BuilderRoutes> builders;  // Click&Build, drops on the tiles, Formula Data
+  std::unique_ptr<CanvasKeys> keys;         // the keys that stand in for the pointer
 
   // Canvas state that is never saved.
   std::string hoverFormula;  // HoverFormula: formula of the answer last hovered

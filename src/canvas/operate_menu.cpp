@@ -97,16 +97,20 @@ void OperateMenu::RunCommand(const char* caption, const Command& command) {
   });
 }
 
-void OperateMenu::Open(QPoint globalPos, std::function<void()> closed) {
+void OperateMenu::Open(QPoint globalPos, std::function<void()> closed, bool byKeys) {
   UpdateGroupingBox();
   closed_ = std::move(closed);
+  byKeys_ = byKeys;
   menu_->popup(globalPos);
 }
 
 void OperateMenu::UpdateGroupingBox() { groupingBox_->setEnabled(CanPlaceGroupBox(parts_.scheme)); }
 
 void OperateMenu::Report(const OperateReport& report) {
-  if (!report.formula.empty()) emit parts_.canvas.formulaOffered(QString::fromStdString(report.formula));
+  if (!report.formula.empty()) {
+    emit parts_.canvas.formulaOffered(QString::fromStdString(report.formula));
+    if (byKeys_) emit parts_.canvas.assignFocusRequested();
+  }
   MessageSink* sink = parts_.Messages();
   if (report.message.empty() || !sink) return;
   const QString text = QString::fromStdString(report.message);

@@ -36,7 +36,9 @@ class OperateMenu {
 
   QMenu* Menu() const { return menu_; }
   // Opens the menu at globalPos; `closed` runs once when it has closed (after a chosen command).
-  void Open(QPoint globalPos, std::function<void()> closed);
+  // Opened by keys, a formula offered asks for the focus on "Click to Assign" too, so the keys
+  // can take the offer.
+  void Open(QPoint globalPos, std::function<void()> closed, bool byKeys = false);
   // "Grouping Box" follows NextGroupBox: disabled once all seven boxes stand.
   void UpdateGroupingBox();
 
@@ -53,6 +55,7 @@ class OperateMenu {
   QMenu* menu_;
   QAction* groupingBox_ = nullptr;
   std::function<void()> closed_;
+  bool byKeys_ = false;
 };
 
 }  // namespace tabulix::canvas

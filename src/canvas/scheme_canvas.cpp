@@ -1,6 +1,7 @@
 #include "scheme_canvas.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -11,6 +12,7 @@
 #include "canvas/background_pointer.h"
 #include "canvas/box_interaction.h"
 #include "canvas/builder_routes.h"
+#include "canvas/canvas_keys.h"
 #include "canvas/canvas_menu.h"
 #include "canvas/canvas_parts.h"
 #include "canvas/qt_colour.h"
@@ -21,6 +23,7 @@
 #include "canvas/placement.h"
 #include "canvas/texts.h"
 #include "canvas/tool_strip.h"
+#include "platform/accessible_button.h"
 #include "platform/trap.h"
 #include "platform/twips.h"
 
@@ -49,7 +52,9 @@ SchemeCanvas::SchemeCanvas(tabulix::CanvasServices services, QWidget* parent) : 
   palette.setColor(QPalette::Text, colours::ToQColor(tabulix::colors::kBlack));
   setPalette(palette);
   setMouseTracking(true);
-  setFocusPolicy(Qt::NoFocus);
+  // The background is a stop of the Tab order (the first of the document window), so the keys
+  // reach its menu; a click on it never takes the focus (a release hands it to Text1).
+  setFocusPolicy(Qt::TabFocus);
 
   // Opening: the formula store comes with the scheme, grid hidden, counters at 1, the angle
   // unit read, the boxes guarded against the text-box menu, the tools in their places.
@@ -343,6 +348,25 @@ void SchemeCanvas::paintEvent(QPaintEvent*) {
     const QPoint b = Twips::ToPixels(band.PointerPoint().x, band.PointerPoint().y);
     painter.drawRect(QRect(a, b).normalized().adjusted(0, 0, -1, -1));
   }
+  painter.end();
+  // The background has the keyboard focus: the dotted frame of the focused tools, round the canvas.
+  tabulix::AccessibleButton::DrawFocusFrame(*this);
+}
+
+void SchemeCanvas::keyPressEvent(QKeyEvent* event) {
+  bool taken = false;
+  Trap(lcCanvas(), "SchemeCanvas::keyPressEvent", [&] { taken = parts_->keys->BackgroundKey(*event); });
+  if (!taken) QWidget::keyPressEvent(event);
+}
+
+void SchemeCanvas::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void SchemeCanvas::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
 }
 
 namespace {

@@ -22,6 +22,8 @@
 // tool images) place a box there; type values into the inputs, give an answer a formula by
 // clicking it, typing e.g. I1 * I2 and Enter; tick "Grid Lines" and "Heading"; press the left
 // button on the background and drag right and down: the band is drawn while the button is held.
+// By keys alone (canvas/canvas_keys.h): Tab onto the canvas, then the Menu key; in a box,
+// Shift+arrows draw the band, Alt+arrows move the box, the Menu key opens its menu.
 //
 // Signals for the main window:
 //   equationBoxFocusRequested()  a release on the background hands the focus to Text1
@@ -29,6 +31,8 @@
 //                                left button; the canvas opens its Operate menu there
 //   formulaOffered(formula)      an Operate command made a formula: the side panel shows it in
 //                                equat1 with "Click to Assign"
+//   assignFocusRequested()       ... and the Operate menu was opened by keys: the keyboard focus
+//                                goes to "Click to Assign"
 //   saveSchemeRequested()        "Save Scheme" (Image4) was clicked: the main window opens the
 //                                save dialog
 #pragma once
@@ -110,6 +114,7 @@ class SchemeCanvas : public QWidget, public tabulix::SchemeListener {
   void operateMenuRequested(const QPoint& globalPos);  // a band big enough for the Operate menu was released
   void saveSchemeRequested();                     // "Save Scheme" (Image4) was clicked
   void formulaOffered(const QString& formula);    // Sum/Multiply/Average made a formula to assign
+  void assignFocusRequested();                    // ... from a menu opened by keys: focus to "Click to Assign"
 
  protected:
   // SchemeListener
@@ -131,6 +136,10 @@ class SchemeCanvas : public QWidget, public tabulix::SchemeListener {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // The background by keys (canvas/canvas_keys.h): the Menu key opens the canvas menu.
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void Layout();

@@ -12,8 +12,8 @@ constexpr double kKeypadFromRight = 2000;
 constexpr double kFirstRowTop = 1200;
 constexpr double kRowSpacing = 720;
 
-constexpr double kRowBoundaryFirst = 1800, kRowBoundaryLast = 8400, kRowStep = 600;
-constexpr double kColBoundaryFirst = 1680, kColBoundaryLast = 16080, kColStep = 1440;
+constexpr double kRowBoundaryFirst = 1800, kRowBoundaryLast = 8400, kRowStep = kGridRowStep;
+constexpr double kColBoundaryFirst = 1680, kColBoundaryLast = 16080, kColStep = kGridColumnStep;
 constexpr double kSnapInset = 120;
 
 }  // namespace
@@ -102,6 +102,14 @@ double SnapLeft(double left) {
 
 TwipPoint DropCorner(TwipPoint drop, double width, double height) {
   return {SnapLeft(drop.x - width / 2), SnapTop(drop.y - height / 2)};
+}
+
+TwipPoint GridStep(TwipPoint from, int columns, int rows) {
+  return {from.x + columns * kGridColumnStep, from.y + rows * kGridRowStep};
+}
+
+TwipPoint KeyDropPoint(TwipRect box, int columns, int rows) {
+  return GridStep({box.left + box.width / 2, box.top + box.height / 2}, columns, rows);
 }
 
 bool InSelection(TwipPoint press, TwipPoint pointer, double boxLeft, double boxTop) {

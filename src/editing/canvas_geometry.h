@@ -63,6 +63,10 @@ TwipRect BackingStripPlace(double canvasWidth, double canvasHeight, bool buildMo
 bool InDiscardZone(double labelLeft, double labelTop, double canvasWidth, bool buildMode);
 
 // ---- Grid ------------------------------------------------------------------------------------
+// One cell of the grid: the step of the keyboard's moves and band.
+inline constexpr double kGridColumnStep = 1440;
+inline constexpr double kGridRowStep = 600;
+
 struct GridLine {
   double x1, y1, x2, y2;
 };
@@ -76,6 +80,13 @@ double SnapTop(double top);
 // A box of the given size dropped at (x, y): centred on the point, then snapped.
 TwipPoint DropCorner(TwipPoint drop, double width, double height);
 
+// ---- Moves and the band by keys ------------------------------------------------------------------
+// `from` moved by whole grid cells (negative: left or up).
+TwipPoint GridStep(TwipPoint from, int columns, int rows);
+// The drop point of an input or answer moved by keys: its middle, moved by the cells. Dropped
+// there (DropCorner), the box lands as if the pointer had carried it to that point.
+TwipPoint KeyDropPoint(TwipRect box, int columns, int rows);
+
 // ---- Selection band ----------------------------------------------------------------------------
 // A box is in the band when its top-left corner lies in it, the press side inclusive.
 bool InSelection(TwipPoint press, TwipPoint pointer, double boxLeft, double boxTop);
@@ -84,15 +95,34 @@ bool InSelection(TwipPoint press, TwipPoint pointer, double boxLeft, double boxT
 bool OpensOperateMenu(TwipPoint press, TwipPoint pointer);
 
 // PressPoint, PointerPoint and BandTracking of the canvas background.
+//
+// The band by keys (StepFrom) is the same band: it starts at a box's top-left corner and its far
+// corner moves by grid cells; it is drawn at once and never tracks, so the pointer passing over
+// the background leaves it alone. Release, Contains and Rect are the pointer's, whoever drew it.
 class BandSelection {
  public:
   void Press(TwipPoint at) {
+    if (byKeys_) drawn_ = false;  // the pointer starts a band of its own
     press_ = at;
     tracking_ = true;
+    byKeys_ = false;
   }
   void Move(TwipPoint at) {
+    if (byKeys_) return;
     pointer_ = at;
     if (tracking_) drawn_ = true;
+  }
+  // A band by keys: from `corner` when none is drawn by keys yet, then its far corner moves by
+  // the cells.
+  void StepFrom(TwipPoint corner, int columns, int rows) {
+    if (!(byKeys_ && drawn_)) {
+      press_ = corner;
+      pointer_ = corner;
+    }
+    pointer_ = GridStep(pointer_, columns, rows);
+    tracking_ = false;
+    drawn_ = true;
+    byKeys_ = true;
   }
   // Ends tracking; true when the band is one for the Operate menu (left button only).
   bool Release(bool leftButton) {
@@ -100,13 +130,18 @@ class BandSelection {
     return leftButton && OpensOperateMenu(press_, pointer_);
   }
   void StopTracking() { tracking_ = false; }
-  void Erase() { drawn_ = false; }
+  void Erase() {
+    drawn_ = false;
+    byKeys_ = false;
+  }
 
   TwipPoint PressPoint() const { return press_; }
   TwipPoint PointerPoint() const { return pointer_; }
   bool Tracking() const { return tracking_; }
   // The outline from PressPoint to PointerPoint is on the canvas.
   bool Drawn() const { return drawn_; }
+  // The band on the canvas was drawn by keys (StepFrom), not by the pointer.
+  bool DrawnByKeys() const { return drawn_ && byKeys_; }
   bool Contains(double boxLeft, double boxTop) const { return Rect().Contains(boxLeft, boxTop); }
   // The rectangle the Operate commands work on.
   SelectionRect Rect() const { return {press_.x, press_.y, pointer_.x, pointer_.y}; }
@@ -115,6 +150,7 @@ class BandSelection {
   TwipPoint press_, pointer_;
   bool tracking_ = false;
   bool drawn_ = false;
+  bool byKeys_ = false;
 };
 
 }  // namespace tabulix::editing

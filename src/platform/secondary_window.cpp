@@ -149,6 +149,19 @@ bool SecondaryWindow::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
+void SecondaryWindow::TakeKeyboard() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void SecondaryWindow::setVisible(bool visible) {
+  const bool hadKeyboard = !visible && isVisible() && isActiveWindow();
+  QDialog::setVisible(visible);
+  QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+  if (hadKeyboard && owner && owner->isVisible()) owner->activateWindow();
+}
+
 void SecondaryWindow::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   LayOut();

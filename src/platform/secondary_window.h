@@ -17,6 +17,10 @@
 //   "without taking activation" means showing it does not take the keyboard from the main window
 //   (a click into it still does, so its fields can be typed into).
 // - Escape closes it like the close picture (QDialog's reject); nothing else happens on Escape.
+// - A window the user opened to type into (save, Formula Data) or that waits for an answer before
+//   anything else (the tip at start) takes the keyboard when it opens (TakeKeyboard). Closed
+//   while it has the keyboard, it hands the keyboard back to the window it belongs to, so keys
+//   alone go on where they were, with or without a window manager.
 #pragma once
 
 #include <QColor>
@@ -69,6 +73,10 @@ class SecondaryWindow : public QDialog {
                           double height);
   // Takes the hover frames off every button made by AddButton.
   void ResetHoverFrames();
+  // Shown, in front, with the keyboard.
+  void TakeKeyboard();
+  // Hiding the window that has the keyboard gives it back to the parent's window.
+  void setVisible(bool visible) override;
 
  signals:
   // The close picture was clicked; the window has been closed (rejected) already.

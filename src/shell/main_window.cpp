@@ -274,6 +274,7 @@ SchemeCanvas* MainWindow::OpenCanvas() {
   connect(canvas, &SchemeCanvas::equationTextChanged, taskBar_->EquationField(), &QLineEdit::setText);
   connect(canvas, &SchemeCanvas::formulaBoxText, sidePanel_, &SidePanel::SetFormulaText);
   connect(canvas, &SchemeCanvas::formulaOffered, sidePanel_, &SidePanel::OfferFormula);
+  connect(canvas, &SchemeCanvas::assignFocusRequested, sidePanel_, &SidePanel::FocusAssign);
   connect(canvas, &SchemeCanvas::toolStripBackgroundHovered, topBar_, &TopBar::ClearHighlights);
   connect(canvas, &SchemeCanvas::equationBoxFocusRequested, taskBar_->EquationField(), [this] { taskBar_->EquationField()->setFocus(); });
   // A click on the canvas hands the focus to Text1: Ctrl+Z there undoes the scheme's last step.

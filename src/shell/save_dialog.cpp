@@ -1,6 +1,9 @@
 #include "save_dialog.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -50,6 +53,7 @@ SaveDialog::SaveDialog(SaveSource source, QWidget* parent) : SecondaryWindow(Sav
   focusSink_ = new QLineEdit(body);
   focusSink_->setObjectName(QStringLiteral("focusSink"));
   focusSink_->setGeometry(-3000, -3000, 20, 20);
+  focusSink_->installEventFilter(this);
 
   auto* overwrite = new QLabel(texts::kClickToOverwrite, body);
   overwrite->setObjectName(QStringLiteral("lblClickToOverwrite"));
@@ -74,6 +78,7 @@ void SaveDialog::SetNameText(const QString& text, bool hint) {
   palette.setColor(QPalette::Text, hint ? QColor(128, 128, 128) : QColor(0, 0, 0));
   nameField_->setPalette(palette);
   nameField_->setText(text);
+  hintShown_ = hint;
 }
 
 void SaveDialog::ListedNameClicked(QListWidgetItem* item) {
@@ -88,15 +93,34 @@ void SaveDialog::Open() {
     if (source_.folders) list_->addItems(SchemeNames(source_.folders()));
     SetNameText(QString::fromUtf8(persistence::kNameFieldHint.data(), persistence::kNameFieldHint.size()), true);
     CentreOverParent();
-    show();
-    raise();
+    TakeKeyboard();  // a name typed at once goes to the name field
     focusSink_->setFocus(Qt::OtherFocusReason);
   });
 }
 
 bool SaveDialog::eventFilter(QObject* watched, QEvent* event) {
-  // Every click into the name field empties it and takes the hint colour off.
+  // Every click into the name field empties it and takes the hint colour off; so does reaching
+  // it by Tab while it shows the hint.
   if (watched == nameField_ && event->type() == QEvent::MouseButtonPress) SetNameText(QString(), false);
+  if (watched == nameField_ && event->type() == QEvent::FocusIn && hintShown_) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) SetNameText(QString(), false);
+  }
+  // Typing right after the dialog opened names the scheme: the name field takes the focus, empty,
+  // and the key.
+  if (watched == focusSink_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!key->text().isEmpty() && key->text().at(0).isPrint()) {
+      Trap(lcShell(), "SaveDialog::eventFilter", [&] {
+        if (hintShown_) SetNameText(QString(), false);
+        nameField_->setFocus(Qt::OtherFocusReason);
+        QKeyEvent typed(QEvent::KeyPress, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                        static_cast<ushort>(key->count()));
+        QApplication::sendEvent(nameField_, &typed);
+      });
+      return true;
+    }
+  }
   return SecondaryWindow::eventFilter(watched, event);
 }
 

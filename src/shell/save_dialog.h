@@ -42,7 +42,8 @@ class SaveDialog : public tabulix::SecondaryWindow {
   SaveDialog(tabulix::SaveSource source, QWidget* parent);
 
   // Opens the dialog as new: the list re-read, the hint back in grey, placed above the main
-  // window, the keyboard focus on an invisible field so that the hint stays until clicked.
+  // window, the keyboard focus on an invisible field so that the hint stays until clicked (or
+  // typed over: the first key typed goes to the emptied name field).
   void Open();
   // "Save Template".
   void SaveTemplate();
@@ -61,6 +62,7 @@ class SaveDialog : public tabulix::SecondaryWindow {
   tabulix::SaveSource source_;
   QLineEdit* nameField_ = nullptr;
   QLineEdit* focusSink_ = nullptr;
+  bool hintShown_ = false;  // the name field shows the grey hint
   QListWidget* list_ = nullptr;
 };
 

@@ -132,11 +132,17 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
   // The two prompts share one place under equat1. "Press Enter when finished" in bold Arial
   // 8.25 is wider than the panel's inner width with common fonts: it may take a second line
   // (there is room above the tracker's caption) rather than be cut off.
-  label4_ = label(shell_texts::kClickToAssign, QStringLiteral("Label4"), boldSmall);
-  SetHandCursor(label4_);
+  // "Click to Assign" is a caption that acts as a button: a click, or Space or Enter once it has
+  // the focus (by Tab, or handed to it when a formula was offered by keys).
+  label4_ = new ChromeButton(shell_texts::kClickToAssign, this);
+  label4_->setObjectName(QStringLiteral("Label4"));
+  label4_->setFont(boldSmall);
+  chrome::Paint(label4_, chrome::kBar);
+  label4_->setAutoFillBackground(false);
+  label4_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   chrome::Place(label4_, kLeft, 3600, kInner, 255);
   label4_->hide();
-  label4_->installEventFilter(this);
+  connect(label4_, &ChromeButton::clicked, this, &SidePanel::assignClicked);
   label21_ = label(shell_texts::kPressEnter, QStringLiteral("Label21"), boldSmall);
   label21_->setWordWrap(true);
   label21_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -208,6 +214,10 @@ void SidePanel::OfferFormula(const QString& formula) {
   ShowPrompt(Prompt::ClickToAssign);
 }
 
+void SidePanel::FocusAssign() {
+  if (label4_->isVisibleTo(this)) label4_->setFocus(Qt::ShortcutFocusReason);
+}
+
 void SidePanel::ShowPrompt(Prompt prompt) {
   // The two prompts share one place and are never shown together.
   label4_->setVisible(prompt == Prompt::ClickToAssign);
@@ -218,14 +228,6 @@ SidePanel::Prompt SidePanel::ShownPrompt() const {
   if (label4_->isVisibleTo(this)) return Prompt::ClickToAssign;
   if (label21_->isVisibleTo(this)) return Prompt::PressEnter;
   return Prompt::None;
-}
-
-bool SidePanel::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == label4_ && event->type() == QEvent::MouseButtonRelease) {
-    if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) emit assignClicked();
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 void SidePanel::SetFormulaBoxError(bool error) {

@@ -45,6 +45,9 @@ class SidePanel : public QWidget {
   // A generated formula offered for the active answer: equat1 = formula, "Click to Assign"
   // shown, "Press Enter when finished" hidden. "Click to Assign" then stores it.
   void OfferFormula(const QString& formula);
+  // The keyboard focus to "Click to Assign" while it is shown (an offer made by keys: Space or
+  // Enter then assigns).
+  void FocusAssign();
   // The prompt under equat1: none, "Click to Assign" or "Press Enter when finished".
   enum class Prompt { None, ClickToAssign, PressEnter };
   void ShowPrompt(Prompt prompt);
@@ -74,7 +77,6 @@ class SidePanel : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
@@ -99,7 +101,7 @@ class SidePanel : public QWidget {
   ChromeButton* boldCaption_ = nullptr;
   QLabel* formulaCaption_ = nullptr;
   QLineEdit* formulaBox_ = nullptr;
-  QLabel* label4_ = nullptr;   // "Click to Assign"
+  ChromeButton* label4_ = nullptr;  // "Click to Assign"
   QLabel* label21_ = nullptr;  // "Press Enter when finished"
   QLabel* trackerCaption_ = nullptr;
   QLineEdit* text4_ = nullptr;

@@ -1,5 +1,7 @@
 #include "start_page.h"
 
+#include <QKeyEvent>
+
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -115,6 +117,7 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent) {
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setFont(chrome::Font(QStringLiteral("Arial"), 9.75));
   chrome::Place(list_, 240, 1560, kPanelWidth - 480, 3000);
+  list_->installEventFilter(this);  // Enter opens the entry under the cursor, as "Open" does
 
   open_ = PageButton(file_texts::kOpen, "lblOpen", panel_, 240, 4680, 1200, 10);
   delete_ = PageButton(file_texts::kDelete, "lblDelete", panel_, 1680, 4680, 1200, 10);
@@ -221,6 +224,17 @@ bool StartPage::eventFilter(QObject* watched, QEvent* event) {
     emit panelHovered();
   if ((watched == open_ || watched == delete_) && event->type() == QEvent::Leave)
     static_cast<ChromeButton*>(watched)->SetHighlighted(false);
+  if (watched == list_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                       (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    // The entry under the keyboard's cursor is the one chosen, selected or not yet.
+    if (QListWidgetItem* current = list_->currentItem(); enter && current) {
+      current->setSelected(true);
+      emit openRequested(SelectedName());
+      return true;
+    }
+  }
   return QWidget::eventFilter(watched, event);
 }
 

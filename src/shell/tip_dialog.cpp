@@ -51,13 +51,7 @@ TipDialog::Random ClockSeededRandom() {
 }  // namespace
 
 TipDialog::TipDialog(SettingsStore& settings, QWidget* parent, Random random)
-    // Shown at start-up in front of everything, the tip takes the keyboard: Escape, Enter or
-    // Space on "Continue" dismiss it without the pointer.
-    : SecondaryWindow({.title = texts::kTipWindowTitle,
-                       .closeToolTip = texts::kContinue,
-                       .body = kTipBody,
-                       .showWithoutActivating = false},
-                      parent),
+    : SecondaryWindow({.title = texts::kTipWindowTitle, .closeToolTip = texts::kContinue, .body = kTipBody}, parent),
       settings_(settings),
       random_(random ? std::move(random) : ClockSeededRandom()) {
   setObjectName(QStringLiteral("frmTip"));
@@ -95,9 +89,7 @@ bool TipDialog::Open() {
   tips_ = ReadTips(InstallationFolder() + texts::kTipsFile);
   NextTip();
   CentreOverParent();
-  show();
-  // The main window, shown just before, may hold the activation; the tip asks for it.
-  activateWindow();
+  TakeKeyboard();  // it waits for an answer before anything else: Escape closes it
   return true;
 }
 

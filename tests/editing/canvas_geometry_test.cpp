@@ -54,6 +54,34 @@ TEST(BandSelection, PressSideIsInsideAndFarSideOutside) {
   EXPECT_TRUE(InSelection(press, pointer, 2999, 3999));
 }
 
+TEST(BandSelection, ByKeysGrowsByGridCellsFromTheCornerAndThePointerLeavesIt) {
+  BandSelection band;
+  band.StepFrom({1800, 1920}, 1, 0);
+  band.StepFrom({9999, 9999}, 1, 0);  // a band by keys keeps its start
+  band.StepFrom({9999, 9999}, 0, 1);
+  EXPECT_TRUE(band.DrawnByKeys());
+  EXPECT_FALSE(band.Tracking());
+  EXPECT_EQ(band.PressPoint(), (TwipPoint{1800, 1920}));
+  EXPECT_EQ(band.PointerPoint(), (TwipPoint{1800 + 2 * kGridColumnStep, 1920 + kGridRowStep}));
+  band.Move({5000, 5000});  // the pointer passing over the background
+  EXPECT_EQ(band.PointerPoint(), (TwipPoint{4680, 2520}));
+  EXPECT_TRUE(band.Release(true));  // the pointer's threshold decides
+  band.Erase();
+  EXPECT_FALSE(band.Drawn());
+  band.StepFrom({360, 1320}, 0, -1);  // after an erase a new band starts at the new corner
+  EXPECT_EQ(band.PressPoint(), (TwipPoint{360, 1320}));
+  band.Press({100, 100});  // the pointer starts a band of its own: the one by keys goes
+  EXPECT_FALSE(band.Drawn());
+  EXPECT_FALSE(band.DrawnByKeys());
+}
+
+TEST(KeyMoves, TheDropPointIsTheBoxMiddleOneCellOn) {
+  const TwipRect input{1800, 1920, 1215, 375};
+  EXPECT_EQ(DropCorner(KeyDropPoint(input, 1, 0), input.width, input.height), (TwipPoint{3240, 1920}));
+  EXPECT_EQ(DropCorner(KeyDropPoint(input, 0, 1), input.width, input.height), (TwipPoint{1800, 2520}));
+  EXPECT_EQ(DropCorner(KeyDropPoint(input, -1, -1), input.width, input.height), (TwipPoint{360, 1320}));
+}
+
 TEST(BandSelection, TracksFromPressToReleaseAndKeepsItsPoints) {
   BandSelection band;
   EXPECT_FALSE(band.Tracking());

@@ -231,6 +231,38 @@ TEST_F(FilesTest, NameFieldHintEmptyNameAndEscape) {
   EXPECT_EQ(QDir(home_.DataFolder()).entryList(QDir::Files), before);
 }
 
+TEST_F(FilesTest, ByKeysTheNameIsTypedAtOnceAndTheListOpensWithEnter) {
+  SchemeCanvas& canvas = NewScheme();
+  UseInput(canvas.scheme(), 1, "7", 1800, 1900);
+  // Typed right after the dialog opened, the name replaces the hint; Enter saves.
+  SaveDialog& dialog = ActiveSaveDialog();
+  QWidget* sink = Child(&dialog, "focusSink");
+  QTest::keyClick(sink, 'K');  // then the field has the focus
+  QTest::keyClicks(dialog.nameField(), QStringLiteral("eys"));
+  EXPECT_EQ(dialog.nameField()->text(), QStringLiteral("Keys"));
+  EXPECT_EQ(dialog.nameField()->palette().color(QPalette::Text), QColor(0, 0, 0));
+  QTest::keyClick(dialog.nameField(), Qt::Key_Return);
+  EXPECT_TRUE(QFile::exists(Data(QStringLiteral("Keys.Tbx"))));
+  // Reached by Tab, the field lets go of the hint as a click does.
+  SaveDialog& again = ActiveSaveDialog();
+  QApplication::setActiveWindow(&again);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&again));
+  again.nameField()->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(again.nameField()->text(), QString());
+  again.close();
+
+  // The start page's list: an entry chosen by keys opens with Enter.
+  window_->ShowStartPage();
+  QListWidget* list = window_->startPage()->SchemeList();
+  list->setCurrentRow(0, QItemSelectionModel::NoUpdate);  // as the list reached by Tab shows it
+  ASSERT_EQ(list->currentItem()->text(), QStringLiteral("Keys.Tbx"));
+  QTest::keyClick(list, Qt::Key_Return);
+  Settle();
+  ASSERT_NE(window_->canvas(), nullptr);
+  EXPECT_EQ(window_->startPage(), nullptr);
+  EXPECT_EQ(ValueOf(window_->canvas()->scheme().InputText(1)), 7);
+}
+
 TEST_F(FilesTest, FailedSaveKeepsThePreviousFilesAndAsksAgain) {
   SchemeCanvas& canvas = NewScheme();
   UseInput(canvas.scheme(), 1, "5", 1800, 1900);

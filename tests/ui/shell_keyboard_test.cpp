@@ -166,6 +166,12 @@ TEST_F(Keyboard, TabRunsInReadingOrderAndBoxesInNumberOrder) {
   EXPECT_TRUE(std::is_sorted(partOf.begin(), partOf.end()));
   for (int part = 0; part < 4; ++part) EXPECT_NE(std::find(partOf.begin(), partOf.end(), part), partOf.end()) << part;
   EXPECT_NE(std::find(chain.begin(), chain.end(), Tool(ToolImage::AddInput)), chain.end());
+  // The canvas background is the document window's first stop: its menu is then a key away.
+  const auto firstOfCanvas = std::find(partOf.begin(), partOf.end(), 2) - partOf.begin();
+  EXPECT_EQ(chain[static_cast<size_t>(firstOfCanvas)], w.canvas());
+  w.canvas()->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), chain[static_cast<size_t>(firstOfCanvas) + 1]);
 
   // Inputs by number, then answers; after the last box the task bar.
   canvas::ValueBoxWidget* input2 = Parts().pools->Input(2);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTest>
 
 #include "canvas/scheme_canvas.h"
 #include "shell/start_page.h"
@@ -57,6 +58,47 @@ TEST_F(OperateWiring, SumOfSelectionOffersItsFormulaForAssignment) {
   EXPECT_FALSE(pressEnter->isVisible());
   EXPECT_EQ(scheme.AnswerText(1), "10");
   EXPECT_EQ(scheme.Formula(1), "");  // stored only when the user assigns it
+}
+
+TEST_F(OperateWiring, AnOfferMadeByKeysIsTakenByKeys) {
+  MainWindow& w = Started();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::mouseClick(w.startPage()->findChild<QWidget*>(QStringLiteral("lblNewScheme")), Qt::LeftButton);
+  QApplication::processEvents();
+  SchemeCanvas* canvas = w.canvas();
+  ASSERT_NE(canvas, nullptr);
+  Scheme& scheme = canvas->scheme();
+  for (int n = 1; n <= 2; ++n) {
+    scheme.EditInput(n, [n](InputBox& b) {
+      b.inUse = true;
+      b.left = 1800;
+      b.top = 1320 + 600.0 * n;
+    });
+    scheme.SetInputText(n, n == 1 ? "4" : "6");
+  }
+  scheme.EditAnswer(1, [](AnswerBox& b) { b.inUse = true; });
+  scheme.SelectAnswer(1);
+  QWidget* input1 = canvas->findChild<QWidget*>(QStringLiteral("T1"));
+  input1->setFocus(Qt::TabFocusReason);
+  // A band over both inputs, the Menu key, "Sum of Selection".
+  QTest::keyClick(input1, Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(input1, Qt::Key_Down, Qt::ShiftModifier);
+  QTest::keyClick(input1, Qt::Key_Down, Qt::ShiftModifier);
+  QTest::keyClick(input1, Qt::Key_Menu);
+  QMenu* operate = canvas->findChild<QMenu*>(QStringLiteral("mnuOperate"));
+  ASSERT_TRUE(operate->isVisible());
+  operate->findChild<QAction*>(QStringLiteral("mnuAdd"))->trigger();
+  operate->close();
+  QApplication::processEvents();
+
+  // "Click to Assign" has the focus: Space takes the offer.
+  QWidget* clickToAssign = w.findChild<QWidget*>(QStringLiteral("Label4"));
+  ASSERT_EQ(w.focusWidget(), clickToAssign);
+  QTest::keyClick(clickToAssign, Qt::Key_Space);
+  EXPECT_EQ(scheme.Formula(1), " I1 + I2 ");
+  EXPECT_EQ(scheme.AnswerText(1), "10");
+  EXPECT_FALSE(clickToAssign->isVisible());
 }
 
 }  // namespace
