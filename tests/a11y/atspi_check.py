@@ -51,12 +51,21 @@ def type_text(text):
 
 focused = [None]
 text_events = []
+menu_items = []  # the items of the last menu a focus event came from
 
 
 def on_event(event):
     if event.type.startswith("object:state-changed:focused"):
         if event.detail1 == 1:
             focused[0] = event.source
+            # A popup menu is no child of the application: a screen reader meets it through
+            # the focus on its items, and reads the rest from the item's parent.
+            try:
+                if event.source.getRole() == pyatspi.ROLE_MENU_ITEM and event.source.parent is not None:
+                    menu = event.source.parent
+                    menu_items[:] = [menu.getChildAtIndex(i).name for i in range(menu.childCount)]
+            except Exception as error:  # the menu closed meanwhile
+                print(f"a11y: a menu went away while read: {error}", file=sys.stderr)
     elif event.type.startswith("object:text-changed"):
         try:
             text_events.append(event.source.name)
@@ -113,10 +122,23 @@ def labelled_by(obj):
     return []
 
 
+def open_menu(*keys_to_open):
+    """Opens a menu by keys, steps onto its first item, and returns the names of its items."""
+    menu_items.clear()
+    keys(*keys_to_open)
+    keys("Down")
+    deadline = time.monotonic() + 5
+    while not menu_items and time.monotonic() < deadline:
+        pump(0.2)
+    return list(menu_items)
+
+
 def main():
-    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "object:text-changed")
     step("the program on the bus")
     app = the_app()
+    # Listening starts once the program is on the bus, so that its bridge hears of the listener
+    # and sends these events from now on.
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "object:text-changed")
     pump(1.0)
 
     step("close the tip of the day with Escape")
@@ -164,17 +186,17 @@ def main():
 
     step("the Menu key on Answer 1 shows its menu")
     tab_to("Answer 1")
-    keys("Menu")
-    if find(app, "Copy Answer", seconds=5) is None:
-        fail("no shown 'Copy Answer' after the Menu key")
+    items = open_menu("Menu")
+    if "Copy Answer" not in items:
+        fail(f"the Menu key on Answer 1 showed the items {items}")
     keys("Escape")
 
     step("Shift+arrows from Input 1 and the Menu key show the Operate menu")
     tab_to("Input 1", back=True)
     keys("shift+Right", "shift+Right", "shift+Down", "shift+Down", "shift+Down")
-    keys("Menu")
-    if find(app, "Sum of Selection", seconds=5) is None:
-        fail("no shown 'Sum of Selection' after the key band and the Menu key")
+    items = open_menu("Menu")
+    if "Sum of Selection" not in items:
+        fail(f"the Menu key over the key band showed the items {items}")
     keys("Escape")
     print("a11y: all checks passed")
 
