@@ -83,6 +83,12 @@ bool CanvasKeys::BoxKey(BoxId box, const QKeyEvent& event) {
 }
 
 bool CanvasKeys::BackgroundKey(const QKeyEvent& event) {
+  // A plain arrow key moves the crosshair, where the next placed box goes.
+  int columns = 0, rows = 0;
+  if ((event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && ArrowCells(event.key(), columns, rows)) {
+    parts_.placement->StepCrosshair(columns, rows);
+    return true;
+  }
   if (CanvasKeyOf(event).kind != CanvasKey::Menu) return false;
   const editing::TwipPoint cross = parts_.placement->Crosshair();
   parts_.canvasMenu->Open(parts_.canvas.mapToGlobal(Twips::ToPixels(cross.x, cross.y)));

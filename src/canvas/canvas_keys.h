@@ -43,7 +43,8 @@ class CanvasKeys {
 
   // A key in a box, before the box or its typing rules see it; true when it was taken here.
   bool BoxKey(BoxId box, const QKeyEvent& event);
-  // A key on the canvas background (the canvas has the focus); true when taken.
+  // A key on the canvas background (the canvas has the focus): the Menu key opens the canvas
+  // menu, a plain arrow key moves the crosshair by a grid cell or row; true when taken.
   bool BackgroundKey(const QKeyEvent& event);
   // The box lost the focus for a reason that counts as leaving (not a menu over it): a band
   // drawn by keys goes, a run of moves ends.

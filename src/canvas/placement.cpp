@@ -9,7 +9,10 @@ namespace tabulix::canvas {
 
 using editing::TwipPoint;
 using editing::kCrossSize;
+using editing::kGridColumnStep;
+using editing::kGridRowStep;
 using editing::kPlaceOffset;
+using editing::kToolStripHeight;
 
 Placement::Placement(CanvasParts& parts) : parts_(parts) { ShowCrosshair(); }
 
@@ -20,6 +23,14 @@ void Placement::ShowCrosshair() {
 void Placement::MoveCrosshairFor(TwipPoint press) {
   crosshair_ = {press.x - kPlaceOffset.x, press.y - kPlaceOffset.y};
   ShowCrosshair();
+}
+
+void Placement::StepCrosshair(int columns, int rows) {
+  const TwipPoint press{crosshair_.x + kPlaceOffset.x + columns * kGridColumnStep,
+                        crosshair_.y + kPlaceOffset.y + rows * kGridRowStep};
+  if (press.x < 0 || press.x >= parts_.WidthTwips() || press.y < kToolStripHeight || press.y >= parts_.HeightTwips())
+    return;
+  MoveCrosshairFor(press);
 }
 
 void Placement::PlaceComponent(BoxKind kind) {

@@ -22,6 +22,9 @@ class Placement {
   editing::TwipPoint Crosshair() const { return crosshair_; }
   // The crosshair goes to (x - 80, y - 130) of a left press at (x, y).
   void MoveCrosshairFor(editing::TwipPoint press);
+  // The arrow keys on the background: the crosshair goes where a press one grid cell (or row)
+  // away would put it; a press point off the canvas or over the tool strip leaves it where it is.
+  void StepCrosshair(int columns, int rows);
 
  private:
   void ShowCrosshair();

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "canvas/background_pointer.h"
+#include "canvas/placement.h"
 #include "canvas_fixture.h"
 #include "editing/canvas_geometry.h"
 #include "editing/colour_table.h"
@@ -251,6 +252,36 @@ TEST_F(CanvasKeysTest, EscapeDropsTheBandThenHandsTheFocusToTheBackground) {
   QTest::keyClick(label, Qt::Key_Right, Qt::AltModifier);
   EXPECT_FALSE(Band().Drawn());
   EXPECT_EQ(QApplication::focusWidget(), label);
+}
+
+TEST_F(CanvasKeysTest, ArrowKeysOnTheBackgroundPutTheCrosshairWhereAPressAGridCellAwayPutsIt) {
+  const TwipPoint start = Canvas().Parts().placement->Crosshair();
+  const TwipPoint press{start.x + editing::kPlaceOffset.x, start.y + editing::kPlaceOffset.y};
+  struct Case {
+    const char* what;
+    Qt::Key key;
+    TwipPoint pressedAt;  // the background press that gives the same crosshair
+  };
+  const Case cases[] = {
+      {"right", Qt::Key_Right, {press.x + 1440, press.y}},
+      {"down", Qt::Key_Down, {press.x + 1440, press.y + 600}},
+      {"left", Qt::Key_Left, {press.x, press.y + 600}},
+      {"up", Qt::Key_Up, {press.x, press.y}},
+      {"up again", Qt::Key_Up, {press.x, press.y - 600}},
+      {"up into the tool strip stays", Qt::Key_Up, {press.x, press.y - 600}},
+      {"left to the edge", Qt::Key_Left, {press.x - 1440, press.y - 600}},
+      {"left off the canvas stays", Qt::Key_Left, {press.x - 1440, press.y - 600}},
+  };
+  for (const Case& c : cases) {
+    Keys(&Canvas(), c.key);
+    const TwipPoint byKeys = Canvas().Parts().placement->Crosshair();
+    Canvas().Parts().placement->MoveCrosshairFor(c.pressedAt);
+    EXPECT_EQ(byKeys, Canvas().Parts().placement->Crosshair()) << c.what;
+  }
+  // The next box goes where that press would have put it: its corner on the pressed point.
+  Keys(&Canvas(), Qt::Key_Right);
+  AddInput();
+  EXPECT_EQ(Corner(BoxKind::Input, 1), (TwipPoint{press.x, press.y - 600}));
 }
 
 TEST_F(CanvasKeysTest, MenuKeyAndShiftF10OpenTheMenuTheRightButtonOpens) {
