@@ -15,15 +15,9 @@ WORK=$2
 [ -x "$TABULIX" ] || { echo "a11y: $TABULIX is not a program" >&2; exit 1; }
 
 if [ "${TABULIX_A11Y_INSIDE:-}" != 1 ]; then
-  rm -rf "$WORK"
-  mkdir -p "$WORK/home"
-  WORK=$(realpath "$WORK")
-  export HOME="$WORK/home"
-  export XDG_DATA_HOME="$HOME/.local/share" XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache"
-  export XDG_RUNTIME_DIR="$WORK/runtime"
-  mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
-  chmod 700 "$XDG_RUNTIME_DIR"
-  unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+  source "$HERE/../support/fresh_home.sh"
+  fresh_home "$WORK"
+  unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
   export TABULIX_A11Y_INSIDE=1
   exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96 -nolisten tcp" \
     bash "$HERE/atspi_run.sh" "$TABULIX" "$WORK"

@@ -14,15 +14,8 @@ for program in "$TABULIX" "$CLI"; do
 done
 
 if [ "${TABULIX_E2E_INSIDE:-}" != 1 ]; then
-  rm -rf "$WORK"
-  mkdir -p "$WORK/home"
-  WORK=$(realpath "$WORK")
-  export HOME="$WORK/home"
-  export XDG_DATA_HOME="$HOME/.local/share" XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache"
-  export XDG_RUNTIME_DIR="$WORK/runtime"
-  mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
-  chmod 700 "$XDG_RUNTIME_DIR"
-  unset WAYLAND_DISPLAY SESSION_MANAGER
+  source "$(dirname "${BASH_SOURCE[0]}")/../support/fresh_home.sh"
+  fresh_home "$WORK"
   # One pixel is 15 twips: no scaling, 96 dpi.
   export QT_QPA_PLATFORM=xcb QT_FONT_DPI=96 QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR=1
   export TABULIX_E2E_INSIDE=1
@@ -231,9 +224,14 @@ ocr_number() {
 
 # quit_program: the top bar's "X"; the program must end by itself with status 0.
 quit_program() {
-  local status
   eval "$(xdotool getwindowgeometry --shell "$MAIN")"
   click_main $((WIDTH - $(px 900) + $(px 157))) $(px 337)
+  wait_program_exit
+}
+
+# wait_program_exit: after a quit, the program must end by itself within 5 s with status 0.
+wait_program_exit() {
+  local status
   for _ in $(seq 50); do
     kill -0 "$PID" 2>/dev/null || break
     sleep 0.1

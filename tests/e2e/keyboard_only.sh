@@ -109,15 +109,7 @@ grep -q '"formula": *" *I1 + I2 *"' <<<"$dump" || fail "answer 2's formula is no
 
 step "quit with Ctrl+Q: the reopened scheme is kept as the last session"
 keys ctrl+q
-for _ in $(seq 50); do
-  kill -0 "$PID" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$PID" 2>/dev/null && fail "the program did not quit"
-wait "$PID"
-status=$?
-[ $status -eq 0 ] || fail "the program exited with status $status"
-PID=""
+wait_program_exit
 # What was open when the program quit is Keys again, read back from the files.
 reopened=$("$CLI" solve LastSession | grep '^A[12]=' | tr '\n' ' ') || fail "tabulix-cli solve LastSession failed"
 [ "$reopened" = "A1=413 A2=46 " ] || fail "the reopened scheme gives '$reopened', expected 'A1=413 A2=46'"
