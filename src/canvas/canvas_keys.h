@@ -15,6 +15,8 @@
 //                         one, the focus goes to the canvas background
 //   Alt+arrows            in a box: moves it by one grid cell (StepBox); a run of moves is one
 //                         undo step, which another key or the focus leaving the box ends
+//   arrows                on the background: the crosshair, where the next placed box goes, as a
+//                         press one grid cell or row away puts it (Placement::StepCrosshair)
 //
 // The background takes the focus by Tab (it is the first stop of the document window) and from
 // Escape in a box; it shows a dotted frame while it has it.
