@@ -144,43 +144,37 @@ void RegisterValueBoxAccessibility() {
   (void)installed;
 }
 
+BoxLabelling::Seen& BoxLabelling::SeenOf(BoxKind kind, int n) {
+  return kind == BoxKind::Input ? inputs_[static_cast<size_t>(n - 1)] : answers_[static_cast<size_t>(n - 1)];
+}
+
 void BoxLabelling::Refresh() {
-  for (int n = 1; n <= Scheme::kInputs; ++n) {
-    const InputBox& box = scheme_.Input(n);
-    Seen& seen = inputs_[static_cast<size_t>(n - 1)];
-    seen = {true, box.inUse, box.left, box.top, box.width, box.height, seen.label, seen.description};
-    Show(BoxKind::Input, n, seen);
-  }
-  for (int n = 1; n <= Scheme::kAnswers; ++n) {
-    const AnswerBox& box = scheme_.Answer(n);
-    Seen& seen = answers_[static_cast<size_t>(n - 1)];
-    seen = {true, BoxShown(box), box.left, box.top, box.width, box.height, seen.label, seen.description};
-    Show(BoxKind::Answer, n, seen);
+  for (const BoxKind kind : {BoxKind::Input, BoxKind::Answer}) {
+    const int count = kind == BoxKind::Input ? Scheme::kInputs : Scheme::kAnswers;
+    for (int n = 1; n <= count; ++n) {
+      Seen& seen = SeenOf(kind, n);
+      seen.known = true;
+      seen.shown = editing::ValueBoxShown(scheme_, kind, n);
+      seen.place = editing::BoxPlace(scheme_, kind, n);
+      Show(kind, n);
+    }
   }
 }
 
-void BoxLabelling::Recheck(const Seen& seen, bool shown, double left, double top, double width, double height) {
+void BoxLabelling::BoxChanged(BoxKind kind, int n) {
   // A box that moves, shows or hides may take another box's label or give it back.
-  if (!seen.known || seen.shown != shown || seen.left != left || seen.top != top || seen.width != width ||
-      seen.height != height)
+  const Seen& seen = SeenOf(kind, n);
+  if (!seen.known || seen.shown != editing::ValueBoxShown(scheme_, kind, n) ||
+      !(seen.place == editing::BoxPlace(scheme_, kind, n)))
     Refresh();
 }
 
-void BoxLabelling::InputChanged(int n) {
-  const InputBox& box = scheme_.Input(n);
-  Recheck(inputs_[static_cast<size_t>(n - 1)], box.inUse, box.left, box.top, box.width, box.height);
-}
-
-void BoxLabelling::AnswerChanged(int n) {
-  const AnswerBox& box = scheme_.Answer(n);
-  Recheck(answers_[static_cast<size_t>(n - 1)], BoxShown(box), box.left, box.top, box.width, box.height);
-}
-
 void BoxLabelling::FormulaChanged(int n) {
-  if (Scheme::ValidAnswer(n)) Show(BoxKind::Answer, n, answers_[static_cast<size_t>(n - 1)]);
+  if (Scheme::ValidAnswer(n)) Show(BoxKind::Answer, n);
 }
 
-void BoxLabelling::Show(BoxKind kind, int n, Seen& seen) {
+void BoxLabelling::Show(BoxKind kind, int n) {
+  Seen& seen = SeenOf(kind, n);
   const int label = editing::LabelOfBox(scheme_, kind, n);
   const std::string description = editing::BoxDescription(scheme_, kind, n, label);
   ValueBoxWidget* box = kind == BoxKind::Input ? pools_.Input(n) : pools_.Answer(n);

@@ -17,6 +17,7 @@
 
 #include "canvas/box_widgets.h"
 #include "core/scheme.h"
+#include "editing/canvas_geometry.h"
 
 namespace tabulix::canvas {
 
@@ -32,21 +33,23 @@ class BoxLabelling {
   // Every box again (a load, a label edited or moved).
   void Refresh();
   // A box of the model changed: work again only when its place or visibility did.
-  void InputChanged(int n);
-  void AnswerChanged(int n);
+  void InputChanged(int n) { BoxChanged(BoxKind::Input, n); }
+  void AnswerChanged(int n) { BoxChanged(BoxKind::Answer, n); }
   // Answer n's formula changed: its description follows.
   void FormulaChanged(int n);
 
  private:
+  // What the box was when its label was last worked out, and what it was given.
   struct Seen {
     bool known = false;
     bool shown = false;
-    double left = 0, top = 0, width = 0, height = 0;
+    editing::TwipRect place;
     int label = -1;
     std::string description;
   };
-  void Recheck(const Seen& seen, bool shown, double left, double top, double width, double height);
-  void Show(BoxKind kind, int n, Seen& seen);
+  Seen& SeenOf(BoxKind kind, int n);
+  void BoxChanged(BoxKind kind, int n);
+  void Show(BoxKind kind, int n);
 
   const Scheme& scheme_;
   BoxPools& pools_;

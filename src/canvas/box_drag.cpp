@@ -12,11 +12,12 @@
 
 namespace tabulix::canvas {
 
+using editing::BoxPlace;
 using editing::DropCorner;
 using editing::GridStep;
 using editing::InDiscardZone;
+using editing::InDrawingArea;
 using editing::KeyDropPoint;
-using editing::kToolStripHeight;
 using editing::TwipPoint;
 using editing::TwipRect;
 
@@ -99,27 +100,9 @@ void BoxDrag::DropOnBackground(QPoint at) {
   parts_.history.Record(texts::kMove + BoxName(box_), [&] { DropBox(parts_, box_, at); });
 }
 
-TwipRect BoxPlace(const Scheme& scheme, BoxId box) {
-  switch (box.kind) {
-    case BoxKind::Input: {
-      const InputBox& b = scheme.Input(box.n);
-      return {b.left, b.top, b.width, b.height};
-    }
-    case BoxKind::Answer: {
-      const AnswerBox& b = scheme.Answer(box.n);
-      return {b.left, b.top, b.width, b.height};
-    }
-    case BoxKind::Label: {
-      const LabelBox& b = scheme.Label(box.n);
-      return {b.left, b.top, b.width, b.height};
-    }
-  }
-  return {};
-}
-
 void DropBox(CanvasParts& parts, BoxId box, QPoint at) {
   Scheme& scheme = parts.scheme;
-  const TwipRect place = BoxPlace(scheme, box);
+  const TwipRect place = BoxPlace(scheme, box.kind, box.n);
   const TwipPoint corner = DropCorner(CanvasParts::ToTwips(at), place.width, place.height);
   if (box.kind == BoxKind::Input) {
     scheme.EditInput(box.n, [corner](InputBox& b) {
@@ -144,12 +127,11 @@ void PlaceLabel(CanvasParts& parts, int n, double left, double top) {
 void StepBox(CanvasParts& parts, BoxId box, int columns, int rows) {
   const std::string step = texts::kMove + BoxName(box);
   const Scheme& scheme = parts.scheme;
-  const TwipRect place = BoxPlace(scheme, box);
+  const TwipRect place = BoxPlace(scheme, box.kind, box.n);
   if (box.kind == BoxKind::Label) {
     const TwipPoint to = GridStep({place.left, place.top}, columns, rows);
     const double width = parts.WidthTwips();
-    const bool onCanvas = to.x >= 0 && to.x < width && to.y >= kToolStripHeight && to.y < parts.HeightTwips();
-    if (!onCanvas || InDiscardZone(to.x, to.y, width, scheme.BuildMode())) return;
+    if (!InDrawingArea(to, width, parts.HeightTwips()) || InDiscardZone(to.x, to.y, width, scheme.BuildMode())) return;
     parts.history.Record(step, [&] { PlaceLabel(parts, box.n, to.x, to.y); }, step);
     return;
   }

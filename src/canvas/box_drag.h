@@ -26,8 +26,6 @@ namespace tabulix::canvas {
 
 class CanvasParts;
 
-// Where box stands in the model, in twips.
-editing::TwipRect BoxPlace(const Scheme& scheme, BoxId box);
 // An input or answer dropped at canvas pixel `at` over the background: its middle on the point,
 // then snapped to the grid. One edit of the model; the caller records it.
 void DropBox(CanvasParts& parts, BoxId box, QPoint at);

@@ -67,7 +67,7 @@ bool CanvasKeys::BoxKey(BoxId box, const QKeyEvent& event) {
         parts_.interaction->OpenBoxMenu(box, widget->mapToGlobal(QPoint(0, widget->height())));
       return true;
     case CanvasKey::Band: {
-      const editing::TwipRect place = BoxPlace(parts_.scheme, box);
+      const editing::TwipRect place = editing::BoxPlace(parts_.scheme, box.kind, box.n);
       parts_.background->StepBand({place.left, place.top}, key.columns, key.rows);
       return true;
     }

@@ -9,10 +9,9 @@ namespace tabulix::canvas {
 
 using editing::TwipPoint;
 using editing::kCrossSize;
-using editing::kGridColumnStep;
-using editing::kGridRowStep;
+using editing::GridStep;
+using editing::InDrawingArea;
 using editing::kPlaceOffset;
-using editing::kToolStripHeight;
 
 Placement::Placement(CanvasParts& parts) : parts_(parts) { ShowCrosshair(); }
 
@@ -26,11 +25,8 @@ void Placement::MoveCrosshairFor(TwipPoint press) {
 }
 
 void Placement::StepCrosshair(int columns, int rows) {
-  const TwipPoint press{crosshair_.x + kPlaceOffset.x + columns * kGridColumnStep,
-                        crosshair_.y + kPlaceOffset.y + rows * kGridRowStep};
-  if (press.x < 0 || press.x >= parts_.WidthTwips() || press.y < kToolStripHeight || press.y >= parts_.HeightTwips())
-    return;
-  MoveCrosshairFor(press);
+  const TwipPoint press = GridStep({crosshair_.x + kPlaceOffset.x, crosshair_.y + kPlaceOffset.y}, columns, rows);
+  if (InDrawingArea(press, parts_.WidthTwips(), parts_.HeightTwips())) MoveCrosshairFor(press);
 }
 
 void Placement::PlaceComponent(BoxKind kind) {

@@ -1,44 +1,29 @@
 #include "editing/box_labels.h"
 
+#include <algorithm>
 #include <limits>
 
+#include "editing/canvas_geometry.h"
 #include "editing/texts.h"
 
 namespace tabulix::editing {
 namespace {
 
-struct Area {
-  double left = 0, top = 0, width = 0, height = 0;
-  double Right() const { return left + width; }
-  double Bottom() const { return top + height; }
-  double MiddleX() const { return left + width / 2; }
-  double MiddleY() const { return top + height / 2; }
-};
-
-bool OverlapInHeight(const Area& a, const Area& b) { return a.top < b.Bottom() && b.top < a.Bottom(); }
-bool OverlapInWidth(const Area& a, const Area& b) { return a.left < b.Right() && b.left < a.Right(); }
+double Right(const TwipRect& r) { return r.left + r.width; }
+double Bottom(const TwipRect& r) { return r.top + r.height; }
+double MiddleX(const TwipRect& r) { return r.left + r.width / 2; }
+double MiddleY(const TwipRect& r) { return r.top + r.height / 2; }
+bool OverlapInHeight(const TwipRect& a, const TwipRect& b) { return a.top < Bottom(b) && b.top < Bottom(a); }
+bool OverlapInWidth(const TwipRect& a, const TwipRect& b) { return a.left < Right(b) && b.left < Right(a); }
 
 bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
-bool ValueBoxShown(const Scheme& scheme, BoxKind kind, int n) {
-  return kind == BoxKind::Input ? scheme.Input(n).inUse : BoxShown(scheme.Answer(n));
-}
-
-Area ValueBoxArea(const Scheme& scheme, BoxKind kind, int n) {
-  if (kind == BoxKind::Input) {
-    const InputBox& b = scheme.Input(n);
-    return {b.left, b.top, b.width, b.height};
-  }
-  const AnswerBox& b = scheme.Answer(n);
-  return {b.left, b.top, b.width, b.height};
-}
-
 // Another shown input or answer box stands on the box's row between the label and the box.
-bool BoxBetween(const Scheme& scheme, BoxKind kind, int n, const Area& box, const Area& label) {
+bool BoxBetween(const Scheme& scheme, BoxKind kind, int n, const TwipRect& box, const TwipRect& label) {
   auto between = [&](BoxKind otherKind, int m) {
     if ((otherKind == kind && m == n) || !ValueBoxShown(scheme, otherKind, m)) return false;
-    const Area other = ValueBoxArea(scheme, otherKind, m);
-    return OverlapInHeight(other, box) && other.MiddleX() > label.MiddleX() && other.MiddleX() < box.left;
+    const TwipRect other = BoxPlace(scheme, otherKind, m);
+    return OverlapInHeight(other, box) && MiddleX(other) > MiddleX(label) && MiddleX(other) < box.left;
   };
   for (int m = 1; m <= Scheme::kInputs; ++m)
     if (between(BoxKind::Input, m)) return true;
@@ -49,24 +34,27 @@ bool BoxBetween(const Scheme& scheme, BoxKind kind, int n, const Area& box, cons
 
 }  // namespace
 
+bool ValueBoxShown(const Scheme& scheme, BoxKind kind, int n) {
+  return kind == BoxKind::Input ? scheme.Input(n).inUse : BoxShown(scheme.Answer(n));
+}
+
 int LabelOfBox(const Scheme& scheme, BoxKind kind, int n) {
   if (kind == BoxKind::Label || !ValueBoxShown(scheme, kind, n)) return 0;
-  const Area box = ValueBoxArea(scheme, kind, n);
+  const TwipRect box = BoxPlace(scheme, kind, n);
   constexpr double kNone = std::numeric_limits<double>::infinity();
   int left = 0, above = 0;
   double leftGap = kNone, aboveGap = kNone;
   for (int m = 1; m <= Scheme::kLabels; ++m) {
-    const LabelBox& l = scheme.Label(m);
-    if (!l.inUse || Blank(l.text)) continue;
-    const Area label{l.left, l.top, l.width, l.height};
-    if (OverlapInHeight(label, box) && label.MiddleX() < box.left) {
-      const double gap = std::max(0.0, box.left - label.Right());
+    if (!scheme.Label(m).inUse || Blank(scheme.Label(m).text)) continue;
+    const TwipRect label = BoxPlace(scheme, BoxKind::Label, m);
+    if (OverlapInHeight(label, box) && MiddleX(label) < box.left) {
+      const double gap = std::max(0.0, box.left - Right(label));
       if (gap < leftGap && !BoxBetween(scheme, kind, n, box, label)) {
         leftGap = gap;
         left = m;
       }
-    } else if (OverlapInWidth(label, box) && label.MiddleY() < box.top) {
-      const double gap = std::max(0.0, box.top - label.Bottom());
+    } else if (OverlapInWidth(label, box) && MiddleY(label) < box.top) {
+      const double gap = std::max(0.0, box.top - Bottom(label));
       if (gap < aboveGap) {
         aboveGap = gap;
         above = m;

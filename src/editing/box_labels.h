@@ -18,6 +18,10 @@
 
 namespace tabulix::editing {
 
+// Input or answer box n shows on the canvas (an input in use; an answer in use and not thrown
+// away).
+bool ValueBoxShown(const Scheme& scheme, BoxKind kind, int n);
+
 // The number of the label that belongs to the input or answer box n, or 0 when none does (and
 // for a box that is not shown).
 int LabelOfBox(const Scheme& scheme, BoxKind kind, int n);

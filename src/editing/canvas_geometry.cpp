@@ -104,6 +104,28 @@ TwipPoint DropCorner(TwipPoint drop, double width, double height) {
   return {SnapLeft(drop.x - width / 2), SnapTop(drop.y - height / 2)};
 }
 
+TwipRect BoxPlace(const Scheme& scheme, BoxKind kind, int n) {
+  switch (kind) {
+    case BoxKind::Input: {
+      const InputBox& b = scheme.Input(n);
+      return {b.left, b.top, b.width, b.height};
+    }
+    case BoxKind::Answer: {
+      const AnswerBox& b = scheme.Answer(n);
+      return {b.left, b.top, b.width, b.height};
+    }
+    case BoxKind::Label: {
+      const LabelBox& b = scheme.Label(n);
+      return {b.left, b.top, b.width, b.height};
+    }
+  }
+  return {};
+}
+
+bool InDrawingArea(TwipPoint at, double canvasWidth, double canvasHeight) {
+  return at.x >= 0 && at.x < canvasWidth && at.y >= kToolStripHeight && at.y < canvasHeight;
+}
+
 TwipPoint GridStep(TwipPoint from, int columns, int rows) {
   return {from.x + columns * kGridColumnStep, from.y + rows * kGridRowStep};
 }

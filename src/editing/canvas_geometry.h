@@ -6,7 +6,9 @@
 
 #include <array>
 
+#include "core/box_kind.h"
 #include "core/operators.h"
+#include "core/scheme.h"
 #include "core/selection.h"
 
 namespace tabulix::editing {
@@ -20,6 +22,9 @@ struct TwipRect {
   double left = 0, top = 0, width = 0, height = 0;
   friend constexpr bool operator==(const TwipRect&, const TwipRect&) = default;
 };
+
+// Where box n of `kind` stands in the model.
+TwipRect BoxPlace(const Scheme& scheme, BoxKind kind, int n);
 
 // ---- Canvas parts at opening ---------------------------------------------------------------
 inline constexpr double kToolStripHeight = 880;
@@ -61,6 +66,9 @@ TwipRect BackingStripPlace(double canvasWidth, double canvasHeight, bool buildMo
 // A label whose corner lies right of (Discard Left - 600) and below the Discard tile's Top, both
 // strictly, is thrown away.
 bool InDiscardZone(double labelLeft, double labelTop, double canvasWidth, bool buildMode);
+
+// The point lies on the canvas below the tool strip, where the background can be pressed.
+bool InDrawingArea(TwipPoint at, double canvasWidth, double canvasHeight);
 
 // ---- Grid ------------------------------------------------------------------------------------
 // One cell of the grid: the step of the keyboard's moves and band.

@@ -1,8 +1,7 @@
 #include "start_page.h"
 
-#include <QKeyEvent>
-
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
