@@ -102,6 +102,17 @@ def find(app, name, role=None, seconds=10):
     return None
 
 
+def wait_until(condition, seconds):
+    """Pumps the bus's events until condition() holds; False when the time ran out. A loaded
+    machine (the sanitizer build, tests running beside this one) may take seconds for a step."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if condition():
+            return True
+        pump(0.2)
+    return condition()
+
+
 def text_of(obj):
     return obj.queryText().getText(0, -1)
 
@@ -142,15 +153,19 @@ def main():
     pump(1.0)
 
     step("close the tip of the day with Escape")
-    if find(app, "Tip of the Day", seconds=10) is None:
+    tip = find(app, "Tip of the Day", seconds=30)
+    if tip is None:
         fail("no tip window")
+    if not wait_until(lambda: tip.getState().contains(pyatspi.STATE_ACTIVE), 10):
+        fail("the tip never got the keyboard")
     keys("Escape")
-    pump(0.5)
+    if not wait_until(lambda: not showing(tip), 10):
+        fail("Escape did not close the tip")
 
     step("open the sample Field Planting by keys")
     tab_to("Field Planting")
     keys("space")
-    input1 = find(app, "Input 1", pyatspi.ROLE_TEXT, seconds=10)
+    input1 = find(app, "Input 1", pyatspi.ROLE_TEXT, seconds=30)
     if input1 is None:
         fail("no shown 'Input 1' after opening the sample")
 
@@ -173,10 +188,20 @@ def main():
     before = {n: text_of(a) for n, a in answers.items()}
     text_events.clear()
     type_text("150")
-    pump(1.0)
+
+    def changed_answers():
+        return {f"Answer {n}" for n, a in answers.items() if before[n] != text_of(a)}
+
+    def announced_answers():
+        return {name for name in text_events if name.startswith("Answer ")}
+
+    # The last keystroke's recalculation and its events may arrive late on a loaded machine.
+    wait_until(lambda: text_of(input1) == "150" and changed_answers() and
+               announced_answers() >= changed_answers(), 10)
+    pump(0.5)  # any event for an answer that did not change would come with the others
     after = {n: text_of(a) for n, a in answers.items()}
-    changed = {f"Answer {n}" for n in answers if before[n] != after[n]}
-    announced = {name for name in text_events if name.startswith("Answer ")}
+    changed = changed_answers()
+    announced = announced_answers()
     if not changed or "Answer 1" not in changed:
         fail(f"the answers did not change: {before} -> {after}")
     if announced != changed:

@@ -5,7 +5,7 @@
 #
 # Starts a D-Bus session of its own (dbus-run-session), a virtual X display (xvfb-run) and the
 # program with its accessibility bridge always on; the session bus starts the AT-SPI bus and
-# registry when the program asks for them; openbox manages the windows. atspi_check.py then drives the program with keys
+# registry before the program starts; openbox manages the windows. atspi_check.py then drives the program with keys
 # (xdotool) and reads it through pyatspi. A fresh home under WORKDIR keeps the user's own
 # settings and schemes out of it; the program's log is WORKDIR/tabulix.log.
 set -euo pipefail
@@ -30,6 +30,11 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 # focus follows the pointer and no window of the program becomes active from keys alone.
 openbox >openbox.log 2>&1 &
 WM=$!
+# The accessibility bus and its registry run before the program starts, as on a desktop: a
+# program that starts them itself waits on them while it opens, which a loaded machine can
+# stretch past the checks' patience.
+timeout 60 /usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0).childCount' ||
+  { echo "a11y: the AT-SPI bus and registry did not start" >&2; exit 1; }
 "$TABULIX" >tabulix.log 2>&1 &
 PID=$!
 trap 'kill "$PID" "$WM" 2>/dev/null || true' EXIT
@@ -40,6 +45,7 @@ if [ "$status" != 0 ]; then
   import -window root failed.png 2>/dev/null || true
   echo "--- tabulix.log" >&2
   tail -n 40 tabulix.log >&2 || true
+  kill -0 "$PID" 2>/dev/null || echo "a11y: the program is no longer running" >&2
   echo "a11y: the screen at the failure is $WORK/failed.png" >&2
 fi
 exit "$status"
