@@ -3,10 +3,10 @@
 #
 #   atspi_run.sh TABULIX WORKDIR
 #
-# Starts a D-Bus session of its own (dbus-run-session), a virtual X display (xvfb-run) and the
-# program with its accessibility bridge always on; the session bus starts the AT-SPI bus and
-# registry before the program starts; openbox manages the windows. atspi_check.py then drives the program with keys
-# (xdotool) and reads it through pyatspi. A fresh home under WORKDIR keeps the user's own
+# Starts a D-Bus session of its own (dbus-run-session), a virtual X display (xvfb-run) with
+# openbox managing its windows, the AT-SPI bus and registry, and then the program with its
+# accessibility bridge always on. atspi_check.py then drives the program with keys (xdotool)
+# and reads it through pyatspi. A fresh home under WORKDIR keeps the user's own
 # settings and schemes out of it; the program's log is WORKDIR/tabulix.log.
 set -euo pipefail
 HERE=$(dirname "$(realpath "$0")")
