@@ -7,6 +7,7 @@
 #include "core/evaluator.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
+#include "platform/translations.h"
 #include "shell/main_window.h"
 
 namespace tabulix {
@@ -16,6 +17,9 @@ int RunProgram(QApplication& app, const std::function<void(QWidget&)>& shown) {
   const QString key = SettingsStore::ProgramKey();
   QApplication::setApplicationName(key);
   SetUpDesktopIdentity(app);
+  const QString language = InstallTranslations();
+  qCInfo(lcApp, "translation: %s",
+         language.isEmpty() ? "none" : qUtf8Printable(TranslationsFolder() + QStringLiteral("/tabulix_") + language + QStringLiteral(".qm")));
 
   SettingsStore settings(key);
   EvalFunc eval([&settings] { return settings.Angles(); });

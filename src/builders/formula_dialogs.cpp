@@ -225,7 +225,7 @@ ClickBuildHelp::ClickBuildHelp(QWidget* parent)
   QWidget* body = Body();
   double top = 120;
   int i = 0;
-  for (std::string_view line : texts::kHelpLines) {
+  for (const UiText& line : texts::kHelpLines) {
     QLabel* label = AddText(body, Q(line), QStringLiteral("lblHelp%1").arg(++i), 240, top, 4300, 480);
     label->setWordWrap(true);
     top += 480;

@@ -1,4 +1,5 @@
-// Texts of the formula builders that the user sees, exactly as shown.
+// Texts of the formula builders that the user sees, exactly as shown in English and marked for
+// translation.
 #pragma once
 
 #include <QString>
@@ -6,6 +7,7 @@
 #include <string_view>
 
 #include "editing/texts.h"
+#include "platform/ui_text.h"
 
 namespace tabulix::builders::texts {
 
@@ -14,80 +16,93 @@ using namespace editing::texts;
 
 // A text of this file (UTF-8) for a widget.
 inline QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+// A marked text in the user's language.
+inline QString Q(const UiText& text) { return QTr(text); }
 
 // Formula Data dialog (Valid1).
-inline constexpr std::string_view kFormulaDataPrompt = "Enter a Formula for the Answer box:";
-inline constexpr std::string_view kFormulaDataExample = "e.g.  (I2 * I5) + A2";
-inline constexpr std::string_view kEnter = "Enter";
-inline constexpr std::string_view kEnterTip = "Enter Formula";
-inline constexpr std::string_view kClear = "Clear";
-inline constexpr std::string_view kClearTip = "Clear Formula";
-inline constexpr std::string_view kReveal = "Reveal";
-inline constexpr std::string_view kRevealTip = "Reveal Formula";
-inline constexpr std::string_view kCloseDialogTip = "Close dialog";
-inline std::string FormulaDataHeading(int n) { return "Answer " + std::to_string(n) + " Formula Data"; }
-inline std::string CurrentAnswerInfo(std::string_view display) { return "Current Answer is " + std::string(display); }
-inline std::string ClearedAnswerInfo(int n) { return "Answer " + std::to_string(n) + " = 0"; }
+inline constexpr UiText kFormulaDataPrompt = TBX_TR("Builders", "Enter a Formula for the Answer box:");
+//: Keep the formula as it is.
+inline constexpr UiText kFormulaDataExample = TBX_TR("Builders", "e.g.  (I2 * I5) + A2");
+//: Button that stores the typed formula.
+inline constexpr UiText kEnter = TBX_TR("Builders", "Enter");
+inline constexpr UiText kEnterTip = TBX_TR("Builders", "Enter Formula");
+inline constexpr UiText kClear = TBX_TR("Builders", "Clear");
+inline constexpr UiText kClearTip = TBX_TR("Builders", "Clear Formula");
+//: Button that shows the answer's stored formula.
+inline constexpr UiText kReveal = TBX_TR("Builders", "Reveal");
+inline constexpr UiText kRevealTip = TBX_TR("Builders", "Reveal Formula");
+inline constexpr UiText kCloseDialogTip = TBX_TR("Builders", "Close dialog");
+//: %1 is the answer's number.
+inline constexpr UiText kFormulaDataHeading = TBX_TR("Builders", "Answer %1 Formula Data");
+inline std::string FormulaDataHeading(int n) { return Arg(Tr(kFormulaDataHeading), std::to_string(n)); }
+//: %1 is the answer as its box shows it.
+inline constexpr UiText kCurrentAnswerInfo = TBX_TR("Builders", "Current Answer is %1");
+inline std::string CurrentAnswerInfo(std::string_view display) { return Arg(Tr(kCurrentAnswerInfo), display); }
+//: %1 is the answer's number; the " = 0" is its value after clearing.
+inline constexpr UiText kClearedAnswerInfo = TBX_TR("Builders", "Answer %1 = 0");
+inline std::string ClearedAnswerInfo(int n) { return Arg(Tr(kClearedAnswerInfo), std::to_string(n)); }
 
 // Side panel formula box and commands.
-inline constexpr std::string_view kNoAnswersSelected = "No Answers selected";
-inline constexpr std::string_view kSelectAnswerBox = "Please select an Answer box.";
-inline constexpr std::string_view kNoAnswerSelected = "No Answer Selected";
+inline constexpr UiText kNoAnswersSelected = TBX_TR("Builders", "No Answers selected");
+inline constexpr UiText kSelectAnswerBox = TBX_TR("Builders", "Please select an Answer box.");
+inline constexpr UiText kNoAnswerSelected = TBX_TR("Builders", "No Answer Selected");
 
 // Analysis dialog (results).
-inline constexpr std::string_view kEquationSimplified = "Equation simplified:";
-inline constexpr std::string_view kAnalyzeComplete = "Analyze Complete";
+inline constexpr UiText kEquationSimplified = TBX_TR("Builders", "Equation simplified:");
+inline constexpr UiText kAnalyzeComplete = TBX_TR("Builders", "Analyze Complete");
 
 // Click&Build.
-inline constexpr std::string_view kInvalidOrLarge = "Invalid or Large Numbers: Try using a different calculating method.";
-inline constexpr std::string_view kClickBuildHelp = "Click&Build Help";
-inline constexpr std::string_view kHelpLines[] = {
-    "Be sure the correct Answer Option has been chosen.",
-    "Right-click on Input or Answer boxes.",
-    "Click on an Operator.",
-    "Use brackets around operations to be calculated first.",
-    "Click the Equals button when finished.",
-    "To use trigonometry operations, click the trigonometry function Operator and then the Input or Answer box.",
+inline constexpr UiText kInvalidOrLarge = TBX_TR("Builders", "Invalid or Large Numbers: Try using a different calculating method.");
+inline constexpr UiText kClickBuildHelp = TBX_TR("Builders", "Click&Build Help");
+inline constexpr UiText kHelpLines[] = {
+    TBX_TR("Builders", "Be sure the correct Answer Option has been chosen."),
+    TBX_TR("Builders", "Right-click on Input or Answer boxes."),
+    TBX_TR("Builders", "Click on an Operator."),
+    TBX_TR("Builders", "Use brackets around operations to be calculated first."),
+    TBX_TR("Builders", "Click the Equals button when finished."),
+    TBX_TR("Builders", "To use trigonometry operations, click the trigonometry function Operator and then the Input or Answer box."),
 };
-inline constexpr std::string_view kHelpFooter =
-    "Input and Answer boxes will appear in the equation with their identifier, not the number they contain. Once "
+inline constexpr UiText kHelpFooter = TBX_TR("Builders", "Input and Answer boxes will appear in the equation with their identifier, not the number they contain. Once "
     "the Equals button is clicked, Tabulix will remember the equation. New data can then be entered to the Input "
-    "boxes and recalculated  using the equation you created.";
+    "boxes and recalculated  using the equation you created.");
 
 // Drops on the operator tiles.
-inline constexpr std::string_view kMemoryOverflow = "Memory OverFlow.";
+inline constexpr UiText kMemoryOverflow = TBX_TR("Builders", "Memory OverFlow.");
 
 // Equation wizard.
-inline constexpr std::string_view kStepTitle = "Step-by-Step Equation Builder";
-inline constexpr std::string_view kEditStepTitle = "Edit Step";
-inline constexpr std::string_view kWizardHelpTitle = "Equation Wizard Help";
-inline constexpr std::string_view kEquationSteps = "Equation steps";
-inline constexpr std::string_view kFirstStepPrompt = "What is the first step for your equation?";
-inline constexpr std::string_view kNextStepPrompt = "What is the next step for your equation?";
-inline constexpr std::string_view kNext = "Next >";
-inline constexpr std::string_view kNextTip = "Next Step";
-inline constexpr std::string_view kClearAllTip = "Clear All";
-inline constexpr std::string_view kCancel = "Cancel";
-inline constexpr std::string_view kDone = "Done";
-inline constexpr std::string_view kAssignTip = "Assign Equation";
-inline constexpr std::string_view kChangeTip = "Click to Change";
-inline constexpr std::string_view kEdit = "edit";
-inline constexpr std::string_view kQuickHelp = "Quick Help";
-inline constexpr std::string_view kWizardBrackets = "Wizard will generate your brackets.";
-inline constexpr std::string_view kMessTitle = "Tabulix";
-inline constexpr std::string_view kClose = "Close";
-inline std::string StepCaption(int n) { return "Step " + std::to_string(n); }
-inline constexpr std::string_view kWizardHelpLines[] = {
-    "This example will show the steps in building the equation ((I2 * I1) + I8) / I4.",
-    "Enter the first step for your equation.",
-    "In the example, Input 2 is multiplied with Input 1:     I2 * I1",
-    "Click the Next button.",
-    "The first step is listed in the table.",
-    "Enter the next step for your equation.",
-    "You may click on a step to insert it in the field as needed. In the example, Input 8 is added after the first "
+inline constexpr UiText kStepTitle = TBX_TR("Builders", "Step-by-Step Equation Builder");
+inline constexpr UiText kEditStepTitle = TBX_TR("Builders", "Edit Step");
+inline constexpr UiText kWizardHelpTitle = TBX_TR("Builders", "Equation Wizard Help");
+inline constexpr UiText kEquationSteps = TBX_TR("Builders", "Equation steps");
+inline constexpr UiText kFirstStepPrompt = TBX_TR("Builders", "What is the first step for your equation?");
+inline constexpr UiText kNextStepPrompt = TBX_TR("Builders", "What is the next step for your equation?");
+inline constexpr UiText kNext = TBX_TR("Builders", "Next >");
+inline constexpr UiText kNextTip = TBX_TR("Builders", "Next Step");
+inline constexpr UiText kClearAllTip = TBX_TR("Builders", "Clear All");
+inline constexpr UiText kCancel = TBX_TR("Builders", "Cancel");
+inline constexpr UiText kDone = TBX_TR("Builders", "Done");
+inline constexpr UiText kAssignTip = TBX_TR("Builders", "Assign Equation");
+inline constexpr UiText kChangeTip = TBX_TR("Builders", "Click to Change");
+//: Small button beside a step of the wizard that puts the step back into the entry line.
+inline constexpr UiText kEdit = TBX_TR("Builders", "edit");
+inline constexpr UiText kQuickHelp = TBX_TR("Builders", "Quick Help");
+inline constexpr UiText kWizardBrackets = TBX_TR("Builders", "Wizard will generate your brackets.");
+inline constexpr UiText kMessTitle = TBX_TR("Builders", "Tabulix");
+inline constexpr UiText kClose = TBX_TR("Builders", "Close");
+//: Caption of step %1 of the equation wizard.
+inline constexpr UiText kStepCaption = TBX_TR("Builders", "Step %1");
+inline std::string StepCaption(int n) { return Arg(Tr(kStepCaption), std::to_string(n)); }
+inline constexpr UiText kWizardHelpLines[] = {
+    TBX_TR("Builders", "This example will show the steps in building the equation ((I2 * I1) + I8) / I4."),
+    TBX_TR("Builders", "Enter the first step for your equation."),
+    TBX_TR("Builders", "In the example, Input 2 is multiplied with Input 1:     I2 * I1"),
+    TBX_TR("Builders", "Click the Next button."),
+    TBX_TR("Builders", "The first step is listed in the table."),
+    TBX_TR("Builders", "Enter the next step for your equation."),
+    TBX_TR("Builders", "You may click on a step to insert it in the field as needed. In the example, Input 8 is added after the first "
     "step. Therefore, click on the first step, then enter + I8. If Input 8 was to be added before the first step, "
-    "enter I8 +, then click on the first step.",
-    "When finished, click the Done button.",
+    "enter I8 +, then click on the first step."),
+    TBX_TR("Builders", "When finished, click the Done button."),
 };
 // The three texts drawn on the wizard's left strip, one after another.
 inline constexpr std::string_view kStripTexts[] = {"(I1 * I2)", "             + I8)", "                       / I4"};

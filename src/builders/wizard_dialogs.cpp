@@ -160,12 +160,13 @@ WizardHelp::WizardHelp(QWidget* parent)
   SetSizeTwips(8400, 5400);
   double top = 120;
   int i = 0;
-  for (std::string_view line : texts::kWizardHelpLines) {
-    auto* label = new QLabel(Q(line), Body());
+  for (const UiText& line : texts::kWizardHelpLines) {
+    const QString text = Q(line);
+    auto* label = new QLabel(text, Body());
     label->setObjectName(QStringLiteral("lblWizHelp%1").arg(++i));
     label->setFont(Arial(8.25));
     label->setWordWrap(true);
-    const double height = line.size() > 120 ? 1080 : (line.size() > 60 ? 480 : 300);
+    const double height = text.size() > 120 ? 1080 : (text.size() > 60 ? 480 : 300);
     Place(label, 240, top, 4800, height);
     top += height + 60;
   }

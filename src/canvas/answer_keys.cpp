@@ -16,8 +16,8 @@ namespace tabulix::canvas {
 
 AnswerKeys::AnswerKeys(CanvasParts& parts) : parts_(parts), menu_(new QMenu(&parts.canvas)) {
   menu_->setObjectName(QStringLiteral("mnuAnswer"));
-  auto add = [this](const char* name, const char* caption, auto slot) {
-    QAction* action = menu_->addAction(QString::fromLatin1(caption));
+  auto add = [this](const char* name, const UiText& caption, auto slot) {
+    QAction* action = menu_->addAction(QTr(caption));
     action->setObjectName(QString::fromLatin1(name));
     QObject::connect(action, &QAction::triggered, menu_, slot);
   };
@@ -69,10 +69,10 @@ bool AnswerKeys::Key(int n, QKeyEvent* event) {
   const BoxId box{BoxKind::Answer, n};
   EditHistory& history = parts_.history;
   switch (event->key()) {
-    case Qt::Key_F1: history.Record(texts::kEvaluate + BoxName(box), [&] { EvaluateStored(n); }); return true;
-    case Qt::Key_F2: history.Record(texts::kShowFormula + BoxName(box), [&] { ShowStored(n); }); return true;
+    case Qt::Key_F1: history.Record(Arg(Tr(texts::kEvaluate), BoxName(box)), [&] { EvaluateStored(n); }); return true;
+    case Qt::Key_F2: history.Record(Arg(Tr(texts::kShowFormula), BoxName(box)), [&] { ShowStored(n); }); return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter: history.Record(texts::kEvaluate + BoxName(box), [&] { EvaluateInPlace(n); }); return true;
+    case Qt::Key_Enter: history.Record(Arg(Tr(texts::kEvaluate), BoxName(box)), [&] { EvaluateInPlace(n); }); return true;
     default: break;
   }
   bool handled = false;
@@ -128,7 +128,7 @@ bool AnswerKeys::TypeCharacter(int n, const QString& text) {
   });
   if (!typed) {
     const std::string shown = parts_.scheme.AnswerText(n);
-    parts_.Message(std::string(tabulix::texts::kInvalidEntry) + shown);
+    parts_.Message(Tr(tabulix::texts::kInvalidEntry) + shown);
     parts_.editor.SetAnswerText(n, "");
   }
   return true;
@@ -156,7 +156,7 @@ void AnswerKeys::EvaluateInPlace(int n) {
     parts_.ShowEquationText();
   });
   if (!evaluated) {
-    parts_.Message(std::string(tabulix::texts::kInvalidEntry) + shown);
+    parts_.Message(Tr(tabulix::texts::kInvalidEntry) + shown);
     parts_.editor.SetAnswerText(n, "");
   }
 }

@@ -97,7 +97,7 @@ void BoxDrag::Finish(QPoint at) {
 
 void BoxDrag::DropOnBackground(QPoint at) {
   widget_->setFocus(Qt::MouseFocusReason);
-  parts_.history.Record(texts::kMove + BoxName(box_), [&] { DropBox(parts_, box_, at); });
+  parts_.history.Record(MoveStep(box_), [&] { DropBox(parts_, box_, at); });
 }
 
 void DropBox(CanvasParts& parts, BoxId box, QPoint at) {
@@ -125,7 +125,7 @@ void PlaceLabel(CanvasParts& parts, int n, double left, double top) {
 }
 
 void StepBox(CanvasParts& parts, BoxId box, int columns, int rows) {
-  const std::string step = texts::kMove + BoxName(box);
+  const std::string step = MoveStep(box);
   const Scheme& scheme = parts.scheme;
   const TwipRect place = BoxPlace(scheme, box.kind, box.n);
   if (box.kind == BoxKind::Label) {
@@ -164,7 +164,7 @@ void LabelCarry::Move(QPoint at) {
   if (label.left == left && label.top == top) return;
   moved_ = true;
   // One step from the press to the release: every move of the carry merges into it.
-  const std::string step = texts::kMove + BoxName({BoxKind::Label, n_});
+  const std::string step = MoveStep({BoxKind::Label, n_});
   parts_.history.Record(step, [&] { PlaceLabel(parts_, n_, left, top); }, step);
 }
 

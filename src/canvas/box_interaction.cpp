@@ -111,7 +111,7 @@ void BoxInteraction::DiscardIfInZone(int n) {
   if (label.inUse && InDiscardZone(label.left, label.top, parts_.WidthTwips(), parts_.scheme.BuildMode())) {
     // Thrown away: text emptied and hidden; NextLabel does not give the number back. It belongs
     // to the carry that brought the label there.
-    const std::string step = texts::kMove + BoxName({BoxKind::Label, n});
+    const std::string step = MoveStep({BoxKind::Label, n});
     parts_.history.Record(step, [&] {
       parts_.scheme.EditLabel(n, [](LabelBox& box) {
         box.text.clear();
@@ -126,7 +126,7 @@ void BoxInteraction::DiscardIfInZone(int n) {
 void BoxInteraction::HoverAnswer(int n) {
   const std::string& formula = parts_.scheme.Formula(n);
   if (formula.empty()) {
-    parts_.pools->ShowAnswerTip(n, QString::fromLatin1(texts::kAnswerTip) + QString::number(n));
+    parts_.pools->ShowAnswerTip(n, QTr(texts::kAnswerTip).arg(n));
     return;
   }
   parts_.hoverFormula = formula;

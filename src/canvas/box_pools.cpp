@@ -42,16 +42,16 @@ QFont AnswerFont() { return MakeFont("Times New Roman", 9.75); }
 QFont LabelFont(bool bold) { return MakeFont("Arial", 8.25, bold); }
 QFont CanvasFont() { return MakeFont("Arial", 9.75); }
 
-QString BoxPools::InputTip(int n) { return QString::fromLatin1(texts::kInputTip) + QString::number(n); }
+QString BoxPools::InputTip(int n) { return QTr(texts::kInputTip).arg(n); }
 
 QString BoxPools::AnswerTip(int n) {
-  return QString::fromLatin1(n < 10 ? texts::kAnswerTip : texts::kAnswerTipNoBlank) + QString::number(n);
+  return QTr(n < 10 ? texts::kAnswerTip : texts::kAnswerTipNoBlank).arg(n);
 }
 
 QString BoxPools::LabelTip(int n) {
-  if (n == 10) return QString::fromLatin1(texts::kLabel10Tip);
-  if (n == 16) return QString::fromLatin1(texts::kLabel16Tip);
-  return QString::fromLatin1(texts::kLabelTip) + QString::number(n);
+  if (n == 10) return QTr(texts::kLabel10Tip);
+  if (n == 16) return QTr(texts::kLabel16Tip);
+  return QTr(texts::kLabelTip).arg(n);
 }
 
 BoxPools::BoxPools(QWidget* canvas, BoxEvents* events) : canvasFont_(CanvasFont()), canvasMetrics_(canvasFont_) {
@@ -62,7 +62,7 @@ BoxPools::BoxPools(QWidget* canvas, BoxEvents* events) : canvasFont_(CanvasFont(
     box->setObjectName(QStringLiteral("T%1").arg(n));
     box->setFont(inputFont);
     box->setToolTip(InputTip(n));
-    box->setAccessibleName(QString::fromLatin1(texts::kInputName) + QString::number(n));
+    box->setAccessibleName(QTr(texts::kInputName).arg(n));
     TakeKeypadDecimalAsPoint(box);
     box->hide();
     inputs_[static_cast<size_t>(n - 1)] = box;
@@ -72,7 +72,7 @@ BoxPools::BoxPools(QWidget* canvas, BoxEvents* events) : canvasFont_(CanvasFont(
     box->setObjectName(QStringLiteral("A%1").arg(n));
     box->setFont(answerFont);
     box->setToolTip(AnswerTip(n));
-    box->setAccessibleName(QString::fromLatin1(texts::kAnswerName) + QString::number(n));
+    box->setAccessibleName(QTr(texts::kAnswerName).arg(n));
     TakeKeypadDecimalAsPoint(box);
     box->hide();
     answers_[static_cast<size_t>(n - 1)] = box;
@@ -82,7 +82,7 @@ BoxPools::BoxPools(QWidget* canvas, BoxEvents* events) : canvasFont_(CanvasFont(
     box->setObjectName(QStringLiteral("L%1").arg(n));
     box->setFont(LabelFont(false));
     box->setToolTip(LabelTip(n));
-    box->setAccessibleName(QString::fromLatin1(texts::kLabelName) + QString::number(n));
+    box->setAccessibleName(QTr(texts::kLabelName).arg(n));
     box->hide();
     labels_[static_cast<size_t>(n - 1)] = box;
   }

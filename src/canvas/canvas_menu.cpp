@@ -11,8 +11,8 @@ namespace tabulix::canvas {
 
 CanvasMenu::CanvasMenu(CanvasParts& parts) : parts_(parts), menu_(new QMenu(&parts.canvas)) {
   menu_->setObjectName(QStringLiteral("mnuPopup"));
-  auto add = [this](const char* name, const char* caption, void (CanvasMenu::*command)(), const char* handler) {
-    QAction* action = menu_->addAction(QString::fromLatin1(caption));
+  auto add = [this](const char* name, const UiText& caption, void (CanvasMenu::*command)(), const char* handler) {
+    QAction* action = menu_->addAction(QTr(caption));
     action->setObjectName(QString::fromLatin1(name));
     ConnectTrapped(action, &QAction::triggered, menu_, lcCanvas(), handler, [this, command] { (this->*command)(); });
     return action;
@@ -22,10 +22,10 @@ CanvasMenu::CanvasMenu(CanvasParts& parts) : parts_(parts), menu_(new QMenu(&par
   add("mnuUnselect", texts::kUnselectAnswers, &CanvasMenu::UnselectAnswers, "CanvasMenu::UnselectAnswers");
   undoBox_ = add("mnuUndoBox", texts::kUndoBox, &CanvasMenu::UndoBox, "CanvasMenu::UndoBox");
   menu_->addSeparator();
-  undo_ = menu_->addAction(QString::fromLatin1(texts::kUndo));
+  undo_ = menu_->addAction(QTr(texts::kUndo));
   undo_->setObjectName(QStringLiteral("mnuUndo"));
   QObject::connect(undo_, &QAction::triggered, menu_, [this] { parts_.Undo(); });
-  redo_ = menu_->addAction(QString::fromLatin1(texts::kRedo));
+  redo_ = menu_->addAction(QTr(texts::kRedo));
   redo_->setObjectName(QStringLiteral("mnuRedo"));
   QObject::connect(redo_, &QAction::triggered, menu_, [this] { parts_.Redo(); });
   UpdateUndoBox();
@@ -41,14 +41,13 @@ void CanvasMenu::Open(QPoint globalPos) {
 void CanvasMenu::UpdateUndoBox() { undoBox_->setEnabled(CanUndoGroupBox(parts_.scheme)); }
 
 void CanvasMenu::UpdateHistory() {
-  auto show = [](QAction* action, const char* verb, std::string_view step) {
-    QString caption = QString::fromLatin1(verb);
-    if (!step.empty()) caption += QLatin1Char(' ') + QString::fromUtf8(step.data(), static_cast<int>(step.size()));
-    action->setText(caption);
+  auto show = [](QAction* action, const UiText& verb, const UiText& verbStep, std::string_view step) {
+    action->setText(step.empty() ? QTr(verb)
+                                 : QTr(verbStep).arg(QString::fromUtf8(step.data(), static_cast<qsizetype>(step.size()))));
     action->setEnabled(!step.empty());
   };
-  show(undo_, texts::kUndo, parts_.history.UndoName());
-  show(redo_, texts::kRedo, parts_.history.RedoName());
+  show(undo_, texts::kUndo, texts::kUndoStep, parts_.history.UndoName());
+  show(redo_, texts::kRedo, texts::kRedoStep, parts_.history.RedoName());
 }
 
 void CanvasMenu::ClearAllInputs() {

@@ -27,7 +27,7 @@ namespace {
 
 QLabel* MakeCross(QWidget* canvas) {
   auto* cross = new QLabel(QString::fromLatin1(texts::kCross), canvas);
-  cross->setAccessibleName(QString::fromLatin1(texts::kCrossName));
+  cross->setAccessibleName(QTr(texts::kCrossName));
   cross->setObjectName(QStringLiteral("cross"));
   QFont font(QStringLiteral("Verdana"));
   font.setPointSizeF(12);
@@ -44,7 +44,7 @@ QLabel* MakeCross(QWidget* canvas) {
 QLineEdit* MakeHeading(QWidget* canvas) {
   auto* heading = new QLineEdit(canvas);
   heading->setObjectName(QStringLiteral("Heading"));
-  heading->setAccessibleName(QString::fromLatin1(texts::kHeading));
+  heading->setAccessibleName(QTr(texts::kHeading));
   QFont font(QStringLiteral("Arial"));
   font.setPointSizeF(14.25);
   font.setBold(true);
@@ -110,6 +110,10 @@ void CanvasParts::ShowEquationText() { emit canvas.equationTextChanged(QString::
 
 void CanvasParts::Message(std::string_view text) {
   if (services.messages) services.messages->Tabulix(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+}
+
+void CanvasParts::Message(const UiText& text) {
+  if (services.messages) services.messages->Tabulix(QTr(text));
 }
 
 void CanvasParts::Undo() {

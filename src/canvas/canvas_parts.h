@@ -14,6 +14,7 @@
 #include "canvas/scheme_canvas.h"
 #include "canvas/operator_column.h"
 #include "canvas/tool_strip.h"
+#include "core/ui_text.h"
 #include "core/edit_history.h"
 #include "core/recalc.h"
 #include "core/scheme.h"
@@ -85,6 +86,7 @@ class CanvasParts {
   void ShowEquationText();
   MessageSink* Messages() const { return services.messages; }
   void Message(std::string_view text);  // title "Tabulix"
+  void Message(const UiText& text);     // in the user's language
 
   // Undo and redo of the scheme's history (Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y, the canvas menu).
   void Undo();

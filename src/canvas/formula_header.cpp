@@ -16,7 +16,7 @@ constexpr double kProductWidth = 900;
 
 std::string FormulaHeaderEntry(int n, const std::string& formula) {
   const std::string name = "A" + std::to_string(n) + (n == 9 ? "  " : " ");
-  if (formula.size() < 3) return name + texts::kNoFormula;
+  if (formula.size() < 3) return name + Tr(texts::kNoFormula);
   return name + texts::kFormulaIs + formula;
 }
 
@@ -37,7 +37,7 @@ FormulaHeader::FormulaHeader(QWidget* canvas) : QWidget(canvas) {
     entry->setTextFormat(Qt::PlainText);
     entries_[static_cast<size_t>(n - 1)] = entry;
   }
-  product_ = new QLabel(QString::fromLatin1(texts::kProductName), this);
+  product_ = new QLabel(QTr(texts::kProductName), this);
   product_->setObjectName(QStringLiteral("HeaderProduct"));
   product_->setFont(font);
   product_->setAlignment(Qt::AlignRight | Qt::AlignTop);

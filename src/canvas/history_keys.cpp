@@ -8,13 +8,15 @@
 namespace tabulix::canvas {
 
 std::string BoxName(BoxId box) {
-  const char* kind = box.kind == BoxKind::Input ? texts::kInputName
-                     : box.kind == BoxKind::Answer ? texts::kAnswerName
-                                                   : texts::kLabelName;
-  return kind + std::to_string(box.n);
+  const UiText& kind = box.kind == BoxKind::Input ? texts::kInputName
+                       : box.kind == BoxKind::Answer ? texts::kAnswerName
+                                                     : texts::kLabelName;
+  return Arg(Tr(kind), std::to_string(box.n));
 }
 
-std::string TypingStep(BoxId box) { return texts::kTypingIn + BoxName(box); }
+std::string MoveStep(BoxId box) { return Arg(Tr(texts::kMove), BoxName(box)); }
+
+std::string TypingStep(BoxId box) { return Arg(Tr(texts::kTypingIn), BoxName(box)); }
 
 HistoryKey HistoryKeyOf(const QKeyEvent* event) {
   const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;

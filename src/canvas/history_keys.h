@@ -18,6 +18,8 @@ class CanvasParts;
 std::string BoxName(BoxId box);
 // "Typing in Input 3": the step of a run of typing; the box name is also its merge key.
 std::string TypingStep(BoxId box);
+// "Move Label 2": the step of a move.
+std::string MoveStep(BoxId box);
 
 enum class HistoryKey { None, Undo, Redo };
 HistoryKey HistoryKeyOf(const QKeyEvent* event);

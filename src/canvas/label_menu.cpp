@@ -17,7 +17,7 @@ using editing::SetLabelGraphical;
 
 LabelMenu::LabelMenu(CanvasParts& parts) : parts_(parts), menu_(new QMenu(&parts.canvas)) {
   menu_->setObjectName(QStringLiteral("mnuLabels"));
-  justification_ = menu_->addMenu(QString::fromLatin1(texts::kJustification));
+  justification_ = menu_->addMenu(QTr(texts::kJustification));
   justification_->setObjectName(QStringLiteral("mnuJustification"));
   left_ = Add(justification_, "mnuLeft", texts::kLeft, false);
   center_ = Add(justification_, "mnuCenter", texts::kCenter, false);
@@ -55,8 +55,8 @@ void LabelMenu::SetGraphical(bool on) {
   });
 }
 
-QAction* LabelMenu::Add(QMenu* menu, const char* name, const char* caption, bool checkable) {
-  QAction* action = menu->addAction(QString::fromLatin1(caption));
+QAction* LabelMenu::Add(QMenu* menu, const char* name, const UiText& caption, bool checkable) {
+  QAction* action = menu->addAction(QTr(caption));
   action->setObjectName(QString::fromLatin1(name));
   action->setCheckable(checkable);
   return action;

@@ -8,6 +8,7 @@
 #include <QPoint>
 
 #include "core/scheme.h"
+#include "core/ui_text.h"
 
 namespace tabulix::canvas {
 
@@ -25,7 +26,7 @@ class LabelMenu {
   void SetBorderMark(bool on) { border_->setChecked(on); }
 
  private:
-  QAction* Add(QMenu* menu, const char* name, const char* caption, bool checkable);
+  QAction* Add(QMenu* menu, const char* name, const UiText& caption, bool checkable);
   void SetMarks(int n);
   void Justify(Align align);
   // The three marks, each flipped by its action, onto the menu's label.

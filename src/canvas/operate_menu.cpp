@@ -30,12 +30,12 @@ OperateMenu::OperateMenu(CanvasParts& parts) : parts_(parts), menu_(new QMenu(&p
 
   struct TrigEntries {
     const char* menuName;
-    const char* caption;
+    UiText caption;
     const char* name;
-    const char* functionCaption;
+    UiText functionCaption;
     TrigFunction function;
     const char* inverseName;
-    const char* inverseCaption;
+    UiText inverseCaption;
     TrigFunction inverse;
   };
   const TrigEntries trigMenus[] = {
@@ -47,7 +47,7 @@ OperateMenu::OperateMenu(CanvasParts& parts) : parts_(parts), menu_(new QMenu(&p
        texts::kInverseTangent, TrigFunction::InverseTangent},
   };
   for (const TrigEntries& e : trigMenus) {
-    QMenu* sub = menu_->addMenu(QString::fromLatin1(e.caption));
+    QMenu* sub = menu_->addMenu(QTr(e.caption));
     sub->setObjectName(QString::fromLatin1(e.menuName));
     Add(sub, e.name, e.functionCaption, trig(e.function));
     Add(sub, e.inverseName, e.inverseCaption, trig(e.inverse));
@@ -80,15 +80,15 @@ void OperateMenu::MenuHidden() {
   });
 }
 
-QAction* OperateMenu::Add(QMenu* menu, const char* name, const char* caption, Command command) {
-  QAction* action = menu->addAction(QString::fromLatin1(caption));
+QAction* OperateMenu::Add(QMenu* menu, const char* name, const UiText& caption, Command command) {
+  QAction* action = menu->addAction(QTr(caption));
   action->setObjectName(QString::fromLatin1(name));
   QObject::connect(action, &QAction::triggered, menu_,
                    [this, caption, command = std::move(command)] { RunCommand(caption, command); });
   return action;
 }
 
-void OperateMenu::RunCommand(const char* caption, const Command& command) {
+void OperateMenu::RunCommand(const UiText& caption, const Command& command) {
   Trap(lcCanvas(), "OperateMenu::RunCommand", [&] {
     OperateReport report;
     parts_.history.Record(caption, [&] { report = command(parts_.scheme, parts_.background->Band().Rect()); });

@@ -25,6 +25,7 @@
 #include <functional>
 
 #include "core/operate.h"
+#include "core/ui_text.h"
 
 namespace tabulix::canvas {
 
@@ -44,9 +45,9 @@ class OperateMenu {
 
  private:
   using Command = std::function<OperateReport(Scheme&, const SelectionRect&)>;
-  QAction* Add(QMenu* menu, const char* name, const char* caption, Command command);
+  QAction* Add(QMenu* menu, const char* name, const UiText& caption, Command command);
   // A chosen command over the band's rectangle, one step of the history named `caption`.
-  void RunCommand(const char* caption, const Command& command);
+  void RunCommand(const UiText& caption, const Command& command);
   // The menu hides: the `closed` given to Open runs once the chosen command has.
   void MenuHidden();
   void Report(const OperateReport& report);

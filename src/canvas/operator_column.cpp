@@ -25,8 +25,8 @@ OperatorColumn::OperatorColumn(QWidget* canvas) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
   };
   for (const OperatorRow& row : kOperators) {
-    auto* tile = new SvgImage(latin1(row.picture), latin1(row.resource), latin1(row.tip), canvas);
-    tile->setAccessibleName(latin1(row.tip).simplified() + QString::fromLatin1(texts::kTileNameSuffix));
+    auto* tile = new SvgImage(latin1(row.picture), latin1(row.resource), QTr(row.tip), canvas);
+    tile->setAccessibleName(QTr(texts::kTileName).arg(QTr(row.tip).simplified()));
     // Only the Help key shows the hand; the other tiles are drop targets and buttons.
     if (row.tile != Tile::Help) tile->setCursor(Qt::ArrowCursor);
     tiles_[static_cast<size_t>(row.tile)] = tile;

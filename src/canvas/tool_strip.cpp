@@ -25,16 +25,16 @@ struct ImageSpec {
   ToolImage image;
   const char* name;
   const char* resource;
-  const char* tip;
+  const UiText* tip;  // none for the close image
 };
 
 constexpr ImageSpec kImageSpecs[] = {
-    {ToolImage::AddInput, "Image1", ":/canvas/add_input.svg", texts::kAddInputBox},
-    {ToolImage::AddLabel, "Image2", ":/canvas/add_label.svg", texts::kAddLabels},
-    {ToolImage::AddAnswer, "Image3", ":/canvas/add_answer.svg", texts::kAddAnswerBox},
-    {ToolImage::SaveScheme, "Image4", ":/canvas/save.svg", texts::kSaveScheme},
-    {ToolImage::Recalculate, "Image6", ":/canvas/recalculate.svg", texts::kRecalculate},
-    {ToolImage::CloseScheme, "Image5", ":/canvas/close.svg", ""},
+    {ToolImage::AddInput, "Image1", ":/canvas/add_input.svg", &texts::kAddInputBox},
+    {ToolImage::AddLabel, "Image2", ":/canvas/add_label.svg", &texts::kAddLabels},
+    {ToolImage::AddAnswer, "Image3", ":/canvas/add_answer.svg", &texts::kAddAnswerBox},
+    {ToolImage::SaveScheme, "Image4", ":/canvas/save.svg", &texts::kSaveScheme},
+    {ToolImage::Recalculate, "Image6", ":/canvas/recalculate.svg", &texts::kRecalculate},
+    {ToolImage::CloseScheme, "Image5", ":/canvas/close.svg", nullptr},
 };
 
 QFont StripFont() {
@@ -58,9 +58,9 @@ ToolStrip::ToolStrip(QWidget* canvas) : QWidget(canvas) {
 
   for (const ImageSpec& entry : kImageSpecs) {
     auto* image = new SvgImage(QString::fromLatin1(entry.name), QString::fromLatin1(entry.resource),
-                               QString::fromLatin1(entry.tip), this);
+                               entry.tip ? QTr(*entry.tip) : QString(), this);
     images_[static_cast<size_t>(entry.image)] = image;
-    if (entry.image == ToolImage::CloseScheme) image->setAccessibleName(QString::fromLatin1(texts::kCloseSchemeName));
+    if (entry.image == ToolImage::CloseScheme) image->setAccessibleName(QTr(texts::kCloseSchemeName));
     const ToolImage which = entry.image;
     connect(image, &SvgImage::clicked, this, [this, which] { emit toolClicked(which); });
     connect(image, &SvgImage::hovered, this, [this, image] {
@@ -76,7 +76,7 @@ ToolStrip::ToolStrip(QWidget* canvas) : QWidget(canvas) {
   connect(check3_, &QCheckBox::clicked, this, &ToolStrip::buildSwitched);
 
   for (int n = 1; n <= 12; ++n) {
-    auto* option = new QRadioButton(QString::fromLatin1(texts::kAnswerCaption) + QString::number(n), this);
+    auto* option = new QRadioButton(QTr(texts::kAnswerCaption).arg(n), this);
     option->setObjectName(QStringLiteral("Option%1").arg(n));
     option->setAutoExclusive(false);
     option->setFocusPolicy(Qt::TabFocus);
@@ -97,10 +97,10 @@ ToolStrip::ToolStrip(QWidget* canvas) : QWidget(canvas) {
   Layout(Twips::FromPixels(canvas->width()));
 }
 
-QCheckBox* ToolStrip::MakeSwitch(const char* name, const char* caption, const char* tip, TwipRect place) {
-  auto* box = new QCheckBox(QString::fromLatin1(caption), this);
+QCheckBox* ToolStrip::MakeSwitch(const char* name, const UiText& caption, const UiText& tip, TwipRect place) {
+  auto* box = new QCheckBox(QTr(caption), this);
   box->setObjectName(QString::fromLatin1(name));
-  box->setToolTip(QString::fromLatin1(tip));
+  box->setToolTip(QTr(tip));
   box->setFocusPolicy(Qt::TabFocus);
   box->setGeometry(Twips::ToPixels(place.left, place.top, place.width, place.height));
   return box;

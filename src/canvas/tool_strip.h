@@ -47,7 +47,7 @@ class ToolStrip : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  QCheckBox* MakeSwitch(const char* name, const char* caption, const char* tip, editing::TwipRect place);
+  QCheckBox* MakeSwitch(const char* name, const UiText& caption, const UiText& tip, editing::TwipRect place);
 
   std::array<SvgImage*, 6> images_{};
   std::array<QRadioButton*, 12> options_{};

@@ -12,9 +12,9 @@ namespace {
 class StderrObserver : public EvalObserver {
  public:
   explicit StderrObserver(std::ostream& err) : err_(err) {}
-  void InvalidCharacters(std::string_view) override { err_ << texts::kInvalidCharacters << '\n'; }
+  void InvalidCharacters(std::string_view) override { err_ << Tr(texts::kInvalidCharacters) << '\n'; }
   void BracketError(std::string_view hint, std::string_view) override {
-    err_ << hint << ' ' << texts::kBracketAdvice << '\n';
+    err_ << hint << ' ' << Tr(texts::kBracketAdvice) << '\n';
   }
 
  private:
@@ -26,7 +26,7 @@ void EvaluateLine(EvalFunc& eval, const std::string& line, Streams io) {
     io.out << eval.Evaluate(line) << '\n';
   } catch (const EvaluationAborted&) {
     io.out << '\n';
-    io.err << texts::kInvalidEntry << line << '\n';
+    io.err << Tr(texts::kInvalidEntry) << line << '\n';
   }
 }
 

@@ -102,7 +102,7 @@ std::optional<SchemeArgs> ParseSchemeArgs(const std::vector<std::string>& args, 
         auto set = ParseSet(value);
         if (!set) return usage();
         if (set->second.find(',') != std::string::npos) {
-          exit = Fail(io, "--set " + value + ": " + std::string(tabulix::texts::kNoComma));
+          exit = Fail(io, "--set " + value + ": " + Tr(tabulix::texts::kNoComma));
           return std::nullopt;
         }
         parsed.sets.push_back(std::move(*set));

@@ -11,10 +11,10 @@ PlaceOutcome PlaceNextBox(Scheme& scheme, BoxKind kind, double left, double top)
     box.inUse = true;
   };
   // Reads the counter, advances it, and tells whether box n of a pool of `size` can be taken.
-  auto next = [](int& counter, int size, std::string_view limit, PlaceOutcome& outcome) {
+  auto next = [](int& counter, int size, const UiText& limit, PlaceOutcome& outcome) {
     const int n = counter;
     counter = n + 1;
-    if (n > size) outcome.limitMessage = limit;
+    if (n > size) outcome.limitMessage = Tr(limit);
     if (n < 1 || n > size) return false;
     outcome.n = n;
     return true;

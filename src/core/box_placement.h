@@ -5,6 +5,7 @@
 // outcome carries the pool's limit text for the warning ("There are no more input boxes.").
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/box_kind.h"
@@ -14,7 +15,7 @@ namespace tabulix {
 
 struct PlaceOutcome {
   int n = 0;                      // the box taken into use; 0 when none
-  std::string_view limitMessage;  // the warning when the pool is used up; else empty
+  std::string limitMessage;       // the warning when the pool is used up; else empty
 };
 
 PlaceOutcome PlaceNextBox(Scheme& scheme, BoxKind kind, double left, double top);

@@ -38,6 +38,7 @@
 
 #include "core/scheme.h"
 #include "core/scheme_editor.h"
+#include "core/ui_text.h"
 
 namespace tabulix {
 
@@ -51,6 +52,12 @@ class EditHistory {
 
   // The editor that the edits run through from now on (nullptr: none); it edits this scheme.
   void EditThrough(SchemeEditor* editor) { editor_ = editor; }
+
+  // A step named by a marked text, in the user's language.
+  template <class F>
+  void Record(const UiText& name, F&& edit, std::string_view mergeKey = {}) {
+    Record(std::string_view(Tr(name)), std::forward<F>(edit), mergeKey);
+  }
 
   template <class F>
   void Record(std::string_view name, F&& edit, std::string_view mergeKey = {}) {

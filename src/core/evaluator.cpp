@@ -203,7 +203,7 @@ void EvalFunc::EvaluateInto(std::string_view text, std::string& out, const Trace
   if (missingOpen || opens != closes) {
     Fail(missingOpen ? texts::kMissingOpen : texts::kMissingClose);
     if (observer_) {
-      observer_->BracketError(missingOpen ? texts::kHintMissingOpen : texts::kHintMissingClose, workText_);
+      observer_->BracketError(Tr(missingOpen ? texts::kHintMissingOpen : texts::kHintMissingClose), workText_);
     }
     out.assign(evalMessage_);
     return;

@@ -50,12 +50,6 @@ OperateReport Message(std::string text, ReportTitle title = ReportTitle::Tabulix
   return report;
 }
 
-std::string Joined(std::string_view a, std::string_view b) {
-  std::string s(a);
-  s.append(b);
-  return s;
-}
-
 }  // namespace
 
 OperateReport TotalOfSelection(Scheme& scheme, const SelectionRect& band, SelectionTotal total) {
@@ -80,8 +74,8 @@ OperateReport TotalOfSelection(Scheme& scheme, const SelectionRect& band, Select
 
   // No selected box, or a result past the largest number: the command fails as a whole.
   if (terms.empty() || !std::isfinite(value)) {
-    if (product) return Message(std::string(texts::kMemoryError));
-    if (average) return Message(std::string(texts::kSelectToAverage), ReportTitle::Help);
+    if (product) return Message(Tr(texts::kMemoryError));
+    if (average) return Message(Tr(texts::kSelectToAverage), ReportTitle::Help);
     return {};
   }
   terms.pop_back();  // the last operator; the leading and trailing blanks stay
@@ -97,10 +91,10 @@ OperateReport TotalOfSelection(Scheme& scheme, const SelectionRect& band, Select
   if (const int k = SelectedAnswer(scheme); k != 0) {
     scheme.SetAnswerText(k, result);
   } else {
-    const std::string_view prefix = product   ? texts::kMultiplicationOfSelection
-                                    : average ? texts::kAverageOfSelection
-                                              : texts::kSumOfSelection;
-    report.message = Joined(prefix, result);
+    const UiText& total = product   ? texts::kMultiplicationOfSelection
+                          : average ? texts::kAverageOfSelection
+                                    : texts::kSumOfSelection;
+    report.message = Arg(Tr(total), result);
   }
   return report;
 }
@@ -116,7 +110,7 @@ OperateReport PowerOfSelection(Scheme& scheme, const SelectionRect& band, Select
     return true;
   });
   if (completed) return {};
-  return Message(std::string(root ? texts::kSelectForSquareRoot : texts::kSelectToSquare), ReportTitle::Help);
+  return Message(Tr(root ? texts::kSelectForSquareRoot : texts::kSelectToSquare), ReportTitle::Help);
 }
 
 namespace {
@@ -165,7 +159,7 @@ OperateReport TrigOfSelection(Scheme& scheme, const SelectionRect& band, TrigFun
     return true;
   });
   if (completed || isInverse) return {};
-  return Message(std::string(texts::kMemoryOverflow), ReportTitle::Warning);
+  return Message(Tr(texts::kMemoryOverflow), ReportTitle::Warning);
 }
 
 OperateReport CombineWithPrevious(Scheme& scheme, const SelectionRect& band, PreviousOperation operation) {
@@ -200,10 +194,10 @@ OperateReport CombineWithPrevious(Scheme& scheme, const SelectionRect& band, Pre
     return {};
   }
   switch (operation) {
-    case PreviousOperation::Add: return Message(std::string(texts::kSelectAnswerToAdd));
-    case PreviousOperation::Subtract: return Message(std::string(texts::kSelectAnswerToSubtract));
-    case PreviousOperation::Multiply: return Message(std::string(texts::kSelectAnswerToMultiply));
-    case PreviousOperation::Divide: return Message(std::string(texts::kSelectAnswerToDivide));
+    case PreviousOperation::Add: return Message(Tr(texts::kSelectAnswerToAdd));
+    case PreviousOperation::Subtract: return Message(Tr(texts::kSelectAnswerToSubtract));
+    case PreviousOperation::Multiply: return Message(Tr(texts::kSelectAnswerToMultiply));
+    case PreviousOperation::Divide: return Message(Tr(texts::kSelectAnswerToDivide));
   }
   return {};
 }

@@ -18,6 +18,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/ui_text.h"
+
 namespace tabulix {
 
 // Column tiles top to bottom, then the keypad. Backspace stays the last (the table's checks
@@ -80,7 +82,7 @@ using DropArithmetic = double (*)(double answer, double dropped);
 // The equation wizard's image for the operator.
 struct WizardEntry {
   int slot = -1;               // place in the wizard's column of images, from the top; -1: none
-  std::string_view tip{};      // the image's tooltip
+  UiText tip{"", ""};          // the image's tooltip
   std::string_view text{};     // appended to the entry line
   bool function = false;       // the caret goes between the inner brackets
 };
@@ -90,7 +92,7 @@ struct OperatorRow {
   Tile tile = Tile::Addition;
   std::string_view picture{};   // object name of the tile's picture
   std::string_view resource{};  // its picture
-  std::string_view tip{};       // its tooltip; with " tile" its accessible name
+  UiText tip{"", ""};           // its tooltip; its accessible name is "<tip> tile"
   TileSpot spot{};
   BuildAction build = BuildAction::None;
   std::string_view buildText{};  // for Append, AppendTrig and WrapLast
@@ -112,66 +114,66 @@ inline constexpr std::array kOperators = [] {
   using B = BuildAction;
   using D = DropAction;
   return std::to_array<OperatorRow>({
-      {.tile = Tile::Addition, .picture = "Picture4", .resource = ":/canvas/tile_add.svg", .tip = "Addition",
+      {.tile = Tile::Addition, .picture = "Picture4", .resource = ":/canvas/tile_add.svg", .tip = TBX_TR("Operators", "Addition"),
        .spot = Column(0), .build = B::Append, .buildText = " + ",
        .drop = D::Combine, .arithmetic = [](double a, double d) { return a + d; }, .join = " + ",
-       .wizard = {0, "Add", " + ", false}, .letter = '+'},
-      {.tile = Tile::Subtraction, .picture = "Picture3", .resource = ":/canvas/tile_subtract.svg", .tip = "Subtraction",
+       .wizard = {0, TBX_TR("Operators", "Add"), " + ", false}, .letter = '+'},
+      {.tile = Tile::Subtraction, .picture = "Picture3", .resource = ":/canvas/tile_subtract.svg", .tip = TBX_TR("Operators", "Subtraction"),
        .spot = Column(1), .build = B::Append, .buildText = " - ",
        .drop = D::Combine, .arithmetic = [](double a, double d) { return a - d; }, .join = " - ",
-       .wizard = {1, "Subtract", " - ", false}, .letter = '-'},
-      {.tile = Tile::Multiply, .picture = "Picture1", .resource = ":/canvas/tile_multiply.svg", .tip = "Multiply",
+       .wizard = {1, TBX_TR("Operators", "Subtract"), " - ", false}, .letter = '-'},
+      {.tile = Tile::Multiply, .picture = "Picture1", .resource = ":/canvas/tile_multiply.svg", .tip = TBX_TR("Operators", "Multiply"),
        .spot = Column(2), .build = B::Append, .buildText = " * ",
        .drop = D::Combine, .arithmetic = [](double a, double d) { return a * d; }, .join = " * ",
-       .wizard = {2, "Multiply", " * ", false}, .letter = '*'},
-      {.tile = Tile::Divide, .picture = "Picture2", .resource = ":/canvas/tile_divide.svg", .tip = "Divide",
+       .wizard = {2, TBX_TR("Operators", "Multiply"), " * ", false}, .letter = '*'},
+      {.tile = Tile::Divide, .picture = "Picture2", .resource = ":/canvas/tile_divide.svg", .tip = TBX_TR("Operators", "Divide"),
        .spot = Column(3), .build = B::Append, .buildText = " / ",
        .drop = D::Combine, .arithmetic = [](double a, double d) { return a / d; }, .join = " / ",
-       .wizard = {3, "Divide", " / ", false}, .letter = '/'},
+       .wizard = {3, TBX_TR("Operators", "Divide"), " / ", false}, .letter = '/'},
       // The root of the dropped value, whatever the answer held.
-      {.tile = Tile::SquareRoot, .picture = "Picture5", .resource = ":/canvas/tile_root.svg", .tip = "Square Root",
+      {.tile = Tile::SquareRoot, .picture = "Picture5", .resource = ":/canvas/tile_root.svg", .tip = TBX_TR("Operators", "Square Root"),
        .spot = Column(4), .build = B::WrapLast, .buildText = "R)",
        .drop = D::Replace, .arithmetic = [](double, double d) { return std::sqrt(d); }, .join = " ^.5 ",
-       .wizard = {5, "Square Root", "R ", false}, .letter = 'R'},
-      {.tile = Tile::Exponent, .picture = "Picture6", .resource = ":/canvas/tile_power.svg", .tip = "Exponent",
+       .wizard = {5, TBX_TR("Operators", "Square Root"), "R ", false}, .letter = 'R'},
+      {.tile = Tile::Exponent, .picture = "Picture6", .resource = ":/canvas/tile_power.svg", .tip = TBX_TR("Operators", "Exponent"),
        .spot = Column(5), .build = B::Append, .buildText = "^",
        .drop = D::Combine, .arithmetic = [](double a, double d) { return std::pow(a, d); }, .join = " ^",
-       .wizard = {4, "Exponent", "^", false}, .letter = '^'},
+       .wizard = {4, TBX_TR("Operators", "Exponent"), "^", false}, .letter = '^'},
       // "(" and ")" share the row below the operators.
-      {.tile = Tile::InsertOpen, .picture = "Picture9", .resource = ":/canvas/tile_open.svg", .tip = "Insert  (  ",
+      {.tile = Tile::InsertOpen, .picture = "Picture9", .resource = ":/canvas/tile_open.svg", .tip = TBX_TR("Operators", "Insert  (  "),
        .spot = {TileLane::OpenBracket, 6, 6, true}, .build = B::Append, .buildText = "("},
-      {.tile = Tile::InsertClose, .picture = "Picture10", .resource = ":/canvas/tile_close.svg", .tip = "Insert  )  ",
+      {.tile = Tile::InsertClose, .picture = "Picture10", .resource = ":/canvas/tile_close.svg", .tip = TBX_TR("Operators", "Insert  )  "),
        .spot = {TileLane::CloseBracket, 6, 6, true}, .build = B::Append, .buildText = ")"},
-      {.tile = Tile::Solve, .picture = "Picture8", .resource = ":/canvas/tile_solve.svg", .tip = "Solve equation",
+      {.tile = Tile::Solve, .picture = "Picture8", .resource = ":/canvas/tile_solve.svg", .tip = TBX_TR("Operators", "Solve equation"),
        .spot = {TileLane::Column, 7, 7, true}, .build = B::Solve},
       // Discard moves down below Solve while Build Equation is on.
-      {.tile = Tile::Discard, .picture = "Picture7", .resource = ":/canvas/tile_discard.svg", .tip = "Discard",
+      {.tile = Tile::Discard, .picture = "Picture7", .resource = ":/canvas/tile_discard.svg", .tip = TBX_TR("Operators", "Discard"),
        .spot = {TileLane::Column, 6, 8, false}, .drop = D::Discard},
       // The keypad Picture12(0)..(8); Help stands below Backspace.
-      {.tile = Tile::Sine, .picture = "Picture12_0", .resource = ":/canvas/key_sin.svg", .tip = "Sine",
+      {.tile = Tile::Sine, .picture = "Picture12_0", .resource = ":/canvas/key_sin.svg", .tip = TBX_TR("Operators", "Sine"),
        .spot = Keypad(0), .build = B::AppendTrig, .buildText = "(SIN(",
-       .wizard = {7, "Sine", "(SIN())", true}, .letter = 'S'},
-      {.tile = Tile::Cosine, .picture = "Picture12_1", .resource = ":/canvas/key_cos.svg", .tip = "Cosine",
+       .wizard = {7, TBX_TR("Operators", "Sine"), "(SIN())", true}, .letter = 'S'},
+      {.tile = Tile::Cosine, .picture = "Picture12_1", .resource = ":/canvas/key_cos.svg", .tip = TBX_TR("Operators", "Cosine"),
        .spot = Keypad(1), .build = B::AppendTrig, .buildText = "(COS(",
-       .wizard = {6, "Cosine", "(COS())", true}, .letter = 'C'},
-      {.tile = Tile::Tangent, .picture = "Picture12_2", .resource = ":/canvas/key_tan.svg", .tip = "Tangent",
+       .wizard = {6, TBX_TR("Operators", "Cosine"), "(COS())", true}, .letter = 'C'},
+      {.tile = Tile::Tangent, .picture = "Picture12_2", .resource = ":/canvas/key_tan.svg", .tip = TBX_TR("Operators", "Tangent"),
        .spot = Keypad(2), .build = B::AppendTrig, .buildText = "(TAN(",
-       .wizard = {8, "Tangent", "(TAN())", true}, .letter = 'G'},
+       .wizard = {8, TBX_TR("Operators", "Tangent"), "(TAN())", true}, .letter = 'G'},
       // The inverse functions leave TrigPending alone: their bracket is closed by hand.
-      {.tile = Tile::ArcSine, .picture = "Picture12_3", .resource = ":/canvas/key_asin.svg", .tip = "ArcSine",
+      {.tile = Tile::ArcSine, .picture = "Picture12_3", .resource = ":/canvas/key_asin.svg", .tip = TBX_TR("Operators", "ArcSine"),
        .spot = Keypad(3), .build = B::Append, .buildText = "(ASIN(",
-       .wizard = {10, "Inverse Sine", "(ASIN())", true}, .letter = 'N'},
-      {.tile = Tile::ArcCosine, .picture = "Picture12_4", .resource = ":/canvas/key_acos.svg", .tip = "ArcCosine",
+       .wizard = {10, TBX_TR("Operators", "Inverse Sine"), "(ASIN())", true}, .letter = 'N'},
+      {.tile = Tile::ArcCosine, .picture = "Picture12_4", .resource = ":/canvas/key_acos.svg", .tip = TBX_TR("Operators", "ArcCosine"),
        .spot = Keypad(4), .build = B::Append, .buildText = "(ACOS(",
-       .wizard = {9, "Inverse Cosine", "(ACOS())", true}, .letter = 'P'},
-      {.tile = Tile::ArcTangent, .picture = "Picture12_5", .resource = ":/canvas/key_atan.svg", .tip = "ArcTangent",
+       .wizard = {9, TBX_TR("Operators", "Inverse Cosine"), "(ACOS())", true}, .letter = 'P'},
+      {.tile = Tile::ArcTangent, .picture = "Picture12_5", .resource = ":/canvas/key_atan.svg", .tip = TBX_TR("Operators", "ArcTangent"),
        .spot = Keypad(5), .build = B::Append, .buildText = "(ATAN(",
-       .wizard = {11, "Inverse Tangent", "(ATAN())", true}, .letter = 'F'},
-      {.tile = Tile::Square, .picture = "Picture12_6", .resource = ":/canvas/key_square.svg", .tip = "Square",
+       .wizard = {11, TBX_TR("Operators", "Inverse Tangent"), "(ATAN())", true}, .letter = 'F'},
+      {.tile = Tile::Square, .picture = "Picture12_6", .resource = ":/canvas/key_square.svg", .tip = TBX_TR("Operators", "Square"),
        .spot = Keypad(6), .build = B::WrapLast, .buildText = "SQ)", .letter = 'Q'},
-      {.tile = Tile::Help, .picture = "Picture12_7", .resource = ":/canvas/key_help.svg", .tip = "Help",
+      {.tile = Tile::Help, .picture = "Picture12_7", .resource = ":/canvas/key_help.svg", .tip = TBX_TR("Operators", "Help"),
        .spot = Keypad(8), .build = B::Help},
-      {.tile = Tile::Backspace, .picture = "Picture12_8", .resource = ":/canvas/key_backspace.svg", .tip = "Backspace",
+      {.tile = Tile::Backspace, .picture = "Picture12_8", .resource = ":/canvas/key_backspace.svg", .tip = TBX_TR("Operators", "Backspace"),
        .spot = Keypad(7), .build = B::Backspace},
   });
 }();

@@ -89,7 +89,7 @@ std::string BoxDescription(const Scheme& scheme, BoxKind kind, int n, int label)
     const char last = description.back();
     description += (last == '.' || last == ':' || last == '?' || last == '!') ? " " : ". ";
   }
-  return description + std::string(texts::kFormulaDescription) + formula;
+  return description + Tr(texts::kFormulaDescription) + formula;
 }
 
 }  // namespace tabulix::editing

@@ -20,11 +20,11 @@ bool DroppedInFormulaData(char32_t c) {
 
 KeyRefusal RefusePanelKey(char32_t c) {
   switch (c) {
-    case U',': return {true, tabulix::texts::kNoComma};
-    case U'$': return {true, texts::kNoDollar};
-    case U'%': return {true, texts::kNoPercent};
-    case U'=': return {true, texts::kNoEquals};
-    case U'\\': return {true, texts::kMeantSlash};
+    case U',': return {true, &tabulix::texts::kNoComma};
+    case U'$': return {true, &texts::kNoDollar};
+    case U'%': return {true, &texts::kNoPercent};
+    case U'=': return {true, &texts::kNoEquals};
+    case U'\\': return {true, &texts::kMeantSlash};
     case U'!': case U'@': case U'#': case U'&': return {true, {}};
     default: return {};
   }
@@ -91,13 +91,13 @@ Analysis AnalyzeFormula(Scheme& scheme, EvalFunc& eval, int n) {
   std::string* const saved = eval.AnalysisSink();
   eval.SetAnalysisSink(&workingText);
   bool bracketFailed = false;
-  std::string_view hint;
+  const UiText* hint = nullptr;
   try {
     eval.Evaluate(resolved);
     if (eval.EvalError()) {
-      if (eval.EvalMessage() == tabulix::texts::kMissingOpen) hint = tabulix::texts::kHintMissingOpen;
-      if (eval.EvalMessage() == tabulix::texts::kMissingClose) hint = tabulix::texts::kHintMissingClose;
-      bracketFailed = !hint.empty();
+      if (eval.EvalMessage() == tabulix::texts::kMissingOpen) hint = &tabulix::texts::kHintMissingOpen;
+      if (eval.EvalMessage() == tabulix::texts::kMissingClose) hint = &tabulix::texts::kHintMissingClose;
+      bracketFailed = hint != nullptr;
     }
   } catch (const EvaluationAborted&) {
     // Too large for one bracket level: nothing was reduced; the analysis shows the formula.
@@ -107,13 +107,13 @@ Analysis AnalyzeFormula(Scheme& scheme, EvalFunc& eval, int n) {
 
   result.simplified = workingText.empty() ? resolved : SpaceOperators(workingText);
   if (OperatorKinds(formula) > 1 && formula.find('(') == std::string::npos) {
-    result.verdict = texts::kConsiderBrackets;
+    result.verdict = Tr(texts::kConsiderBrackets);
     result.advice = true;
   } else if (bracketFailed) {
-    result.verdict = hint;
+    result.verdict = Tr(*hint);
     result.advice = true;
   } else {
-    result.verdict = texts::kNoErrors;
+    result.verdict = Tr(texts::kNoErrors);
   }
   return result;
 }

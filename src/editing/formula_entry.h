@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/ui_text.h"
+
 namespace tabulix {
 class Scheme;
 class EvalFunc;
@@ -22,7 +24,7 @@ bool DroppedInFormulaData(char32_t c);
 // What equat1 does with a typed character: drop it (with a message, or silently) or let it through.
 struct KeyRefusal {
   bool dropped = false;
-  std::string_view message;  // empty: no message
+  const UiText* message = nullptr;  // none: no message
 };
 KeyRefusal RefusePanelKey(char32_t c);
 

@@ -117,7 +117,7 @@ void GraphHost::OpenDataDialog() {
 void GraphHost::NoData() {
   CloseDialog();
   Close();
-  messages_.Help(graph_texts::kNoData);
+  messages_.Help(QTr(graph_texts::kNoData));
   Show();
 }
 

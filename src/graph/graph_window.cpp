@@ -80,14 +80,14 @@ QColor LineColour(int row) { return row % 2 == 1 ? kOddLine : kEvenLine; }
 GraphWindow::GraphWindow(GraphServices services, QWidget* parent) : QWidget(parent), services_(std::move(services)) {
   InitGraphResources();
   setObjectName(QStringLiteral("user"));
-  setWindowTitle(texts::kWindowCaption);
+  setWindowTitle(QTr(texts::kWindowCaption));
   Paint(this, kWindowBack);
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
   setFont(Font(QStringLiteral("Arial"), 8.25));
 
   BuildToolbar();
-  heading_ = new QLineEdit(texts::kHeadingText, this);
+  heading_ = new QLineEdit(QTr(texts::kHeadingText), this);
   heading_->setObjectName(QStringLiteral("Heading"));
   heading_->setFont(Font(QStringLiteral("Arial"), 14.25, true));
   heading_->setFrame(false);
@@ -108,7 +108,7 @@ void GraphWindow::BuildToolbar() {
 
   struct Tool {
     const char* resource;
-    const QString& tip;
+    const UiText& tip;
     void (GraphWindow::*signal)();
   };
   const Tool tools[] = {
@@ -121,18 +121,19 @@ void GraphWindow::BuildToolbar() {
   const QSize size(static_cast<int>(kPictureSize), static_cast<int>(kPictureSize));
   for (const Tool& tool : tools) {
     auto* picture = new ChromeButton(QLatin1String(tool.resource), size, strip_);
-    picture->setObjectName(QString(tool.tip).remove(QLatin1Char(' ')));
-    picture->setToolTip(tool.tip);
+    // The object name is the English tip without blanks ("EnterData"), in every language.
+    picture->setObjectName(QString::fromLatin1(tool.tip.source).remove(QLatin1Char(' ')));
+    picture->setToolTip(QTr(tool.tip));
     picture->SetHoverFrame(true);
     pictures_.push_back(picture);
     auto signal = tool.signal;
-    const QString tip = tool.tip;
-    connect(picture, &ChromeButton::clicked, this, [this, signal, tip] { ToolClicked(signal, tip); });
+    const bool create = &tool.tip == &texts::kCreateGraph;
+    connect(picture, &ChromeButton::clicked, this, [this, signal, create] { ToolClicked(signal, create); });
   }
   closeGraph_ = pictures_.back();
   for (size_t k = 0; k + 1 < pictures_.size(); ++k) Place(pictures_[k], 240 + 600.0 * static_cast<double>(k), 60, kPictureSize, kPictureSize);
 
-  headingCheck_ = new QCheckBox(texts::kHeadingCheck, strip_);
+  headingCheck_ = new QCheckBox(QTr(texts::kHeadingCheck), strip_);
   headingCheck_->setObjectName(QStringLiteral("chkHeading"));
   headingCheck_->setFocusPolicy(Qt::NoFocus);
   // White caption on the dark strip; the box itself keeps the platform's light ground and dark
@@ -154,11 +155,11 @@ void GraphWindow::BuildToolbar() {
   Place(date_, 4200, 165, 4800, 270);
 }
 
-void GraphWindow::ToolClicked(void (GraphWindow::*signal)(), const QString& tip) {
+void GraphWindow::ToolClicked(void (GraphWindow::*signal)(), bool create) {
   Trap(lcGraph(), "GraphWindow::ToolClicked", [&] {
     if (signal) {
       emit(this->*signal)();
-    } else if (tip == texts::kCreateGraph) {
+    } else if (create) {
       CreateGraph();
     } else {
       SendToScheme();
@@ -170,8 +171,8 @@ void GraphWindow::BuildDataPanel() {
   dataPanel_ = new QWidget(this);
   dataPanel_->setObjectName(QStringLiteral("dataPanel"));
   Place(dataPanel_, kLeft, kContentTop, 5400, 4800);
-  QLabel* nameHead = Text(texts::kNameHead, dataPanel_, QStringLiteral("lblNameHead"));
-  QLabel* dataHead = Text(texts::kDataHead, dataPanel_, QStringLiteral("lblDataHead"));
+  QLabel* nameHead = Text(QTr(texts::kNameHead), dataPanel_, QStringLiteral("lblNameHead"));
+  QLabel* dataHead = Text(QTr(texts::kDataHead), dataPanel_, QStringLiteral("lblDataHead"));
   nameHead->setFont(Font(QStringLiteral("Arial"), 9, true));
   dataHead->setFont(Font(QStringLiteral("Arial"), 9, true));
   Place(nameHead, 600, 120, 2880, 300);
@@ -189,7 +190,7 @@ void GraphWindow::BuildDataPanel() {
     names_[static_cast<size_t>(r - 1)] = name;
     data_[static_cast<size_t>(r - 1)] = data;
   }
-  Place(Text(texts::kHint, dataPanel_, QStringLiteral("lblHint")), 120, 480 + kRowPitch * kPieRows + 120, 5160, 300);
+  Place(Text(QTr(texts::kHint), dataPanel_, QStringLiteral("lblHint")), 120, 480 + kRowPitch * kPieRows + 120, 5160, 300);
 }
 
 void GraphWindow::BuildLegend() {
@@ -204,7 +205,7 @@ void GraphWindow::BuildLegend() {
   legend_->setFrameShape(QFrame::Box);
   Place(legend_, kLegendLeft, kContentTop, kLegendWidth, graph::kLegendEmptyHeight);
   legend_->hide();
-  header_ = Text(texts::kLegendHeader, legend_, QStringLiteral("lblLegendHeader"));
+  header_ = Text(QTr(texts::kLegendHeader), legend_, QStringLiteral("lblLegendHeader"));
   header_->setFont(Font(QStringLiteral("Arial"), 8.25, true));
   Place(header_, 480, 150, 4800, 270);
   percentSign_ = Text(texts::kPercentSign, legend_, QStringLiteral("lblPercentSign"));
@@ -321,14 +322,14 @@ void GraphWindow::ShowRows() {
   const double height = last == 0 ? graph::kLegendEmptyHeight : graph::kLegendHeights[static_cast<size_t>(last - 1)];
   Place(legend_, kLegendLeft, kContentTop, kLegendWidth, height);
   PlaceLegendFooter(height);
-  total_->setText(texts::kDataTotal +
-                  (rows_.totalTooLarge ? texts::kTooLargeTotal : QString::fromStdString(NumberText(rows_.total))));
+  total_->setText(QTr(texts::kDataTotal) +
+                  (rows_.totalTooLarge ? QTr(texts::kTooLargeTotal) : QString::fromStdString(NumberText(rows_.total))));
   status_->setText(PlainStatus());
 }
 
 QString GraphWindow::PlainStatus() const {
-  if (rows_.totalTooLarge) return graph_texts::kTotalTooLarge;
-  if (rows_.noTotal) return graph_texts::kNoShares;
+  if (rows_.totalTooLarge) return QTr(graph_texts::kTotalTooLarge);
+  if (rows_.noTotal) return QTr(graph_texts::kNoShares);
   return QString();
 }
 
@@ -403,7 +404,7 @@ void GraphWindow::HoverChart(QPoint at) {
   chartArea_->setToolTip(names_[k]->text());
   for (int r = 1; r <= kPieRows; ++r) Paint(lines_[static_cast<size_t>(r - 1)], r == row ? kHoveredLine : LineColour(r));
   const double percent = ValueOf(rows_.percentTexts[k]);
-  status_->setText(texts::kRemainingPercent + QString::fromStdString(NumberText(100 - percent)));
+  status_->setText(QTr(texts::kRemainingPercent) + QString::fromStdString(NumberText(100 - percent)));
 }
 
 void GraphWindow::RestoreLegend() {

@@ -114,7 +114,7 @@ class GraphWindow : public QWidget {
  private:
   void BuildToolbar();
   // A picture of the tool strip, named by its tip: its signal, or Create Graph or Send to Scheme.
-  void ToolClicked(void (GraphWindow::*signal)(), const QString& tip);
+  void ToolClicked(void (GraphWindow::*signal)(), bool create);
   void BuildDataPanel();
   void BuildLegend();
   void LoadRows();

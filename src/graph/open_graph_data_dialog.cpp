@@ -14,8 +14,8 @@ namespace texts = tabulix::graph_texts;
 namespace {
 SecondaryWindow::Look DialogLook() {
   SecondaryWindow::Look look;
-  look.title = texts::kOpenGraphData;
-  look.closeToolTip = texts::kCloseDialog;
+  look.title = QTr(texts::kOpenGraphData);
+  look.closeToolTip = QTr(texts::kCloseDialog);
   return look;
 }
 }  // namespace
@@ -25,7 +25,7 @@ OpenGraphDataDialog::OpenGraphDataDialog(const std::filesystem::path& resourceFo
   setObjectName(QStringLiteral("frmGROpen"));
   SetSizeTwips(4800, 4455);
 
-  auto* text = new QLabel(texts::kOpenGraphText, Body());
+  auto* text = new QLabel(QTr(texts::kOpenGraphText), Body());
   text->setObjectName(QStringLiteral("lblOpenGraph"));
   text->setWordWrap(true);
   text->setGeometry(Twips::ToPixels(240, 120, 4320, 480));
@@ -41,7 +41,7 @@ OpenGraphDataDialog::OpenGraphDataDialog(const std::filesystem::path& resourceFo
     list_->addItems(dir.entryList());
   }
 
-  openData_ = AddButton(texts::kOpenData, texts::kOpenData, 1800, 3360, 1200, 330);
+  openData_ = AddButton(QTr(texts::kOpenData), QTr(texts::kOpenData), 1800, 3360, 1200, 330);
   openData_->setObjectName(QStringLiteral("cmdOpenData"));
   openData_->setAlignment(Qt::AlignCenter);
   openData_->setEnabled(false);

@@ -1,38 +1,48 @@
-// The texts the graph window and its dialog show, in one place for the code and the tests.
+// The texts the graph window and its dialog show, in one place for the code and the tests; the
+// English ones are marked for translation.
 #pragma once
 
 #include <QString>
 
+#include "platform/ui_text.h"
+
 namespace tabulix::graph_texts {
 
-inline const QString kWindowCaption = QStringLiteral("Graph");
-inline const QString kEnterData = QStringLiteral("Enter Data");
-inline const QString kCreateGraph = QStringLiteral("Create Graph");
-inline const QString kClearData = QStringLiteral("Clear Data");
-inline const QString kSendToScheme = QStringLiteral("Send to Scheme");
-inline const QString kCloseGraph = QStringLiteral("Close Graph");
-inline const QString kHeadingCheck = QStringLiteral("Heading");
-inline const QString kHeadingText = QStringLiteral("Heading");
-inline const QString kNameHead = QStringLiteral("Name");
-inline const QString kDataHead = QStringLiteral("Data");
-inline const QString kHint = QStringLiteral("Enter data and click Create in the toolbar.");
-inline const QString kLegendHeader = QStringLiteral("      Field Name                 Field Data            ");
+//: Caption of the pie-graph window.
+inline constexpr UiText kWindowCaption = TBX_TR("Graph", "Graph");
+inline constexpr UiText kEnterData = TBX_TR("Graph", "Enter Data");
+inline constexpr UiText kCreateGraph = TBX_TR("Graph", "Create Graph");
+inline constexpr UiText kClearData = TBX_TR("Graph", "Clear Data");
+inline constexpr UiText kSendToScheme = TBX_TR("Graph", "Send to Scheme");
+inline constexpr UiText kCloseGraph = TBX_TR("Graph", "Close Graph");
+inline constexpr UiText kHeadingCheck = TBX_TR("Graph", "Heading");
+inline constexpr UiText kHeadingText = TBX_TR("Graph", "Heading");
+//: Column head over the names of the pie's slices.
+inline constexpr UiText kNameHead = TBX_TR("Graph", "Name");
+//: Column head over the numbers of the pie's slices.
+inline constexpr UiText kDataHead = TBX_TR("Graph", "Data");
+inline constexpr UiText kHint = TBX_TR("Graph", "Enter data and click Create in the toolbar.");
+//: Head of the legend's two columns; the blanks place the words over the columns.
+inline constexpr UiText kLegendHeader = TBX_TR("Graph", "      Field Name                 Field Data            ");
 inline const QString kPercentSign = QStringLiteral("%");
-inline const QString kDataTotal = QStringLiteral("Data Total       ");
-inline const QString kRemainingPercent = QStringLiteral("Remaining Percent     ");
+//: Followed by the total; the blanks keep the number in its column.
+inline constexpr UiText kDataTotal = TBX_TR("Graph", "Data Total       ");
+//: Followed by the percent left over; the blanks keep the number in its column.
+inline constexpr UiText kRemainingPercent = TBX_TR("Graph", "Remaining Percent     ");
 // Rows above 1 whose total is 0 or below have no shares to draw.
-inline const QString kNoShares = QStringLiteral("The data total is not above 0: no shares to draw.");
+inline constexpr UiText kNoShares = TBX_TR("Graph", "The data total is not above 0: no shares to draw.");
 // A total beyond the range of numbers (rows of 1E308) cannot be charted either.
-inline const QString kTooLargeTotal = QStringLiteral("too large");
-inline const QString kTotalTooLarge = QStringLiteral("The data total is too large to chart: no shares to draw.");
+//: Shown in place of the total after "Data Total".
+inline constexpr UiText kTooLargeTotal = TBX_TR("Graph", "too large");
+inline constexpr UiText kTotalTooLarge = TBX_TR("Graph", "The data total is too large to chart: no shares to draw.");
 // Weekday name, month name, two-digit day, four-digit year, in the platform's language.
 inline const QString kDateFormat = QStringLiteral("dddd, MMMM dd, yyyy");
 
-inline const QString kOpenGraphData = QStringLiteral("Open Graph Data");
-inline const QString kOpenGraphText = QStringLiteral("Open graph data from a scheme you previously saved.");
-inline const QString kOpenData = QStringLiteral("Open Data");
-inline const QString kCloseDialog = QStringLiteral("Close Dialog");
-inline const QString kNoData = QStringLiteral("No data in file.");
+inline constexpr UiText kOpenGraphData = TBX_TR("Graph", "Open Graph Data");
+inline constexpr UiText kOpenGraphText = TBX_TR("Graph", "Open graph data from a scheme you previously saved.");
+inline constexpr UiText kOpenData = TBX_TR("Graph", "Open Data");
+inline constexpr UiText kCloseDialog = TBX_TR("Graph", "Close Dialog");
+inline constexpr UiText kNoData = TBX_TR("Graph", "No data in file.");
 inline const QString kMarkerPattern = QStringLiteral("*.Grf");
 
 }  // namespace tabulix::graph_texts

@@ -19,9 +19,9 @@ class MessageSink {
   virtual ~MessageSink() = default;
   virtual void Show(const QString& title, const QString& text, MessageIcon icon = MessageIcon::None) = 0;
 
-  void Tabulix(const QString& text) { Show(QStringLiteral("Tabulix"), text); }
-  void Help(const QString& text) { Show(QStringLiteral("Tabulix Help"), text); }
-  void Warning(const QString& text) { Show(QStringLiteral("Kestrelworks"), text, MessageIcon::Warning); }
+  void Tabulix(const QString& text);
+  void Help(const QString& text);
+  void Warning(const QString& text);
 };
 
 // Shows a modal QMessageBox with an OK button above `parent`.

@@ -18,6 +18,7 @@
 #include "platform/messages.h"
 #include "platform/texts.h"
 #include "platform/trap.h"
+#include "platform/ui_text.h"
 
 namespace tabulix {
 
@@ -117,7 +118,7 @@ std::optional<char32_t> FirstUnkeepable(const QString& text) {
 }
 
 QString UnkeepableMessage(char32_t c) {
-  return QString::fromLatin1(texts::kUnkeepableBefore) + QString::fromUcs4(&c, 1) + QString::fromLatin1(texts::kUnkeepableAfter);
+  return QTr(texts::kUnkeepable).arg(QString::fromUcs4(&c, 1));
 }
 
 void KeepSchemeCharacters(QWidget* field, MessageSink* messages) {

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "platform/texts.h"
+#include "platform/ui_text.h"
 #include "platform/twips.h"
 #include "platform/window_opacity.h"
 
@@ -62,7 +64,7 @@ SecondaryWindow::SecondaryWindow(const Look& look, QWidget* parent) : QDialog(pa
 
   auto* close = new QLabel(this);
   close->setObjectName(QStringLiteral("closePicture"));
-  close->setToolTip(look_.closeToolTip);
+  close->setToolTip(look_.closeToolTip.isEmpty() ? QTr(texts::kCloseDialog) : look_.closeToolTip);
   close->setAlignment(Qt::AlignCenter);
   SetHandCursor(close);
   close->installEventFilter(this);

@@ -44,7 +44,7 @@ class SecondaryWindow : public QDialog {
  public:
   struct Look {
     QString title;                        // strip text, also the window title
-    QString closeToolTip = QStringLiteral("Close dialog");
+    QString closeToolTip;  // none: "Close dialog"
     QColor strip = QColor(64, 64, 64);    // RGB(64,64,64) unless a window says otherwise
     QColor stripText = QColor(255, 255, 255);
     QColor body = QColor(224, 224, 224);

@@ -6,7 +6,7 @@
 
 namespace tabulix {
 
-SpecialFolderError::SpecialFolderError() : std::runtime_error(texts::kFolderNotDetected) {}
+SpecialFolderError::SpecialFolderError() : std::runtime_error(Tr(texts::kFolderNotDetected)) {}
 
 QString SpecialFolder() {
   QString path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);

@@ -33,21 +33,21 @@ AboutDialog::AboutDialog(DesktopLauncher launcher, QWidget* parent) : QDialog(pa
   setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::CustomizeWindowHint);
   setAttribute(Qt::WA_ShowWithoutActivating);
-  setWindowTitle(texts::kAboutWindowTitle);
+  setWindowTitle(QTr(texts::kAboutWindowTitle));
   setFixedSize(Twips::ToPixels(5400), Twips::ToPixels(2700));
   chrome::Paint(this, QColor(240, 240, 240), Qt::black);
 
   const QString arial = QStringLiteral("Arial");
-  Text(texts::kProductName, "lblProduct", this, 360, 240, 3000, 600, chrome::Font(arial, 20, true));
+  Text(QTr(texts::kProductName), "lblProduct", this, 360, 240, 3000, 600, chrome::Font(arial, 20, true));
   Text(texts::kVersion, "lblVersion", this, 3000, 420, 1500, 330, chrome::Font(arial, 9.75));
-  Text(texts::kMaker, "lblMaker", this, 360, 900, 4700, 300, chrome::Font(arial, 9.75));
-  Text(texts::kLatestVersion, "lblLatest", this, 360, 1440, 4700, 300, chrome::Font(arial, 9));
-  Text(texts::kGoTo, "lblGoTo", this, 360, 1740, 500, 300, chrome::Font(arial, 9));
-  Text(texts::kForUpdates, "lblForUpdates", this, 360, 2040, 3000, 300, chrome::Font(arial, 9));
+  Text(QTr(texts::kMaker), "lblMaker", this, 360, 900, 4700, 300, chrome::Font(arial, 9.75));
+  Text(QTr(texts::kLatestVersion), "lblLatest", this, 360, 1440, 4700, 300, chrome::Font(arial, 9));
+  Text(QTr(texts::kGoTo), "lblGoTo", this, 360, 1740, 500, 300, chrome::Font(arial, 9));
+  Text(QTr(texts::kForUpdates), "lblForUpdates", this, 360, 2040, 3000, 300, chrome::Font(arial, 9));
 
   link_ = new ChromeButton(Homepage(), this);
   link_->setObjectName(QStringLiteral("lblLink"));
-  link_->setToolTip(texts::kWebsite);
+  link_->setToolTip(QTr(texts::kWebsite));
   QFont linkFont = chrome::Font(arial, 9);
   linkFont.setUnderline(true);
   link_->setFont(linkFont);
@@ -60,7 +60,7 @@ AboutDialog::AboutDialog(DesktopLauncher launcher, QWidget* parent) : QDialog(pa
 
   close_ = new ChromeButton(QString(), this);
   close_->setObjectName(QStringLiteral("imgClose"));
-  close_->setToolTip(texts::kClose);
+  close_->setToolTip(QTr(texts::kClose));
   const int side = Twips::ToPixels(330);
   close_->setPixmap(ClosePixmap(side));
   close_->setGeometry(width() - side - Twips::ToPixels(180), Twips::ToPixels(180), side, side);

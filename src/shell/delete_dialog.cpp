@@ -13,7 +13,7 @@ namespace texts = tabulix::file_texts;
 namespace {
 SecondaryWindow::Look DeleteLook() {
   SecondaryWindow::Look look;
-  look.title = texts::kDeleteCaption;
+  look.title = QTr(texts::kDeleteCaption);
   look.body = QColor(255, 255, 255);
   return look;
 }
@@ -25,7 +25,7 @@ DeleteDialog::DeleteDialog(QString listedName, std::function<persistence::DataFo
   SetSizeTwips(4920, 2520);
   QWidget* body = Body();
 
-  auto* question = new QLabel(texts::kDeleteQuestion, body);
+  auto* question = new QLabel(QTr(texts::kDeleteQuestion), body);
   question->setObjectName(QStringLiteral("lblQuestion"));
   question->setGeometry(Twips::ToPixels(240, 240, 4440, 315));
 
@@ -38,9 +38,9 @@ DeleteDialog::DeleteDialog(QString listedName, std::function<persistence::DataFo
   name->setPalette(palette);
   name->setGeometry(Twips::ToPixels(240, 720, 4440, 375));
 
-  ChromeButton* remove = AddButton(texts::kDeleteFile, texts::kDeleteFile, 240, 1500, 1800, 375);
+  ChromeButton* remove = AddButton(QTr(texts::kDeleteFile), QTr(texts::kDeleteFile), 240, 1500, 1800, 375);
   remove->setObjectName(QStringLiteral("cmdDeleteFile"));
-  ChromeButton* close = AddButton(texts::kCloseDialog, texts::kCloseDialog, 2880, 1500, 1800, 375);
+  ChromeButton* close = AddButton(QTr(texts::kCloseDialog), QTr(texts::kCloseDialog), 2880, 1500, 1800, 375);
   close->setObjectName(QStringLiteral("cmdCloseDialog"));
   connect(remove, &ChromeButton::clicked, this, &DeleteDialog::DeleteFile);
   connect(close, &ChromeButton::clicked, this, &QDialog::reject);

@@ -13,7 +13,7 @@ namespace tabulix {
 EquationBox::EquationBox(EvalFunc& eval, MessageSink& messages, QWidget* parent)
     : QLineEdit(parent), eval_(eval), messages_(messages) {
   setObjectName(QStringLiteral("Text1"));
-  setToolTip(shell_texts::kEquationTip);
+  setToolTip(QTr(shell_texts::kEquationTip));
   TakeKeypadDecimalAsPoint(this);
 }
 
@@ -26,7 +26,7 @@ void EquationBox::Calculate() {
   if (!calculated) {
     // Any failure of the evaluation, the aborted oversize level included.
     Trap(lcShell(), "EquationBox::Calculate", [&] {
-      messages_.Tabulix(shell_texts::kInvalidEntry + entry);
+      messages_.Tabulix(QTr(shell_texts::kInvalidEntry) + entry);
     });
     clear();
   }

@@ -1,81 +1,87 @@
 // Texts of saving, opening, the start page's lists and the file dialogs, exactly as the user sees
-// them.
+// them in English, marked for translation.
 #pragma once
 
 #include <QString>
 
+#include "platform/ui_text.h"
+
 namespace tabulix::file_texts {
 
 // Save dialog.
-inline const QString kSaveAs = QStringLiteral("Save As");
-inline const QString kSaveTitle = QStringLiteral("Save Scheme");
-inline const QString kSaveAsCaption = QStringLiteral("Save As:");
-inline const QString kClickToOverwrite = QStringLiteral("Click to overwrite");
-inline const QString kSaveTemplate = QStringLiteral("Save Template");
-inline const QString kCloseDialog = QStringLiteral("Close Dialog");
-inline const QString kPleaseSelect = QStringLiteral("Please select a file.");
+inline constexpr UiText kSaveAs = TBX_TR("Files", "Save As");
+inline constexpr UiText kSaveTitle = TBX_TR("Files", "Save Scheme");
+inline constexpr UiText kSaveAsCaption = TBX_TR("Files", "Save As:");
+inline constexpr UiText kClickToOverwrite = TBX_TR("Files", "Click to overwrite");
+inline constexpr UiText kSaveTemplate = TBX_TR("Files", "Save Template");
+inline constexpr UiText kCloseDialog = TBX_TR("Files", "Close Dialog");
+inline constexpr UiText kPleaseSelect = TBX_TR("Files", "Please select a file.");
 // A save asked for while no scheme is open (the save dialog or the shared save).
-inline const QString kNoSchemeToSave = QStringLiteral("There is no open scheme to save.");
+inline constexpr UiText kNoSchemeToSave = TBX_TR("Files", "There is no open scheme to save.");
 
 // Delete dialog.
-inline const QString kDeleteCaption = QStringLiteral("Tabulix");
-inline const QString kDeleteQuestion = QStringLiteral("Are you sure you want to delete this file?");
-inline const QString kDeleteFile = QStringLiteral("Delete File");
+inline constexpr UiText kDeleteCaption = TBX_TR("Files", "Tabulix");
+inline constexpr UiText kDeleteQuestion = TBX_TR("Files", "Are you sure you want to delete this file?");
+inline constexpr UiText kDeleteFile = TBX_TR("Files", "Delete File");
 
 // Shared menu and the file dialogs. The file dialogs match the pattern in any letter case.
-inline const QString kSharedOpen = QStringLiteral("Open");
-inline const QString kSharedSave = QStringLiteral("Save");
-inline const QString kOpenSharedTitle = QStringLiteral("Tabulix - Open a shared scheme");
-inline const QString kSaveSharedTitle = QStringLiteral("Tabulix - Save scheme to share");
-inline const QString kSchemeFilter = QStringLiteral("Tabulix scheme (*.tbx)");
+//: Entry of the Shared menu.
+inline constexpr UiText kSharedOpen = TBX_TR("Files", "Open");
+//: Entry of the Shared menu.
+inline constexpr UiText kSharedSave = TBX_TR("Files", "Save");
+inline constexpr UiText kOpenSharedTitle = TBX_TR("Files", "Tabulix - Open a shared scheme");
+inline constexpr UiText kSaveSharedTitle = TBX_TR("Files", "Tabulix - Save scheme to share");
+//: File-dialog filter; keep "(*.tbx)" as it is.
+inline constexpr UiText kSchemeFilter = TBX_TR("Files", "Tabulix scheme (*.tbx)");
 
 // Failures.
-inline const QString kInvalid = QStringLiteral("Invalid");
-inline const QString kCannotOpen = QStringLiteral("The scheme could not be opened.\n\n");
-inline const QString kCannotSave = QStringLiteral("The scheme could not be saved.\n\n");
+//: Short message after a file name that cannot be used.
+inline constexpr UiText kInvalid = TBX_TR("Files", "Invalid");
+inline constexpr UiText kCannotOpen = TBX_TR("Files", "The scheme could not be opened.\n\n");
+inline constexpr UiText kCannotSave = TBX_TR("Files", "The scheme could not be saved.\n\n");
 // The closing scheme's autosave cannot keep it: it stays open.
-inline const QString kSchemeStaysOpen =
-    QStringLiteral("The scheme cannot be kept as LastSession, so it stays open.\n\n");
+inline constexpr UiText kSchemeStaysOpen = TBX_TR("Files", "The scheme cannot be kept as LastSession, so it stays open.\n\n");
 
 // Crash recovery, offered at start-up.
-inline const QString kRecoveryCaption = QStringLiteral("Tabulix");
-inline const QString kRecoveryQuestion =
-    QStringLiteral("Tabulix did not close normally. Open the scheme you were working on?");
-inline const QString kOpenRecovered = QStringLiteral("Open Recovered Scheme");
-inline const QString kDiscardRecovered = QStringLiteral("Discard");
+inline constexpr UiText kRecoveryCaption = TBX_TR("Files", "Tabulix");
+inline constexpr UiText kRecoveryQuestion = TBX_TR("Files", "Tabulix did not close normally. Open the scheme you were working on?");
+inline constexpr UiText kOpenRecovered = TBX_TR("Files", "Open Recovered Scheme");
+//: Button: throw the recovered scheme away.
+inline constexpr UiText kDiscardRecovered = TBX_TR("Files", "Discard");
 
 // Start page.
-inline const QString kOpenSaved = QStringLiteral("Open Saved Scheme");
-inline const QString kOpen = QStringLiteral("Open");
-inline const QString kDelete = QStringLiteral("Delete");
-inline const QString kOpenSample = QStringLiteral("Open a Sample");
-inline const QString kChooseTemplate = QStringLiteral("or Choose a template");
-inline const QString kQuickHelp = QStringLiteral("Quick Help");
+inline constexpr UiText kOpenSaved = TBX_TR("Files", "Open Saved Scheme");
+//: Button of the start page that opens the saved scheme chosen in the list.
+inline constexpr UiText kOpen = TBX_TR("Files", "Open");
+inline constexpr UiText kDelete = TBX_TR("Files", "Delete");
+inline constexpr UiText kOpenSample = TBX_TR("Files", "Open a Sample");
+inline constexpr UiText kChooseTemplate = TBX_TR("Files", "or Choose a template");
+inline constexpr UiText kQuickHelp = TBX_TR("Files", "Quick Help");
 
 // The samples, in the start page's order: caption and file name (without extension) in the
 // installation folder.
 struct Sample {
-  QString caption;
-  QString file;
+  UiText caption;
+  const char* file;
 };
-inline const Sample kSamples[] = {
-    {QStringLiteral("Field Planting"), QStringLiteral("FieldPlanting")},
-    {QStringLiteral("Appliance Cost"), QStringLiteral("ApplianceCost")},
-    {QStringLiteral("Packaging Stats"), QStringLiteral("Packaging")},
-    {QStringLiteral("Disposable Income"), QStringLiteral("DisposableIncome")},
+inline constexpr Sample kSamples[] = {
+    {TBX_TR("Files", "Field Planting"), "FieldPlanting"},
+    {TBX_TR("Files", "Appliance Cost"), "ApplianceCost"},
+    {TBX_TR("Files", "Packaging Stats"), "Packaging"},
+    {TBX_TR("Files", "Disposable Income"), "DisposableIncome"},
 };
 
 // Quick help.
-inline const QString kQuickLines[] = {
-    QStringLiteral("Right click on scheme window to reveal popup menu."),
-    QStringLiteral("Right click on Answer boxes to reveal popup menu."),
-    QStringLiteral("Right click on Input boxes to gain focus."),
-    QStringLiteral("Left click and drag selection box around components."),
-    QStringLiteral("Left click on components to move them."),
-    QStringLiteral("Left click on scheme window to position crosshairs."),
+inline constexpr UiText kQuickLines[] = {
+    TBX_TR("Files", "Right click on scheme window to reveal popup menu."),
+    TBX_TR("Files", "Right click on Answer boxes to reveal popup menu."),
+    TBX_TR("Files", "Right click on Input boxes to gain focus."),
+    TBX_TR("Files", "Left click and drag selection box around components."),
+    TBX_TR("Files", "Left click on components to move them."),
+    TBX_TR("Files", "Left click on scheme window to position crosshairs."),
 };
-inline const QString kEquationExample = QStringLiteral("Equation entries example: ");
-inline const QString kExampleInput = QStringLiteral("I1 for data in Input 1");
-inline const QString kExampleAnswer = QStringLiteral("A1 for data in Answer 1");
+inline constexpr UiText kEquationExample = TBX_TR("Files", "Equation entries example: ");
+inline constexpr UiText kExampleInput = TBX_TR("Files", "I1 for data in Input 1");
+inline constexpr UiText kExampleAnswer = TBX_TR("Files", "A1 for data in Answer 1");
 
 }  // namespace tabulix::file_texts

@@ -188,7 +188,7 @@ bool FormulaCommands::FormulaBoxKey(QKeyEvent* event) {
     if (text.size() == 1 && text.at(0).isPrint()) {
       const editing::KeyRefusal refusal = editing::RefusePanelKey(text.at(0).unicode());
       if (refusal.dropped) {
-        if (!refusal.message.empty()) services_.messages->Tabulix(Q(refusal.message));
+        if (refusal.message) services_.messages->Tabulix(QTr(*refusal.message));
         taken = true;
         return;
       }

@@ -62,7 +62,7 @@ MainWindow::MainWindow(ShellServices services, QWidget* parent)
       launcher_(DesktopLauncher::System()) {
   InitShellResources();
   setObjectName(QStringLiteral("MDIForm1"));
-  setWindowTitle(shell_texts::kWindowCaption);
+  setWindowTitle(QTr(shell_texts::kWindowCaption));
   chrome::Paint(this, chrome::kWindowBack);
   setMouseTracking(true);
 

@@ -40,27 +40,27 @@ QString Flag(bool on, const QString& yes, const QString& no) { return on ? yes :
 }  // namespace
 
 OptionsDialog::OptionsDialog(SettingsStore& settings, QWidget* parent)
-    : SecondaryWindow({.title = texts::kOptionsStrip, .closeToolTip = texts::kCloseOptions}, parent),
+    : SecondaryWindow({.title = QTr(texts::kOptionsStrip), .closeToolTip = QTr(texts::kCloseOptions)}, parent),
       settings_(settings) {
   setObjectName(QStringLiteral("tOption"));
-  setWindowTitle(texts::kOptionsWindowTitle);
+  setWindowTitle(QTr(texts::kOptionsWindowTitle));
   SetSizeTwips(kWidth, kHeight);
 
   QWidget* body = Body();
-  QGroupBox* trig = MakeGroup(texts::kTrigGroup, "fraTrig", body, 150, 1440);
-  radians_ = Make<QRadioButton>(texts::kRadians, "optRadians", trig, 360, 330, 1500);
-  gradians_ = Make<QRadioButton>(texts::kGradians, "optGradians", trig, 360, 660, 1500);
-  degrees_ = Make<QRadioButton>(texts::kDegrees, "optDegrees", trig, 360, 990, 1200);
-  auto* defaultNote = Make<QLabel>(texts::kDefault, "lblDefault", trig, 1620, 990, 1200);
+  QGroupBox* trig = MakeGroup(QTr(texts::kTrigGroup), "fraTrig", body, 150, 1440);
+  radians_ = Make<QRadioButton>(QTr(texts::kRadians), "optRadians", trig, 360, 330, 1500);
+  gradians_ = Make<QRadioButton>(QTr(texts::kGradians), "optGradians", trig, 360, 660, 1500);
+  degrees_ = Make<QRadioButton>(QTr(texts::kDegrees), "optDegrees", trig, 360, 990, 1200);
+  auto* defaultNote = Make<QLabel>(QTr(texts::kDefault), "lblDefault", trig, 1620, 990, 1200);
   defaultNote->setFont(chrome::Font(QStringLiteral("Arial"), 8.25));
   auto* units = new QButtonGroup(this);
   for (QRadioButton* b : {radians_, gradians_, degrees_}) units->addButton(b);
 
-  QGroupBox* other = MakeGroup(texts::kOtherGroup, "fraOther", body, 1680, 1020);
-  showTips_ = Make<QCheckBox>(texts::kShowTips, "chkTips", other, 360, 300, 3000);
-  autoSave_ = Make<QCheckBox>(texts::kAutoSaveGraph, "chkSaveData", other, 360, 630, 3000);
+  QGroupBox* other = MakeGroup(QTr(texts::kOtherGroup), "fraOther", body, 1680, 1020);
+  showTips_ = Make<QCheckBox>(QTr(texts::kShowTips), "chkTips", other, 360, 300, 3000);
+  autoSave_ = Make<QCheckBox>(QTr(texts::kAutoSaveGraph), "chkSaveData", other, 360, 630, 3000);
 
-  auto* note = Make<QLabel>(texts::kReopenNote, "lblNote", body, 240, 2820, kWidth - 480);
+  auto* note = Make<QLabel>(QTr(texts::kReopenNote), "lblNote", body, 240, 2820, kWidth - 480);
   note->setFont(chrome::Font(QStringLiteral("Arial"), 8.25));
   note->setWordWrap(true);
 

@@ -11,8 +11,7 @@ namespace texts = tabulix::file_texts;
 namespace {
 SecondaryWindow::Look QuickLook() {
   SecondaryWindow::Look look;
-  look.title = texts::kQuickHelp;
-  look.closeToolTip = QStringLiteral("Close dialog");
+  look.title = QTr(texts::kQuickHelp);
   look.body = QColor(255, 255, 255);
   return look;
 }
@@ -33,10 +32,10 @@ QuickHelpWindow::QuickHelpWindow(QWidget* parent) : SecondaryWindow(QuickLook(),
     label->setGeometry(Twips::ToPixels(left, top, 6000 - left, kLine));
     top += kLine;
   };
-  for (const QString& text : texts::kQuickLines) line(text, 240, false);
+  for (const UiText& text : texts::kQuickLines) line(QTr(text), 240, false);
   top += 120;
-  line(texts::kEquationExample, 240, true);
-  line(texts::kExampleInput, 600, false);
-  line(texts::kExampleAnswer, 600, false);
+  line(QTr(texts::kEquationExample), 240, true);
+  line(QTr(texts::kExampleInput), 600, false);
+  line(QTr(texts::kExampleAnswer), 600, false);
   SetSizeTwips(6480, 375 + top + 240);
 }

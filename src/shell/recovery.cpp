@@ -73,17 +73,17 @@ void RecoveryKeeper::SchemeClosed() {
 }
 
 RecoveryDialog::RecoveryDialog(QWidget* parent)
-    : SecondaryWindow({.title = file_texts::kRecoveryCaption, .body = QColor(255, 255, 255)}, parent) {
+    : SecondaryWindow({.title = QTr(file_texts::kRecoveryCaption), .body = QColor(255, 255, 255)}, parent) {
   setObjectName(QStringLiteral("frmRecover"));
-  setWindowTitle(file_texts::kRecoveryCaption);
+  setWindowTitle(QTr(file_texts::kRecoveryCaption));
   SetSizeTwips(5400, 2400);
-  auto* question = new QLabel(file_texts::kRecoveryQuestion, Body());
+  auto* question = new QLabel(QTr(file_texts::kRecoveryQuestion), Body());
   question->setObjectName(QStringLiteral("lblRecover"));
   question->setWordWrap(true);
   question->setGeometry(Twips::ToPixels(240, 240, 4920, 660));
-  ChromeButton* open = AddButton(file_texts::kOpenRecovered, file_texts::kOpenRecovered, 240, 1380, 2520, 375);
+  ChromeButton* open = AddButton(QTr(file_texts::kOpenRecovered), QTr(file_texts::kOpenRecovered), 240, 1380, 2520, 375);
   open->setObjectName(QStringLiteral("cmdOpenRecovered"));
-  ChromeButton* discard = AddButton(file_texts::kDiscardRecovered, file_texts::kDiscardRecovered, 3360, 1380, 1800, 375);
+  ChromeButton* discard = AddButton(QTr(file_texts::kDiscardRecovered), QTr(file_texts::kDiscardRecovered), 3360, 1380, 1800, 375);
   discard->setObjectName(QStringLiteral("cmdDiscard"));
   connect(open, &ChromeButton::clicked, this, &RecoveryDialog::openChosen);
   connect(discard, &ChromeButton::clicked, this, &RecoveryDialog::discardChosen);

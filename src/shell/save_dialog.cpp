@@ -27,18 +27,18 @@ constexpr double kHeight = 4560;
 
 SecondaryWindow::Look SaveLook() {
   SecondaryWindow::Look look;
-  look.title = texts::kSaveTitle;
+  look.title = QTr(texts::kSaveTitle);
   return look;
 }
 }  // namespace
 
 SaveDialog::SaveDialog(SaveSource source, QWidget* parent) : SecondaryWindow(SaveLook(), parent), source_(std::move(source)) {
   setObjectName(QStringLiteral("frmSave"));
-  setWindowTitle(texts::kSaveAs);
+  setWindowTitle(QTr(texts::kSaveAs));
   SetSizeTwips(kWidth, kHeight);
   QWidget* body = Body();
 
-  auto* caption = new QLabel(texts::kSaveAsCaption, body);
+  auto* caption = new QLabel(QTr(texts::kSaveAsCaption), body);
   caption->setObjectName(QStringLiteral("lblSaveAs"));
   caption->setGeometry(Twips::ToPixels(240, 300, 900, 315));
 
@@ -55,7 +55,7 @@ SaveDialog::SaveDialog(SaveSource source, QWidget* parent) : SecondaryWindow(Sav
   focusSink_->setGeometry(-3000, -3000, 20, 20);
   focusSink_->installEventFilter(this);
 
-  auto* overwrite = new QLabel(texts::kClickToOverwrite, body);
+  auto* overwrite = new QLabel(QTr(texts::kClickToOverwrite), body);
   overwrite->setObjectName(QStringLiteral("lblClickToOverwrite"));
   overwrite->setGeometry(Twips::ToPixels(240, 780, 3000, 285));
 
@@ -65,9 +65,9 @@ SaveDialog::SaveDialog(SaveSource source, QWidget* parent) : SecondaryWindow(Sav
   list_->setGeometry(Twips::ToPixels(240, 1080, 4920, 2280));
   connect(list_, &QListWidget::itemClicked, this, &SaveDialog::ListedNameClicked);
 
-  ChromeButton* save = AddButton(texts::kSaveTemplate, texts::kSaveTemplate, 240, 3600, 1800, 375);
+  ChromeButton* save = AddButton(QTr(texts::kSaveTemplate), QTr(texts::kSaveTemplate), 240, 3600, 1800, 375);
   save->setObjectName(QStringLiteral("cmdSaveTemplate"));
-  ChromeButton* close = AddButton(texts::kCloseDialog, texts::kCloseDialog, 3360, 3600, 1800, 375);
+  ChromeButton* close = AddButton(QTr(texts::kCloseDialog), QTr(texts::kCloseDialog), 3360, 3600, 1800, 375);
   close->setObjectName(QStringLiteral("cmdCloseDialog"));
   connect(save, &ChromeButton::clicked, this, &SaveDialog::SaveTemplate);
   connect(close, &ChromeButton::clicked, this, &QDialog::reject);
@@ -126,7 +126,7 @@ bool SaveDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void SaveDialog::Fail() {
   close();
-  if (source_.messages) source_.messages->Help(texts::kPleaseSelect);
+  if (source_.messages) source_.messages->Help(QTr(texts::kPleaseSelect));
   Open();
 }
 
@@ -138,7 +138,7 @@ void SaveDialog::SaveTemplate() {
     if (!scheme) {  // no scheme is open (the dialog closes with its canvas): say so
       qCWarning(lcShell) << "SaveDialog::SaveTemplate: no open scheme";
       close();
-      if (source_.messages) source_.messages->Tabulix(texts::kNoSchemeToSave);
+      if (source_.messages) source_.messages->Tabulix(QTr(texts::kNoSchemeToSave));
       return;
     }
     // Text the files cannot keep would be written as "?": refused, naming the box and the
@@ -146,7 +146,7 @@ void SaveDialog::SaveTemplate() {
     if (const persistence::Status kept = persistence::CheckTextsEncodable(*scheme); !kept) {
       qCWarning(lcShell) << "SaveDialog::SaveTemplate:" << QString::fromStdString(kept.reason);
       close();
-      if (source_.messages) source_.messages->Tabulix(texts::kCannotSave + QString::fromStdString(kept.reason));
+      if (source_.messages) source_.messages->Tabulix(QTr(texts::kCannotSave) + QString::fromStdString(kept.reason));
       return;
     }
     const QListWidgetItem* selected = list_->currentItem();

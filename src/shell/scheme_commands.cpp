@@ -73,14 +73,14 @@ void SchemeCommands::OpenListed(const QString& listedName) {
   Trap(lcShell(), "SchemeCommands::OpenListed", [&] {
     const auto paths = persistence::OpenPaths(UserDataFolders(), listedName.toStdString());
     if (!paths) return;  // nothing selected
-    Open(*paths, persistence::LoadForm::Full, texts::kCannotOpen, true);
+    Open(*paths, persistence::LoadForm::Full, QTr(texts::kCannotOpen), true);
   });
 }
 
 void SchemeCommands::OpenSample(const QString& fileName) {
   Trap(lcShell(), "SchemeCommands::OpenSample", [&] {
     const auto paths = persistence::SamplePaths(PathOf(InstallationFolder()), fileName.toStdString());
-    Open(paths, persistence::LoadForm::Sample, texts::kInvalid, false);
+    Open(paths, persistence::LoadForm::Sample, QTr(texts::kInvalid), false);
   });
 }
 
@@ -105,11 +105,11 @@ bool SchemeCommands::OpenFile(const QString& path) {
     // A shipped sample has no percentage file: it opens as the start page opens it.
     const bool sample = !std::filesystem::exists(persistence::FindCompanion(paths->percentage));
     opened = Open(*paths, sample ? persistence::LoadForm::Sample : persistence::LoadForm::Full,
-                  shell_texts::kCannotOpenScheme.arg(path, QString()), true);
+                  QTr(shell_texts::kCannotOpenScheme).arg(path, QString()), true);
   });
   if (!trapped) {
     if (MessageSink* sink = window_.services().messages)
-      sink->Tabulix(shell_texts::kCannotOpenScheme.arg(path, QStringLiteral("unknown failure")));
+      sink->Tabulix(QTr(shell_texts::kCannotOpenScheme).arg(path, QStringLiteral("unknown failure")));
   }
   return opened;
 }
@@ -117,17 +117,17 @@ bool SchemeCommands::OpenFile(const QString& path) {
 bool SchemeCommands::OpenRecovered() {
   bool opened = false;
   Trap(lcShell(), "SchemeCommands::OpenRecovered", [&] {
-    opened = Open(persistence::RecoveryPaths(UserDataFolders()), persistence::LoadForm::Full, texts::kCannotOpen, true);
+    opened = Open(persistence::RecoveryPaths(UserDataFolders()), persistence::LoadForm::Full, QTr(texts::kCannotOpen), true);
   });
   return opened;
 }
 
 void SchemeCommands::OpenShared() {
   Trap(lcShell(), "SchemeCommands::OpenShared", [&] {
-    const QString chosen = dialogs_.open(&window_, texts::kOpenSharedTitle, QDir::currentPath(), texts::kSchemeFilter);
+    const QString chosen = dialogs_.open(&window_, QTr(texts::kOpenSharedTitle), QDir::currentPath(), QTr(texts::kSchemeFilter));
     const auto paths = persistence::SharedPaths(PathOf(chosen));
     if (!paths) return;  // cancelled
-    Open(*paths, persistence::LoadForm::Full, texts::kCannotOpen, true);
+    Open(*paths, persistence::LoadForm::Full, QTr(texts::kCannotOpen), true);
   });
 }
 
@@ -135,17 +135,17 @@ void SchemeCommands::SaveShared() {
   Trap(lcShell(), "SchemeCommands::SaveShared", [&] {
     SchemeCanvas* canvas = window_.canvas();
     if (!canvas) {  // the menu entry is off without a scheme; a caller that still asks is told
-      if (MessageSink* sink = window_.services().messages) sink->Tabulix(texts::kNoSchemeToSave);
+      if (MessageSink* sink = window_.services().messages) sink->Tabulix(QTr(texts::kNoSchemeToSave));
       return;
     }
-    const QString chosen = dialogs_.save(&window_, texts::kSaveSharedTitle, QDir::currentPath(), texts::kSchemeFilter);
+    const QString chosen = dialogs_.save(&window_, QTr(texts::kSaveSharedTitle), QDir::currentPath(), QTr(texts::kSchemeFilter));
     const auto paths = persistence::SharedPaths(PathOf(chosen));
     if (!paths) return;  // cancelled
     const persistence::Status written = persistence::WriteScheme(canvas->scheme(), *paths);
     if (!written) {
       qCWarning(lcShell) << "SchemeCommands::SaveShared:" << QString::fromStdString(written.reason);
       if (MessageSink* sink = window_.services().messages)
-        sink->Tabulix(texts::kCannotSave + QString::fromStdString(written.reason));
+        sink->Tabulix(QTr(texts::kCannotSave) + QString::fromStdString(written.reason));
     }
   });
 }

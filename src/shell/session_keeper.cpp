@@ -72,7 +72,7 @@ bool SessionKeeper::AutosaveClosing(const Scheme& scheme, bool graphPending) {
   if (!persistence::AutosaveDue(scheme)) return true;
   if (const persistence::Status kept = persistence::CheckTextsEncodable(scheme); !kept) {
     qCWarning(lcShell) << "SessionKeeper::AutosaveClosing: refused:" << QString::fromStdString(kept.reason);
-    if (messages_) messages_->Tabulix(file_texts::kSchemeStaysOpen + QString::fromStdString(kept.reason));
+    if (messages_) messages_->Tabulix(QTr(file_texts::kSchemeStaysOpen) + QString::fromStdString(kept.reason));
     return false;
   }
   AutosaveLastScheme(scheme, graphPending, LastSessionName());

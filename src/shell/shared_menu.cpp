@@ -18,7 +18,7 @@ constexpr double kEntryHeight = 345;
 }  // namespace
 
 SharedMenu::SharedMenu(TopBar* bar, SidePanel* panel, QWidget* window) : QObject(window), bar_(bar) {
-  ChromeButton* shared = bar->Caption(shell_texts::kShared);
+  ChromeButton* shared = bar->Caption(QTr(shell_texts::kShared));
   const QFont font = chrome::Font(QStringLiteral("Arial"), 9.75, true);
   auto entry = [&](const QString& text, const char* name, int row) {
     auto* button = new ChromeButton(text, window);
@@ -35,8 +35,8 @@ SharedMenu::SharedMenu(TopBar* bar, SidePanel* panel, QWidget* window) : QObject
     button->hide();
     return button;
   };
-  open_ = entry(file_texts::kSharedOpen, "mnuSharedOpen", 0);
-  save_ = entry(file_texts::kSharedSave, "mnuSharedSave", 1);
+  open_ = entry(QTr(file_texts::kSharedOpen), "mnuSharedOpen", 0);
+  save_ = entry(QTr(file_texts::kSharedSave), "mnuSharedSave", 1);
   SetSaveEnabled(false);  // until a canvas opens
 
   if (shared) connect(shared, &ChromeButton::hovered, this, &SharedMenu::ShowEntries);

@@ -2,6 +2,7 @@
 
 #include "core/texts.h"
 #include "platform/messages.h"
+#include "platform/ui_text.h"
 #include "shell/side_panel.h"
 
 namespace tabulix {
@@ -12,7 +13,7 @@ QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), 
 
 void ShellEvalObserver::InvalidCharacters(std::string_view /*workText*/) {
   if (invalidHook_) invalidHook_();
-  messages_.Tabulix(FromView(texts::kInvalidCharacters));
+  messages_.Tabulix(QTr(texts::kInvalidCharacters));
 }
 
 void ShellEvalObserver::BracketError(std::string_view hint, std::string_view workText) {

@@ -50,10 +50,10 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
     return l;
   };
 
-  lblABox_ = label(shell_texts::kNoActiveAnswers, QStringLiteral("lblABox"), captionFont);
+  lblABox_ = label(QTr(shell_texts::kNoActiveAnswers), QStringLiteral("lblABox"), captionFont);
   lblABox_->setAlignment(Qt::AlignCenter);
   chrome::Place(lblABox_, kLeft, 150, kInner, 300);
-  hint_ = label(shell_texts::kSelectHint, QStringLiteral("lblABoxHint"), smallFont);
+  hint_ = label(QTr(shell_texts::kSelectHint), QStringLiteral("lblABoxHint"), smallFont);
   hint_->setAlignment(Qt::AlignCenter);
   chrome::Place(hint_, kLeft, 450, kInner, 255);
 
@@ -66,16 +66,16 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
     b->setEnabled(false);
     return b;
   };
-  wizard_ = button(shell_texts::kEquationWizard, QStringLiteral("cmdWizard"));
+  wizard_ = button(QTr(shell_texts::kEquationWizard), QStringLiteral("cmdWizard"));
   chrome::Place(wizard_, kLeft, 840, kInner, 375);
-  analyze_ = button(shell_texts::kAnalyze, QStringLiteral("cmdAnalyze"));
-  analyze_->setToolTip(shell_texts::kAnalyzeTip);
+  analyze_ = button(QTr(shell_texts::kAnalyze), QStringLiteral("cmdAnalyze"));
+  analyze_->setToolTip(QTr(shell_texts::kAnalyzeTip));
   chrome::Place(analyze_, kLeft, 1320, 940, 375);
-  clear_ = button(shell_texts::kClear, QStringLiteral("cmdClear"));
-  clear_->setToolTip(shell_texts::kClearTip);
+  clear_ = button(QTr(shell_texts::kClear), QStringLiteral("cmdClear"));
+  clear_->setToolTip(QTr(shell_texts::kClearTip));
   chrome::Place(clear_, kLeft + 1020, 1320, 940, 375);
 
-  cleared_ = label(shell_texts::kCleared, QStringLiteral("lblCleared"), boldSmall);
+  cleared_ = label(QTr(shell_texts::kCleared), QStringLiteral("lblCleared"), boldSmall);
   cleared_->setAlignment(Qt::AlignCenter);
   QPalette clearedPalette = cleared_->palette();
   clearedPalette.setColor(QPalette::WindowText, chrome::kTrackerFull);
@@ -109,20 +109,20 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
     return c;
   };
   bordersMark_ = mark(QStringLiteral("LabelBordersMark"), 2100);
-  bordersCaption_ = markCaption(shell_texts::kLabelBorders, QStringLiteral("LabelBorders"), 2100);
+  bordersCaption_ = markCaption(QTr(shell_texts::kLabelBorders), QStringLiteral("LabelBorders"), 2100);
   boldMark_ = mark(QStringLiteral("LabelFontBoldMark"), 2460);
-  boldCaption_ = markCaption(shell_texts::kLabelFontBold, QStringLiteral("LabelFontBold"), 2460);
+  boldCaption_ = markCaption(QTr(shell_texts::kLabelFontBold), QStringLiteral("LabelFontBold"), 2460);
   connect(bordersMark_, &ChromeButton::clicked, this, &SidePanel::ToggleLabelBorders);
   connect(bordersCaption_, &ChromeButton::clicked, this, &SidePanel::ToggleLabelBorders);
   connect(boldMark_, &ChromeButton::clicked, this, &SidePanel::ToggleLabelFontBold);
   connect(boldCaption_, &ChromeButton::clicked, this, &SidePanel::ToggleLabelFontBold);
 
-  formulaCaption_ = label(shell_texts::kEnterFormula, QStringLiteral("lblEnterFormula"), smallFont);
+  formulaCaption_ = label(QTr(shell_texts::kEnterFormula), QStringLiteral("lblEnterFormula"), smallFont);
   chrome::Place(formulaCaption_, kLeft, 2940, kInner, 255);
   formulaBox_ = new QLineEdit(this);
   formulaBox_->setObjectName(QStringLiteral("equat1"));
-  formulaBox_->setToolTip(shell_texts::kFormulaTip);
-  formulaBox_->setAccessibleName(shell_texts::kEnterFormula);
+  formulaBox_->setToolTip(QTr(shell_texts::kFormulaTip));
+  formulaBox_->setAccessibleName(QTr(shell_texts::kEnterFormula));
   formulaBox_->setFont(chrome::Font(QStringLiteral("Arial"), 9.75));
   SetBack(formulaBox_, chrome::kFormulaBox);
   chrome::Place(formulaBox_, kLeft, 3210, kInner, 345);
@@ -134,7 +134,7 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
   // (there is room above the tracker's caption) rather than be cut off.
   // "Click to Assign" is a caption that acts as a button: a click, or Space or Enter once it has
   // the focus (by Tab, or handed to it when a formula was offered by keys).
-  label4_ = new ChromeButton(shell_texts::kClickToAssign, this);
+  label4_ = new ChromeButton(QTr(shell_texts::kClickToAssign), this);
   label4_->setObjectName(QStringLiteral("Label4"));
   label4_->setFont(boldSmall);
   chrome::Paint(label4_, chrome::kBar);
@@ -143,23 +143,23 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
   chrome::Place(label4_, kLeft, 3600, kInner, 255);
   label4_->hide();
   connect(label4_, &ChromeButton::clicked, this, &SidePanel::assignClicked);
-  label21_ = label(shell_texts::kPressEnter, QStringLiteral("Label21"), boldSmall);
+  label21_ = label(QTr(shell_texts::kPressEnter), QStringLiteral("Label21"), boldSmall);
   label21_->setWordWrap(true);
   label21_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   chrome::Place(label21_, kLeft, 3600, kInner, 465);
   label21_->hide();
 
-  trackerCaption_ = label(shell_texts::kTrackerCaption, QStringLiteral("lblTracker"), smallFont);
+  trackerCaption_ = label(QTr(shell_texts::kTrackerCaption), QStringLiteral("lblTracker"), smallFont);
   chrome::Place(trackerCaption_, kLeft, 4080, kInner, 255);
   text4_ = new QLineEdit(this);
   text4_->setObjectName(QStringLiteral("Text4"));
-  text4_->setToolTip(shell_texts::kTrackerTip);
-  text4_->setAccessibleName(shell_texts::kTrackerCaption);
+  text4_->setToolTip(QTr(shell_texts::kTrackerTip));
+  text4_->setAccessibleName(QTr(shell_texts::kTrackerCaption));
   text4_->setFont(chrome::Font(QStringLiteral("Arial"), 8.25));
   chrome::Place(text4_, kLeft, 4350, kInner - 380, 345);
-  trackerClear_ = new ChromeButton(shell_texts::kTrackerClear, this);
+  trackerClear_ = new ChromeButton(QTr(shell_texts::kTrackerClear), this);
   trackerClear_->setObjectName(QStringLiteral("Label19"));
-  trackerClear_->setToolTip(shell_texts::kTrackerClearTip);
+  trackerClear_->setToolTip(QTr(shell_texts::kTrackerClearTip));
   trackerClear_->setFont(boldSmall);
   trackerClear_->setFrameStyle(QFrame::Box | QFrame::Plain);
   chrome::Paint(trackerClear_, chrome::kBar);
@@ -177,7 +177,7 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
 void SidePanel::SetActiveAnswer(int ab, const QString& formula) {
   ab_ = ab;
   const bool active = ab != 0;
-  lblABox_->setText(active ? shell_texts::ActiveAnswerCaption(ab) : shell_texts::kNoActiveAnswers);
+  lblABox_->setText(active ? shell_texts::ActiveAnswerCaption(ab) : QTr(shell_texts::kNoActiveAnswers));
   hint_->setVisible(!active);
   formulaBox_->setText(active ? formula : QString());
   wizard_->setEnabled(active && canvasOpen_);
@@ -267,7 +267,7 @@ void SidePanel::ToggleLabelFontBold() {
   });
 }
 
-void SidePanel::SetMark(ChromeButton* mark, bool on) { mark->setText(on ? shell_texts::kMarkOn : QString()); }
+void SidePanel::SetMark(ChromeButton* mark, bool on) { mark->setText(on ? QTr(shell_texts::kMarkOn) : QString()); }
 
 void SidePanel::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

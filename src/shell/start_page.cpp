@@ -74,7 +74,7 @@ QPixmap TemplateThumbnail(const persistence::SchemeTemplate& layout) {
 
 StartPage::StartPage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("enters"));
-  setWindowTitle(shell_texts::kSchemeWizard);
+  setWindowTitle(QTr(shell_texts::kSchemeWizard));
   chrome::Paint(this, Qt::white, Qt::black);
 
   panel_ = new QWidget(this);
@@ -83,29 +83,29 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent) {
   panel_->setMouseTracking(true);
   panel_->installEventFilter(this);
 
-  heading_ = new QLabel(shell_texts::kSchemeWizard, panel_);
+  heading_ = new QLabel(QTr(shell_texts::kSchemeWizard), panel_);
   heading_->setObjectName(QStringLiteral("lblSchemeWizard"));
   heading_->setFont(chrome::Font(QStringLiteral("Verdana"), 14, true));
   chrome::Paint(heading_, chrome::kStartPanel, Qt::white);
   chrome::Place(heading_, 240, 360, kPanelWidth - 360, 480);
 
-  newScheme_ = PageButton(shell_texts::kNewScheme, "lblNewScheme", this, kPageLeft, 480, 2400);
+  newScheme_ = PageButton(QTr(shell_texts::kNewScheme), "lblNewScheme", this, kPageLeft, 480, 2400);
 
   blankScheme_ = new ChromeButton(QStringLiteral(":/shell/blank_scheme.svg"), QSize(1680, 2100), this);
   blankScheme_->setObjectName(QStringLiteral("imgBlankScheme"));
-  blankScheme_->setToolTip(shell_texts::kBlankScheme);
+  blankScheme_->setToolTip(QTr(shell_texts::kBlankScheme));
   chrome::Place(blankScheme_, kPageLeft, 1020, 1680, 2100);
 
-  close_ = new ChromeButton(shell_texts::kExit, this);
+  close_ = new ChromeButton(QTr(shell_texts::kExit), this);
   close_->setObjectName(QStringLiteral("lblClose"));
-  close_->setToolTip(shell_texts::kClose);
+  close_->setToolTip(QTr(shell_texts::kClose));
   close_->setFont(chrome::Font(QStringLiteral("Arial"), 12, true));
   QPalette closePalette = close_->palette();
   closePalette.setColor(QPalette::WindowText, QColor(64, 64, 64));
   close_->setPalette(closePalette);
 
   // The saved schemes, on the dark panel.
-  auto* openSaved = new QLabel(file_texts::kOpenSaved, panel_);
+  auto* openSaved = new QLabel(QTr(file_texts::kOpenSaved), panel_);
   openSaved->setObjectName(QStringLiteral("lblOpenSaved"));
   openSaved->setFont(chrome::Font(QStringLiteral("Arial"), 10, true));
   chrome::Paint(openSaved, chrome::kStartPanel, kPanelText);
@@ -118,8 +118,8 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent) {
   chrome::Place(list_, 240, 1560, kPanelWidth - 480, 3000);
   list_->installEventFilter(this);  // Enter opens the entry under the cursor, as "Open" does
 
-  open_ = PageButton(file_texts::kOpen, "lblOpen", panel_, 240, 4680, 1200, 10);
-  delete_ = PageButton(file_texts::kDelete, "lblDelete", panel_, 1680, 4680, 1200, 10);
+  open_ = PageButton(QTr(file_texts::kOpen), "lblOpen", panel_, 240, 4680, 1200, 10);
+  delete_ = PageButton(QTr(file_texts::kDelete), "lblDelete", panel_, 1680, 4680, 1200, 10);
   for (ChromeButton* b : {open_, delete_}) {
     chrome::Paint(b, chrome::kStartPanel, Qt::white);
     b->SetHoverFrame(true);
@@ -129,27 +129,27 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent) {
 
   auto* quickImage = new ChromeButton(QStringLiteral(":/canvas/key_help.svg"), QSize(420, 420), panel_);
   quickImage->setObjectName(QStringLiteral("imgQuickHelp"));
-  quickImage->setToolTip(file_texts::kQuickHelp);
+  quickImage->setToolTip(QTr(file_texts::kQuickHelp));
   chrome::Place(quickImage, 240, 5520, 420, 420);
-  ChromeButton* quickText = PageButton(file_texts::kQuickHelp, "lblQuickHelp", panel_, 780, 5542, 1800, 10);
+  ChromeButton* quickText = PageButton(QTr(file_texts::kQuickHelp), "lblQuickHelp", panel_, 780, 5542, 1800, 10);
   chrome::Paint(quickText, chrome::kStartPanel, Qt::white);
 
   // Samples.
-  auto* samples = new QLabel(file_texts::kOpenSample, this);
+  auto* samples = new QLabel(QTr(file_texts::kOpenSample), this);
   samples->setObjectName(QStringLiteral("lblOpenSample"));
   samples->setFont(chrome::Font(QStringLiteral("Arial"), 12, true));
   chrome::Place(samples, kPageLeft + 2400, 480, 3000, 375);
   double top = 1020;
   for (const file_texts::Sample& sample : file_texts::kSamples) {
-    const QByteArray name = "lblSample" + sample.file.toLatin1();
-    ChromeButton* b = PageButton(sample.caption, name.constData(), this, kPageLeft + 2520, top, 2880, 10);
-    const QString file = sample.file;
+    const QByteArray name = QByteArray("lblSample") + sample.file;
+    ChromeButton* b = PageButton(QTr(sample.caption), name.constData(), this, kPageLeft + 2520, top, 2880, 10);
+    const QString file = QString::fromLatin1(sample.file);
     connect(b, &ChromeButton::clicked, this, [this, file] { emit sampleRequested(file); });
     top += 420;
   }
 
   // Templates.
-  auto* choose = new QLabel(file_texts::kChooseTemplate, this);
+  auto* choose = new QLabel(QTr(file_texts::kChooseTemplate), this);
   choose->setObjectName(QStringLiteral("lblChooseTemplate"));
   choose->setFont(chrome::Font(QStringLiteral("Arial"), 12, true));
   chrome::Place(choose, kPageLeft, 3480, 4000, 375);

@@ -32,14 +32,14 @@ TaskBar::TaskBar(EvalFunc& eval, MessageSink& messages, QWidget* parent) : QWidg
     SetHandCursor(b);
     return b;
   };
-  switchToScheme_ = button(shell_texts::kSwitchToScheme, QStringLiteral("cmdSwitchToScheme"));
+  switchToScheme_ = button(QTr(shell_texts::kSwitchToScheme), QStringLiteral("cmdSwitchToScheme"));
   chrome::Place(switchToScheme_, 120, kButtonTop, kButtonWidth, kButtonHeight);
-  switchToGraph_ = button(shell_texts::kSwitchToGraph, QStringLiteral("cmdSwitchToGraph"));
+  switchToGraph_ = button(QTr(shell_texts::kSwitchToGraph), QStringLiteral("cmdSwitchToGraph"));
   chrome::Place(switchToGraph_, 120 + kButtonWidth + 120, kButtonTop, kButtonWidth, kButtonHeight);
   connect(switchToScheme_, &QPushButton::clicked, this, &TaskBar::switchToSchemeClicked);
   connect(switchToGraph_, &QPushButton::clicked, this, &TaskBar::switchToGraphClicked);
 
-  caption_ = new QLabel(shell_texts::kCalculate, this);
+  caption_ = new QLabel(QTr(shell_texts::kCalculate), this);
   caption_->setObjectName(QStringLiteral("lblCalculate"));
   caption_->setFont(chrome::Font(QStringLiteral("Arial"), 6.75));
   caption_->setWordWrap(true);
@@ -47,7 +47,7 @@ TaskBar::TaskBar(EvalFunc& eval, MessageSink& messages, QWidget* parent) : QWidg
   chrome::Paint(caption_, chrome::kBar);
 
   equationField_ = new EquationBox(eval, messages, this);
-  equationField_->setAccessibleName(shell_texts::kCalculate);
+  equationField_->setAccessibleName(QTr(shell_texts::kCalculate));
   equationField_->setFont(chrome::Font(QStringLiteral("Arial"), 9.75));
 }
 

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "platform/installation_folder.h"
+#include "platform/translations.h"
 #include "platform/settings_store.h"
 #include "platform/trap.h"
 #include "shell/chrome.h"
@@ -51,7 +52,7 @@ TipDialog::Random ClockSeededRandom() {
 }  // namespace
 
 TipDialog::TipDialog(SettingsStore& settings, QWidget* parent, Random random)
-    : SecondaryWindow({.title = texts::kTipWindowTitle, .closeToolTip = texts::kContinue, .body = kTipBody}, parent),
+    : SecondaryWindow({.title = QTr(texts::kTipWindowTitle), .closeToolTip = QTr(texts::kContinue), .body = kTipBody}, parent),
       settings_(settings),
       random_(random ? std::move(random) : ClockSeededRandom()) {
   setObjectName(QStringLiteral("frmTip"));
@@ -60,7 +61,7 @@ TipDialog::TipDialog(SettingsStore& settings, QWidget* parent, Random random)
   palette.setColor(QPalette::WindowText, kTipText);
   Body()->setPalette(palette);
 
-  auto* heading = new QLabel(texts::kDidYouKnow, Body());
+  auto* heading = new QLabel(QTr(texts::kDidYouKnow), Body());
   heading->setObjectName(QStringLiteral("lblDidYouKnow"));
   heading->setFont(chrome::Font(QStringLiteral("Arial"), 12, true));
   chrome::Place(heading, 360, 180, 5000, 375);
@@ -73,9 +74,9 @@ TipDialog::TipDialog(SettingsStore& settings, QWidget* parent, Random random)
   tip_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   chrome::Place(tip_, 360, 660, 5880, 1800);
 
-  next_ = AddButton(texts::kNextTip, QString(), 3480, 2640, 1260, 375);
+  next_ = AddButton(QTr(texts::kNextTip), QString(), 3480, 2640, 1260, 375);
   next_->setObjectName(QStringLiteral("cmdNextTip"));
-  continue_ = AddButton(texts::kContinue, QString(), 4980, 2640, 1260, 375);
+  continue_ = AddButton(QTr(texts::kContinue), QString(), 4980, 2640, 1260, 375);
   continue_->setObjectName(QStringLiteral("cmdContinue"));
   for (ChromeButton* button : {next_, continue_}) button->setFont(chrome::Font(QStringLiteral("Arial"), 10, true));
   ConnectTrapped(next_, &ChromeButton::clicked, this, lcShell(), "TipDialog::NextTip", [this] { NextTip(); });
@@ -86,7 +87,7 @@ bool TipDialog::Open() {
   const QString tips = settings_.GetSetting(settings::kOptions, settings::kTips, QStringLiteral("1"));
   if (tips.trimmed().toDouble() == 0) return false;
   settings_.SaveSetting(settings::kFile, settings::kShowTipsAtStartup, QStringLiteral("1"));
-  tips_ = ReadTips(InstallationFolder() + texts::kTipsFile);
+  tips_ = ReadTips(LocalizedFile(InstallationFolder(), texts::kTipsFile));
   NextTip();
   CentreOverParent();
   TakeKeyboard();  // it waits for an answer before anything else: Escape closes it

@@ -28,8 +28,8 @@ TopBar::TopBar(QWidget* parent) : QWidget(parent), drag_(kDragPercent) {
 
   const QFont captionFont = chrome::Font(QStringLiteral("Arial"), 9.75, true);
   double left = kCaptionLeft;
-  const QString names[] = {shell_texts::kShared, shell_texts::kOpen, shell_texts::kGraph, shell_texts::kPrint,
-                           shell_texts::kOptions, shell_texts::kHelp, shell_texts::kAbout};
+  const QString names[] = {QTr(shell_texts::kShared), QTr(shell_texts::kOpen), QTr(shell_texts::kGraph), QTr(shell_texts::kPrint),
+                           QTr(shell_texts::kOptions), QTr(shell_texts::kHelp), QTr(shell_texts::kAbout)};
   void (TopBar::*signalsFor[])() = {&TopBar::sharedClicked, &TopBar::openClicked, &TopBar::graphClicked,
                                     &TopBar::printClicked, &TopBar::optionsClicked, &TopBar::helpClicked,
                                     &TopBar::aboutClicked};
@@ -49,7 +49,7 @@ TopBar::TopBar(QWidget* parent) : QWidget(parent), drag_(kDragPercent) {
   const QFont buttonFont = chrome::Font(QStringLiteral("Arial"), 12, true);
   minimise_ = new ChromeButton(shell_texts::kMinimise, this);
   minimise_->setObjectName(QStringLiteral("minimise"));
-  exit_ = new ChromeButton(shell_texts::kExit, this);
+  exit_ = new ChromeButton(QTr(shell_texts::kExit), this);
   exit_->setObjectName(QStringLiteral("exit"));
   for (ChromeButton* b : {minimise_, exit_}) {
     b->setFont(buttonFont);
@@ -64,10 +64,10 @@ TopBar::TopBar(QWidget* parent) : QWidget(parent), drag_(kDragPercent) {
   maximise_->hide();
   restore_->hide();
 
-  minimise_->setAccessibleName(shell_texts::kMinimiseName);
-  maximise_->setAccessibleName(shell_texts::kMaximiseName);
-  restore_->setAccessibleName(shell_texts::kRestoreName);
-  exit_->setAccessibleName(shell_texts::kExitName);
+  minimise_->setAccessibleName(QTr(shell_texts::kMinimiseName));
+  maximise_->setAccessibleName(QTr(shell_texts::kMaximiseName));
+  restore_->setAccessibleName(QTr(shell_texts::kRestoreName));
+  exit_->setAccessibleName(QTr(shell_texts::kExitName));
 
   connect(minimise_, &ChromeButton::clicked, this, &TopBar::Minimise);
   connect(maximise_, &ChromeButton::clicked, this, &TopBar::Maximise);

@@ -5,11 +5,13 @@
 #     recommends Qt's Wayland platform plugin;
 #   - the programs, the desktop entry, icon, metainfo and file type are where the desktop
 #     looks for them, and every file of data/install (samples, tips, manual) is in
-#     share/tabulix, unchanged;
+#     share/tabulix, unchanged; the German translation is in share/tabulix/translations and the
+#     tests' pseudo-translation is not;
 #   - the installed tabulix-cli reads a scheme (a shipped sample when there is one);
 #   - the installed tabulix, started offscreen with that scheme as its argument, reports
-#     share/tabulix of the temporary root as its installation folder, opens the scheme and is
-#     still running when it is stopped.
+#     share/tabulix of the temporary root as its installation folder, loads the German
+#     translation from there under LANGUAGE=de, opens the scheme and is still running when it is
+#     stopped.
 #   check_package.sh BUILD_DIR SOURCE_DIR APP_ID [CPACK]
 set -euo pipefail
 build=$(realpath "$1") source=$(realpath "$2") id=$3 cpack=${4:-cpack}
@@ -44,6 +46,8 @@ folder="$usr/share/tabulix"
 (cd "$source/data/install" && find . -type f ! -name .keep) | while read -r file; do
   cmp -s "$source/data/install/$file" "$folder/$file" || fail "share/tabulix/${file#./} missing or different"
 done
+[ -f "$folder/translations/tabulix_de.qm" ] || fail "share/tabulix/translations/tabulix_de.qm missing"
+[ ! -e "$folder/translations/tabulix_qaa.qm" ] || fail "the pseudo-translation is installed"
 
 # A scheme to open: a shipped sample when the package has one, else the test fixture.
 scheme=$(find "$folder" -maxdepth 1 -iname '*.tbx' | sort | head -n 1)
@@ -61,10 +65,11 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 "$usr/bin/tabulix-cli" dump "$scheme" > "$work/dump.txt" || fail "installed tabulix-cli cannot read $scheme"
 
 status=0
-QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="tabulix.app.info=true" QT_MESSAGE_PATTERN="%{message}" \
+LANGUAGE=de QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="tabulix.app.info=true" QT_MESSAGE_PATTERN="%{message}" \
   timeout 6 "$usr/bin/tabulix" "$scheme" > "$work/gui.log" 2>&1 || status=$?
 cat "$work/gui.log"
 [ "$status" = 124 ] || fail "installed tabulix ended early with status $status"
 grep -qxF "installation folder: $folder/" "$work/gui.log" || fail "installation folder is not $folder/"
+grep -qxF "translation: $folder/translations/tabulix_de.qm" "$work/gui.log" || fail "the German translation was not loaded"
 grep -qxF "opened scheme: $scheme" "$work/gui.log" || fail "the scheme given as argument did not open"
 echo "ok"

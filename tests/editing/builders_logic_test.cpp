@@ -297,7 +297,7 @@ TEST(FormulaEntryTest, KeyRefusalsOfTheTwoTypedPaths) {
     EXPECT_EQ(DroppedInFormulaData(c.key), c.dialogDrops) << static_cast<char>(c.key);
     const KeyRefusal refusal = RefusePanelKey(c.key);
     EXPECT_EQ(refusal.dropped, c.panelDrops) << static_cast<char>(c.key);
-    EXPECT_EQ(refusal.message, c.panelMessage) << static_cast<char>(c.key);
+    EXPECT_EQ(refusal.message ? Tr(*refusal.message) : std::string(), c.panelMessage) << static_cast<char>(c.key);
   }
 }
 

@@ -51,7 +51,7 @@ TEST(OperatorTable, EveryTileWritesItsClickAndBuildText) {
   ASSERT_EQ(cases.size(), kOperators.size());
   for (const auto& [tile, text] : cases) {
     Scheme scheme = WithOperands("6", "4");
-    EXPECT_EQ(Built(scheme, tile), text) << OperatorOf(tile).tip;
+    EXPECT_EQ(Built(scheme, tile), text) << OperatorOf(tile).tip.source;
   }
 }
 
@@ -68,7 +68,7 @@ TEST(OperatorTable, DropsComputeWhatTheSolvedFormulaComputes) {
   int targets = 0;
   for (const OperatorRow& row : kOperators) {
     const bool computes = row.drop == DropAction::Combine || row.drop == DropAction::Replace;
-    EXPECT_EQ(row.arithmetic != nullptr, computes) << row.tip;
+    EXPECT_EQ(row.arithmetic != nullptr, computes) << row.tip.source;
     targets += computes ? 1 : 0;
   }
   ASSERT_EQ(static_cast<int>(cases.size()), targets);
@@ -78,8 +78,8 @@ TEST(OperatorTable, DropsComputeWhatTheSolvedFormulaComputes) {
     Scheme dropped = WithOperands("6", "4");
     dropped.SetAnswerText(1, "6");
     const DropOutcome outcome = DropOnTile(dropped, {false, 2}, c.tile, "A1");
-    EXPECT_EQ(dropped.AnswerText(1), c.value) << OperatorOf(c.tile).tip;
-    EXPECT_EQ(outcome.tracker, c.tracker) << OperatorOf(c.tile).tip;
+    EXPECT_EQ(dropped.AnswerText(1), c.value) << OperatorOf(c.tile).tip.source;
+    EXPECT_EQ(outcome.tracker, c.tracker) << OperatorOf(c.tile).tip.source;
 
     // The same operator written by Click&Build (a root over input 2 alone) and solved.
     Scheme built = WithOperands("6", "4");
@@ -104,17 +104,17 @@ TEST(OperatorTable, WrittenOperatorsResolveToTheirLetters) {
     if (row.letter == 0) continue;
     Scheme scheme = WithOperands("6", "4");
     const std::string built = Mind(scheme, Built(scheme, row.tile));
-    EXPECT_NE(built.find(row.letter), std::string::npos) << row.tip << ": " << built;
+    EXPECT_NE(built.find(row.letter), std::string::npos) << row.tip.source << ": " << built;
     if (row.wizard.slot >= 0) {
       const std::string typed = Mind(scheme, "I1" + std::string(row.wizard.text) + "I2");
-      EXPECT_NE(typed.find(row.letter), std::string::npos) << row.wizard.tip << ": " << typed;
+      EXPECT_NE(typed.find(row.letter), std::string::npos) << row.wizard.tip.source << ": " << typed;
     }
   }
 }
 
 TEST(OperatorTable, WizardImagesKeepTheirOrder) {
   std::vector<std::string> tips;
-  for (const WizardEntry& entry : kWizardOperators) tips.emplace_back(entry.tip);
+  for (const WizardEntry& entry : kWizardOperators) tips.emplace_back(entry.tip.source);
   EXPECT_EQ(tips, (std::vector<std::string>{"Add", "Subtract", "Multiply", "Divide", "Exponent", "Square Root",
                                             "Cosine", "Sine", "Tangent", "Inverse Cosine", "Inverse Sine",
                                             "Inverse Tangent"}));
@@ -141,7 +141,7 @@ TEST(OperatorTable, SpotsGiveEachTileItsPlace) {
   ASSERT_EQ(cases.size(), kOperators.size());
   const double w = 24000;
   for (const Case& c : cases) {
-    const char* tip = OperatorOf(c.tile).tip.data();
+    const char* tip = OperatorOf(c.tile).tip.source;
     EXPECT_EQ(PlaceOf(c.tile, w, false).rect, (TwipRect{w - c.fromRight, c.top, c.width, 570})) << tip;
     EXPECT_EQ(PlaceOf(c.tile, w, true).rect, (TwipRect{w - c.fromRight, c.topBuilding, c.width, 570})) << tip;
     EXPECT_EQ(PlaceOf(c.tile, w, false).shown, c.alwaysShown) << tip;
@@ -158,14 +158,14 @@ TEST(OperatorTable, ShownTilesNeitherOverlapNorLeaveTheStrip) {
     for (const OperatorRow& a : kOperators) {
       const TilePlace pa = PlaceOf(a.tile, w, building);
       if (!pa.shown) continue;
-      EXPECT_GE(pa.rect.left, strip.left) << a.tip;
-      EXPECT_LE(pa.rect.left + pa.rect.width, strip.left + strip.width) << a.tip;
+      EXPECT_GE(pa.rect.left, strip.left) << a.tip.source;
+      EXPECT_LE(pa.rect.left + pa.rect.width, strip.left + strip.width) << a.tip.source;
       for (const OperatorRow& b : kOperators) {
         const TilePlace pb = PlaceOf(b.tile, w, building);
         if (a.tile >= b.tile || !pb.shown) continue;
         const bool apart = pa.rect.left + pa.rect.width <= pb.rect.left || pb.rect.left + pb.rect.width <= pa.rect.left ||
                            pa.rect.top + pa.rect.height <= pb.rect.top || pb.rect.top + pb.rect.height <= pa.rect.top;
-        EXPECT_TRUE(apart) << a.tip << " and " << b.tip << (building ? " while building" : "");
+        EXPECT_TRUE(apart) << a.tip.source << " and " << b.tip.source << (building ? " while building" : "");
       }
     }
   }

@@ -331,8 +331,8 @@ class Soak {
     Recorded(names[kind], [&] { placed = PlaceNextBox(scheme_, pool, left, top); });
     if (counter > size) {
       // Past the pool's end: the warning, and nothing but the counter changes.
-      const std::string_view limit = kind == 0 ? texts::kNoMoreInputs : kind == 1 ? texts::kNoMoreLabels
-                                                                                   : texts::kNoMoreAnswers;
+      const std::string limit = Tr(kind == 0 ? texts::kNoMoreInputs : kind == 1 ? texts::kNoMoreLabels
+                                                                                 : texts::kNoMoreAnswers);
       Expect(placed.n == 0 && placed.limitMessage == limit, op_ + " past the pool's end gave no limit warning");
       Scheme expected = before;
       (kind == 0 ? expected.nextInput : kind == 1 ? expected.nextLabel : expected.nextAnswer) = counter + 1;
@@ -547,7 +547,7 @@ class Soak {
       }
     });
     Expect(scheme_.rep >= 0, op_ + " left the Average counter below 0");
-    if (report.message == texts::kMemoryError || report.message == texts::kSelectToAverage) {
+    if (report.message == Tr(texts::kMemoryError) || report.message == Tr(texts::kSelectToAverage)) {
       Scheme expected = before;
       expected.rep = 0;
       Expect(scheme_ == expected, op_ + ": a failed total changed the scheme");

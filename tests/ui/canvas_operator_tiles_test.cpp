@@ -31,7 +31,7 @@ TEST_F(OperatorTiles, EveryRowsPictureShowsOnItsTile) {
     EXPECT_TRUE(QSvgRenderer(resource).isValid()) << resource.toStdString();
     QWidget* tile = Find(name);
     ASSERT_NE(tile, nullptr);
-    EXPECT_EQ(tile->toolTip().toStdString(), row.tip);
+    EXPECT_EQ(tile->toolTip().toStdString(), row.tip.source);
     EXPECT_TRUE(tile->isVisible());
     const editing::TwipRect place = editing::PlaceOf(row.tile, kWidth, true).rect;
     EXPECT_EQ(tile->geometry(), Twips::ToPixels(place.left, place.top, place.width, place.height));

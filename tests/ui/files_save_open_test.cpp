@@ -220,7 +220,7 @@ TEST_F(FilesTest, NameFieldHintEmptyNameAndEscape) {
   Click(Child(&dialog, "cmdSaveTemplate"));
   ASSERT_EQ(messages_.messages.size(), 1u);
   EXPECT_EQ(messages_.messages[0].title, QStringLiteral("Tabulix Help"));
-  EXPECT_EQ(messages_.messages[0].text, texts::kPleaseSelect);
+  EXPECT_EQ(messages_.messages[0].text, QTr(texts::kPleaseSelect));
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(dialog.nameField()->text(), hint);
 
@@ -276,7 +276,7 @@ TEST_F(FilesTest, FailedSaveKeepsThePreviousFilesAndAsksAgain) {
   window_->SetGraphPending(true);
   canvas.scheme().SetInputText(1, "9");
   SaveAs(QStringLiteral("Plan"));
-  ASSERT_EQ(messages_.Texts(), QStringList{texts::kPleaseSelect});
+  ASSERT_EQ(messages_.Texts(), QStringList{QTr(texts::kPleaseSelect)});
   EXPECT_TRUE(window_->schemeCommands().ActiveSaveDialog()->isVisible());
   EXPECT_EQ(Bytes(Data(QStringLiteral("Plan.Tbx"))), scheme);
   EXPECT_EQ(Bytes(Resource(QStringLiteral("Plan.tbx2"))), records);
@@ -297,7 +297,7 @@ TEST_F(FilesTest, RefusedFileLeavesEverythingAsItWasAndSaysWhy) {
   EXPECT_FALSE(QFile::exists(Data(QStringLiteral("LastSession.tbx"))));
   ASSERT_EQ(messages_.messages.size(), 1u);
   EXPECT_EQ(messages_.messages[0].title, QStringLiteral("Tabulix"));
-  EXPECT_TRUE(messages_.messages[0].text.startsWith(texts::kCannotOpen));
+  EXPECT_TRUE(messages_.messages[0].text.startsWith(QTr(texts::kCannotOpen)));
   EXPECT_TRUE(messages_.messages[0].text.contains(QStringLiteral("Broken.Tbx2")));
 }
 
@@ -343,7 +343,7 @@ TEST_F(FilesTest, SharedSaveAndOpenRoundTripThroughTheFileDialogs) {
   EXPECT_TRUE(menu->OpenEntry()->isVisible() && menu->SaveEntry()->isVisible());
   Click(menu->SaveEntry());
   EXPECT_FALSE(menu->OpenEntry()->isVisible() || menu->SaveEntry()->isVisible());
-  EXPECT_EQ(asked, (QStringList{texts::kSaveSharedTitle, texts::kSchemeFilter}));
+  EXPECT_EQ(asked, (QStringList{QTr(texts::kSaveSharedTitle), QTr(texts::kSchemeFilter)}));
   EXPECT_EQ(QDir(share.path()).entryList(QDir::Files),
             (QStringList{QStringLiteral("plan.tbx"), QStringLiteral("plan.tbx2"), QStringLiteral("plan.tbx3")}));
 
@@ -355,7 +355,7 @@ TEST_F(FilesTest, SharedSaveAndOpenRoundTripThroughTheFileDialogs) {
   window_->ShowStartPage();
   Click(menu->OpenEntry());
   Settle();
-  EXPECT_EQ(asked, (QStringList{texts::kOpenSharedTitle, texts::kSchemeFilter}));
+  EXPECT_EQ(asked, (QStringList{QTr(texts::kOpenSharedTitle), QTr(texts::kSchemeFilter)}));
   ASSERT_NE(window_->canvas(), nullptr);
   ExpectFilledScheme(window_->canvas()->scheme());
   EXPECT_EQ(window_->startPage(), nullptr);

@@ -109,7 +109,7 @@ TEST_F(StartPageTest, DeleteRemovesTheSchemesFilesAndReturnsToTheStartPage) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(Child<QLabel>(dialog, "lblFileName")->text(), listed);
-    EXPECT_EQ(Child<QLabel>(dialog, "lblQuestion")->text(), texts::kDeleteQuestion);
+    EXPECT_EQ(Child<QLabel>(dialog, "lblQuestion")->text(), QTr(texts::kDeleteQuestion));
     EXPECT_EQ(dialog->TitleStrip()->text(), QStringLiteral("Tabulix"));
     Click(Child(dialog, "cmdDeleteFile"));
     Settle();
@@ -211,8 +211,8 @@ TEST_F(StartPageTest, EverySampleLoadsAndCalculatesWithoutErrors) {
   QDir install(InstallationFolder());
   Started();
   for (const texts::Sample& sample : texts::kSamples) {
-    SCOPED_TRACE(sample.caption.toStdString());
-    const QString scheme = install.filePath(sample.file + QStringLiteral(".Tbx"));
+    SCOPED_TRACE(sample.file);
+    const QString scheme = install.filePath(QString::fromLatin1(sample.file) + QStringLiteral(".Tbx"));
     ASSERT_TRUE(QFile::exists(scheme));
     ASSERT_TRUE(QFile::exists(scheme + QLatin1Char('2')));
     QFile file(scheme);
@@ -221,8 +221,8 @@ TEST_F(StartPageTest, EverySampleLoadsAndCalculatesWithoutErrors) {
     file.close();
 
     window_->ShowStartPage();
-    QWidget* caption = Child(Page(), ("lblSample" + sample.file.toLatin1()).constData());
-    EXPECT_EQ(static_cast<QLabel*>(caption)->text(), sample.caption);
+    QWidget* caption = Child(Page(), (QByteArray("lblSample") + sample.file).constData());
+    EXPECT_EQ(static_cast<QLabel*>(caption)->text(), QTr(sample.caption));
     Click(caption);
     Settle();
     EXPECT_TRUE(messages_.messages.empty());
@@ -267,7 +267,7 @@ TEST_F(StartPageTest, MissingSampleSaysInvalidAndKeepsTheOpenScheme) {
   Settle();
   ASSERT_EQ(messages_.messages.size(), 1u);
   EXPECT_EQ(messages_.messages[0].title, QStringLiteral("Tabulix"));
-  EXPECT_EQ(messages_.messages[0].text, texts::kInvalid);
+  EXPECT_EQ(messages_.messages[0].text, QTr(texts::kInvalid));
   EXPECT_EQ(window_->canvas(), open);
 }
 
@@ -277,13 +277,13 @@ TEST_F(StartPageTest, QuickHelpOpensWithItsTextsAndCloses) {
   QuickHelpWindow* quick = window_->schemeCommands().QuickHelp();
   ASSERT_NE(quick, nullptr);
   EXPECT_TRUE(quick->isVisible());
-  EXPECT_EQ(quick->TitleStrip()->text(), texts::kQuickHelp);
+  EXPECT_EQ(quick->TitleStrip()->text(), QTr(texts::kQuickHelp));
   EXPECT_EQ(quick->ClosePicture()->toolTip(), QStringLiteral("Close dialog"));
   QStringList shown;
   for (QLabel* label : quick->Body()->findChildren<QLabel*>()) shown << label->text();
-  for (const QString& line : texts::kQuickLines) EXPECT_TRUE(shown.contains(line)) << line.toStdString();
-  EXPECT_TRUE(shown.contains(texts::kExampleInput));
-  EXPECT_TRUE(shown.contains(texts::kExampleAnswer));
+  for (const UiText& line : texts::kQuickLines) EXPECT_TRUE(shown.contains(QTr(line))) << line.source;
+  EXPECT_TRUE(shown.contains(QTr(texts::kExampleInput)));
+  EXPECT_TRUE(shown.contains(QTr(texts::kExampleAnswer)));
   QTest::keyClick(quick, Qt::Key_Escape);
   EXPECT_FALSE(quick->isVisible());
   Click(Child(Page(), "imgQuickHelp"));

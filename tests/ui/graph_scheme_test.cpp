@@ -33,7 +33,7 @@ class PieOnScheme : public ShellTest {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   GraphWindow& Graph() {
-    QTest::mouseClick(window_->topBar()->Caption(shell_texts::kGraph), Qt::LeftButton);
+    QTest::mouseClick(window_->topBar()->Caption(QTr(shell_texts::kGraph)), Qt::LeftButton);
     Settle();
     EXPECT_NE(window_->graphWindow(), nullptr);
     return *window_->graphWindow();

@@ -75,7 +75,7 @@ class GraphWindowTest : public ShellTest {
 TEST_F(GraphWindowTest, CreateGraphShowsChartLegendTotalAndWritesTheBitmap) {
   GraphWindow& w = Open();
   EXPECT_TRUE(Child(&w, QStringLiteral("dataPanel"))->isVisibleTo(&w));
-  EXPECT_EQ(Text(&w, QStringLiteral("lblHint")), texts::kHint);
+  EXPECT_EQ(Text(&w, QStringLiteral("lblHint")), QTr(texts::kHint));
   // Every data box takes a click: nothing lies over the panel.
   for (int r = 1; r <= kPieRows; ++r) {
     for (QLineEdit* box : {w.NameBox(r), w.DataBox(r)}) {
@@ -89,7 +89,7 @@ TEST_F(GraphWindowTest, CreateGraphShowsChartLegendTotalAndWritesTheBitmap) {
   EXPECT_FALSE(Child(&w, QStringLiteral("dataPanel"))->isVisibleTo(&w));
   EXPECT_TRUE(Child(&w, QStringLiteral("chart"))->isVisibleTo(&w));
   EXPECT_TRUE(Child(&w, QStringLiteral("lblPercentSign"))->isVisibleTo(&w));
-  EXPECT_EQ(Text(&w, QStringLiteral("lblLegendHeader")), texts::kLegendHeader);
+  EXPECT_EQ(Text(&w, QStringLiteral("lblLegendHeader")), QTr(texts::kLegendHeader));
   for (int r : {1, 2}) {
     EXPECT_TRUE(Child(&w, Row("Legend", r))->isVisibleTo(&w)) << r;
     EXPECT_TRUE(Child(&w, Row("Swatch", r))->isVisibleTo(&w)) << r;
@@ -102,7 +102,7 @@ TEST_F(GraphWindowTest, CreateGraphShowsChartLegendTotalAndWritesTheBitmap) {
   EXPECT_EQ(Back(Child(&w, QStringLiteral("Legend1"))), QColor(239, 239, 239));
   EXPECT_EQ(Back(Child(&w, QStringLiteral("Legend2"))), QColor(219, 249, 251));
   EXPECT_EQ(Child(&w, QStringLiteral("legend"))->height(), Twips::ToPixels(1245));
-  EXPECT_EQ(Text(&w, QStringLiteral("lblTotal")), texts::kDataTotal + QStringLiteral("10.5"));
+  EXPECT_EQ(Text(&w, QStringLiteral("lblTotal")), QTr(texts::kDataTotal) + QStringLiteral("10.5"));
 
   const QImage bitmap(home_.DataFolder() + QStringLiteral("/image1964.bmp"));
   ASSERT_FALSE(bitmap.isNull());
@@ -131,7 +131,7 @@ TEST_F(GraphWindowTest, HoverOverASectionHighlightsItsRowAndTheRestOfTheWindowRe
   EXPECT_EQ(Child(&w, QStringLiteral("chart"))->toolTip(), QStringLiteral("Food"));
   EXPECT_EQ(Back(Child(&w, QStringLiteral("Legend2"))), QColor(255, 255, 192));
   EXPECT_EQ(Back(Child(&w, QStringLiteral("Legend3"))), QColor(239, 239, 239));
-  EXPECT_EQ(Text(&w, QStringLiteral("lblStatus")), texts::kRemainingPercent + QStringLiteral("90"));
+  EXPECT_EQ(Text(&w, QStringLiteral("lblStatus")), QTr(texts::kRemainingPercent) + QStringLiteral("90"));
 
   MoveOver(Child(&w, QStringLiteral("chart")), PixelOf(w.Chart(), kPieSectionColours[2]));
   EXPECT_EQ(Back(Child(&w, QStringLiteral("Legend2"))), QColor(219, 249, 251));
@@ -146,10 +146,10 @@ TEST_F(GraphWindowTest, ATotalOfZeroDrawsAnEmptyPieAndSaysWhy) {
   GraphWindow& w = Open();
   Fill(w, {{"In", "5"}, {"Out", "-5"}});
   w.CreateGraph();
-  EXPECT_EQ(Text(&w, QStringLiteral("lblTotal")), texts::kDataTotal + QStringLiteral("0"));
-  EXPECT_EQ(Text(&w, QStringLiteral("lblStatus")), texts::kNoShares);
+  EXPECT_EQ(Text(&w, QStringLiteral("lblTotal")), QTr(texts::kDataTotal) + QStringLiteral("0"));
+  EXPECT_EQ(Text(&w, QStringLiteral("lblStatus")), QTr(texts::kNoShares));
   MoveOver(&w, QPoint(w.width() - 5, w.height() - 5));
-  EXPECT_EQ(Text(&w, QStringLiteral("lblStatus")), texts::kNoShares);
+  EXPECT_EQ(Text(&w, QStringLiteral("lblStatus")), QTr(texts::kNoShares));
   EXPECT_FALSE(Child(&w, QStringLiteral("Legend1"))->isVisibleTo(&w));
   for (const Rgb& c : kPieSectionColours) EXPECT_EQ(PixelOf(w.Chart(), c), QPoint(-1, -1));
   // Still usable: new data charts again.
@@ -162,15 +162,15 @@ TEST_F(GraphWindowTest, ATotalTooLargeToChartSaysSoAndTheWindowStaysUsable) {
   GraphWindow& w = Open();
   Fill(w, {{"A", "1E308"}, {"B", "1E308"}});
   w.CreateGraph();
-  EXPECT_EQ(Text(&w, QStringLiteral("lblTotal")), texts::kDataTotal + QStringLiteral("too large"));
-  EXPECT_EQ(Text(&w, QStringLiteral("lblStatus")), texts::kTotalTooLarge);
+  EXPECT_EQ(Text(&w, QStringLiteral("lblTotal")), QTr(texts::kDataTotal) + QStringLiteral("too large"));
+  EXPECT_EQ(Text(&w, QStringLiteral("lblStatus")), QTr(texts::kTotalTooLarge));
   MoveOver(&w, QPoint(w.width() - 5, w.height() - 5));
-  EXPECT_EQ(Text(&w, QStringLiteral("lblStatus")), texts::kTotalTooLarge);
+  EXPECT_EQ(Text(&w, QStringLiteral("lblStatus")), QTr(texts::kTotalTooLarge));
   for (const Rgb& c : kPieSectionColours) EXPECT_EQ(PixelOf(w.Chart(), c), QPoint(-1, -1));
   w.SetRow(1, QStringLiteral("A"), QStringLiteral("25"));
   w.SetRow(2, QStringLiteral("B"), QStringLiteral("75"));
   w.CreateGraph();
-  EXPECT_EQ(Text(&w, QStringLiteral("lblTotal")), texts::kDataTotal + QStringLiteral("100"));
+  EXPECT_EQ(Text(&w, QStringLiteral("lblTotal")), QTr(texts::kDataTotal) + QStringLiteral("100"));
   EXPECT_EQ(Text(&w, QStringLiteral("lblStatus")), QString());
   EXPECT_EQ(Text(&w, QStringLiteral("Percent2")), QStringLiteral("75.00"));
 }
@@ -239,8 +239,8 @@ TEST_F(GraphWindowTest, SaveDataSettingDecidesWhatClosingWritesAndOpeningReads) 
 
 TEST_F(GraphWindowTest, ToolbarCommandsHeadingDateAndPrintingView) {
   GraphWindow& w = Open();
-  for (const QString& tip : {texts::kEnterData, texts::kCreateGraph, texts::kClearData, texts::kSendToScheme,
-                             texts::kCloseGraph}) {
+  for (const QString& tip : {QTr(texts::kEnterData), QTr(texts::kCreateGraph), QTr(texts::kClearData), QTr(texts::kSendToScheme),
+                             QTr(texts::kCloseGraph)}) {
     EXPECT_EQ(Child(&w, QString(tip).remove(QLatin1Char(' ')))->toolTip(), tip);
   }
   EXPECT_EQ(Child(&w, QStringLiteral("CloseGraph"))->x(), Twips::ToPixels(Twips::FromPixels(w.width()) - 1000));
@@ -250,7 +250,7 @@ TEST_F(GraphWindowTest, ToolbarCommandsHeadingDateAndPrintingView) {
 
   auto* heading = Child<QLineEdit>(&w, QStringLiteral("Heading"));
   EXPECT_FALSE(heading->isVisibleTo(&w));
-  EXPECT_EQ(heading->text(), texts::kHeadingText);
+  EXPECT_EQ(heading->text(), QTr(texts::kHeadingText));
   EXPECT_TRUE(heading->font().bold());
   Child<QCheckBox>(&w, QStringLiteral("chkHeading"))->setChecked(true);
   EXPECT_TRUE(heading->isVisibleTo(&w));
@@ -295,8 +295,8 @@ TEST_F(GraphDataDialogTest, ListsMarkersAndOpensTheRowsOfTheMarkersRecordFile) {
   SavePlan();
   QFile(home_.DataFolder() + QStringLiteral("/resource/Other.txt")).open(QIODevice::WriteOnly);
   OpenGraphDataDialog& d = Dialog();
-  EXPECT_EQ(d.TitleStrip()->text(), texts::kOpenGraphData);
-  EXPECT_EQ(d.ClosePicture()->toolTip(), texts::kCloseDialog);
+  EXPECT_EQ(d.TitleStrip()->text(), QTr(texts::kOpenGraphData));
+  EXPECT_EQ(d.ClosePicture()->toolTip(), QTr(texts::kCloseDialog));
   ASSERT_EQ(d.DataFileList()->count(), 1);
   EXPECT_EQ(d.DataFileList()->item(0)->text(), QStringLiteral("Plan.Grf"));
   EXPECT_FALSE(d.OpenData()->isEnabled());
@@ -332,7 +332,7 @@ TEST_F(GraphDataDialogTest, NoSelectionOrAnUnreadableRecordFileSaysNoDataAndReop
     EXPECT_NE(Host().Window(), before);
     ASSERT_EQ(messages_.messages.size(), 1u);
     EXPECT_EQ(messages_.messages[0].title, QStringLiteral("Tabulix Help"));
-    EXPECT_EQ(messages_.messages[0].text, texts::kNoData);
+    EXPECT_EQ(messages_.messages[0].text, QTr(texts::kNoData));
     (void)d;
   }
 }

@@ -67,7 +67,7 @@ TEST_F(ShellTest, AnOpenProgramHasEveryNamedPart) {
       Numbered("Option%1", 12);
   EXPECT_EQ(Missing(w.canvas(), canvas), QStringList());
 
-  QTest::mouseClick(w.topBar()->Caption(shell_texts::kGraph), Qt::LeftButton);
+  QTest::mouseClick(w.topBar()->Caption(QTr(shell_texts::kGraph)), Qt::LeftButton);
   QApplication::processEvents();
   ASSERT_NE(w.graphWindow(), nullptr);
   const QStringList graph =

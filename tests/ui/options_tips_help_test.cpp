@@ -29,13 +29,13 @@ TEST_F(Options, FirstStartShowsTheTipUsesDegreesAndOpensWithTheDefaults) {
   EXPECT_EQ(settings_->GetSetting(settings::kFile, settings::kShowTipsAtStartup), QStringLiteral("1"));
   EXPECT_EQ(eval_->Evaluate("1S30"), ".5");
 
-  QTest::mouseClick(w.topBar()->Caption(shell_texts::kOptions), Qt::LeftButton);
+  QTest::mouseClick(w.topBar()->Caption(QTr(shell_texts::kOptions)), Qt::LeftButton);
   OptionsDialog* options = w.optionsDialog();
   ASSERT_NE(options, nullptr);
   EXPECT_TRUE(options->isVisible());
-  EXPECT_EQ(options->windowTitle(), texts::kOptionsWindowTitle);
-  EXPECT_EQ(options->TitleStrip()->text(), texts::kOptionsStrip);
-  EXPECT_EQ(options->ClosePicture()->toolTip(), texts::kCloseOptions);
+  EXPECT_EQ(options->windowTitle(), QTr(texts::kOptionsWindowTitle));
+  EXPECT_EQ(options->TitleStrip()->text(), QTr(texts::kOptionsStrip));
+  EXPECT_EQ(options->ClosePicture()->toolTip(), QTr(texts::kCloseOptions));
   EXPECT_EQ(options->pos() - w.mapToGlobal(QPoint(0, 0)), Twips::ToPixels(2700, 300));
   EXPECT_TRUE(options->Degrees()->isChecked());
   EXPECT_FALSE(options->Gradians()->isChecked());
@@ -128,7 +128,7 @@ TEST_F(Tips, ThreeLineFileShowsTheDrawnTipAndNextTipDrawsAgain) {
   auto tip = Tip({0.5, 0.0, 0.999, 0.999});
   ASSERT_TRUE(tip->Open());
   EXPECT_TRUE(tip->isVisible());
-  EXPECT_EQ(tip->windowTitle(), texts::kTipWindowTitle);
+  EXPECT_EQ(tip->windowTitle(), QTr(texts::kTipWindowTitle));
   EXPECT_EQ(tip->TipText(), QStringLiteral("Second tip."));
   const QStringList expected{QStringLiteral("First tip."), QStringLiteral("Third tip."), QStringLiteral("Third tip.")};
   for (const QString& text : expected) {
@@ -196,7 +196,7 @@ TEST_F(About, ShowsItsTextsAndTheLinkOpensTheProjectPageAndCloses) {
   RecordingLauncher record;
   Window().SetLauncher(record.Launcher());
   MainWindow& w = Started();
-  QTest::mouseClick(w.topBar()->Caption(shell_texts::kAbout), Qt::LeftButton);
+  QTest::mouseClick(w.topBar()->Caption(QTr(shell_texts::kAbout)), Qt::LeftButton);
   AboutDialog* about = w.aboutDialog();
   ASSERT_NE(about, nullptr);
   EXPECT_TRUE(about->isVisible());
@@ -205,8 +205,8 @@ TEST_F(About, ShowsItsTextsAndTheLinkOpensTheProjectPageAndCloses) {
   EXPECT_EQ(about->pos() - w.mapToGlobal(QPoint(0, 0)), Twips::ToPixels(2000, 400));
   QStringList shown;
   for (QLabel* label : about->findChildren<QLabel*>()) shown << label->text();
-  for (const QString& text : {texts::kProductName, texts::kVersion, texts::kMaker, texts::kLatestVersion,
-                              texts::kGoTo, texts::kForUpdates})
+  for (const QString& text : {QTr(texts::kProductName), texts::kVersion, QTr(texts::kMaker), QTr(texts::kLatestVersion),
+                              QTr(texts::kGoTo), QTr(texts::kForUpdates)})
     EXPECT_TRUE(shown.contains(text)) << text.toStdString();
   EXPECT_EQ(about->ClosePicture()->toolTip(), QStringLiteral("Close"));
   EXPECT_EQ(about->Link()->toolTip(), QStringLiteral("Website"));

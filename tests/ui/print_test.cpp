@@ -74,7 +74,7 @@ class Printing : public ShellTest {
     QApplication::processEvents();
     return *w.canvas();
   }
-  void ClickPrint() { QTest::mouseClick(window_->topBar()->Caption(shell_texts::kPrint), Qt::LeftButton); }
+  void ClickPrint() { QTest::mouseClick(window_->topBar()->Caption(QTr(shell_texts::kPrint)), Qt::LeftButton); }
   // The main window with the graph window open; "Print" goes through `setup_`.
   GraphWindow* OpenGraph() {
     Window().SetPrinterSetup([this](QPrinter& printer) { return setup_(printer); });

@@ -139,7 +139,7 @@ TEST_F(Recovery, ACopyThatCannotBeReadIsRefusedAndKeptUntilDiscarded) {
   Click(Child(w.recoveryDialog(), "cmdOpenRecovered"));
   Settle();
   ASSERT_EQ(messages_.Texts().size(), 1);
-  EXPECT_TRUE(messages_.Texts().front().startsWith(file_texts::kCannotOpen)) << messages_.Texts().front().toStdString();
+  EXPECT_TRUE(messages_.Texts().front().startsWith(QTr(file_texts::kCannotOpen))) << messages_.Texts().front().toStdString();
   EXPECT_EQ(w.canvas(), nullptr);
   ASSERT_NE(w.recoveryDialog(), nullptr);
   EXPECT_TRUE(w.recoveryDialog()->isVisible());

@@ -149,7 +149,7 @@ TEST_F(SchemeCharacters, ASaveOfASchemeHoldingSuchTextIsRefusedAndTheFilesStayAs
   Click(Child(&canvas, "Image4"));
   save->nameField()->setText(QStringLiteral("Plan"));
   save->SaveTemplate();
-  EXPECT_EQ(messages_.Texts(), QStringList{file_texts::kCannotSave + reason});
+  EXPECT_EQ(messages_.Texts(), QStringList{QTr(file_texts::kCannotSave) + reason});
   EXPECT_FALSE(save->isVisible());
   EXPECT_EQ(bytes(), before);
 
@@ -170,7 +170,7 @@ TEST_F(SchemeCharacters, ASaveOfASchemeHoldingSuchTextIsRefusedAndTheFilesStayAs
   window_->NewScheme();
   Settle();
   EXPECT_EQ(window_->canvas(), &canvas);
-  EXPECT_EQ(messages_.Texts(), QStringList{file_texts::kSchemeStaysOpen + reason});
+  EXPECT_EQ(messages_.Texts(), QStringList{QTr(file_texts::kSchemeStaysOpen) + reason});
   EXPECT_FALSE(QFile::exists(Data(QStringLiteral("LastSession.tbx"))));
   EXPECT_FALSE(window_->close());
   EXPECT_EQ(window_->canvas(), &canvas);

@@ -80,7 +80,7 @@ TEST_F(CanvasWiring, SelectingAnAnswerShowsItInTheSidePanel) {
   EXPECT_EQ(Child<QLineEdit>("equat1")->text(), QStringLiteral("(I1 * I2)"));
   EXPECT_TRUE(Child("cmdWizard")->isEnabled());
   canvas.scheme().UnselectAnswers();
-  EXPECT_EQ(Child<QLabel>("lblABox")->text(), shell_texts::kNoActiveAnswers);
+  EXPECT_EQ(Child<QLabel>("lblABox")->text(), QTr(shell_texts::kNoActiveAnswers));
   EXPECT_TRUE(Child("lblABoxHint")->isVisible());
   EXPECT_FALSE(Child("cmdWizard")->isEnabled());
 }
@@ -123,7 +123,7 @@ TEST_F(CanvasWiring, TheCanvasCloseImageResetsThePanelAndDisablesSwitchToScheme)
   EXPECT_EQ(window_->canvas(), nullptr);
   EXPECT_TRUE(window_->mdiArea()->subWindowList().isEmpty());
   EXPECT_FALSE(window_->taskBar()->SwitchToScheme()->isEnabled());
-  EXPECT_EQ(Child<QLabel>("lblABox")->text(), shell_texts::kNoActiveAnswers);
+  EXPECT_EQ(Child<QLabel>("lblABox")->text(), QTr(shell_texts::kNoActiveAnswers));
   EXPECT_EQ(Child<QLabel>("LabelBordersMark")->text(), QString());
   for (const char* name : {"equat1", "cmdAnalyze", "cmdClear", "cmdWizard", "LabelBordersMark"})
     EXPECT_FALSE(Child(name)->isEnabled()) << name;
@@ -152,7 +152,7 @@ TEST_F(CanvasWiring, ClosingTheMainWindowAutosavesTheOpenScheme) {
 
 TEST_F(CanvasWiring, SwitchToSchemeBringsTheCanvasBackAndClosesTheStartPage) {
   SchemeCanvas& canvas = NewScheme();
-  QTest::mouseClick(window_->topBar()->Caption(shell_texts::kOpen), Qt::LeftButton);
+  QTest::mouseClick(window_->topBar()->Caption(QTr(shell_texts::kOpen)), Qt::LeftButton);
   ASSERT_NE(window_->startPage(), nullptr);
   EXPECT_EQ(window_->mdiArea()->activeSubWindow()->widget(), window_->startPage());
   QTest::mouseClick(window_->taskBar()->SwitchToScheme(), Qt::LeftButton);

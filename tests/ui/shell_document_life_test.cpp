@@ -79,7 +79,7 @@ TEST_F(DocumentLife, ASaveWithNoOpenSchemeSaysSoAndWritesNothing) {
   const int before = FilesIn(home_.DataFolder());
   dialog->nameField()->setText(QStringLiteral("Plan"));
   dialog->SaveTemplate();
-  EXPECT_EQ(messages_.Texts(), QStringList{texts::kNoSchemeToSave});
+  EXPECT_EQ(messages_.Texts(), QStringList{QTr(texts::kNoSchemeToSave)});
   EXPECT_EQ(FilesIn(home_.DataFolder()), before);
   EXPECT_FALSE(dialog->isVisible());
 
@@ -90,7 +90,7 @@ TEST_F(DocumentLife, ASaveWithNoOpenSchemeSaysSoAndWritesNothing) {
        [&](QWidget*, const QString&, const QString&, const QString&) { return ++asked, QString(); }});
   window_->schemeCommands().SaveShared();
   EXPECT_EQ(asked, 0);
-  EXPECT_EQ(messages_.Texts(), (QStringList{texts::kNoSchemeToSave, texts::kNoSchemeToSave}));
+  EXPECT_EQ(messages_.Texts(), (QStringList{QTr(texts::kNoSchemeToSave), QTr(texts::kNoSchemeToSave)}));
 }
 
 TEST_F(DocumentLife, ClosingTheGraphShowsTheDocumentStillOpenAndPrintReachesIt) {
@@ -219,7 +219,7 @@ TEST_F(DocumentLife, TheTwoEightInputTemplatesAreTheUpperAndTheLowerPicture) {
 }
 
 TEST_F(DocumentLife, TheSchemeFilterReadsPlainlyAndMatchesAnyLetterCase) {
-  EXPECT_EQ(texts::kSchemeFilter, QStringLiteral("Tabulix scheme (*.tbx)"));
+  EXPECT_EQ(QTr(texts::kSchemeFilter), QStringLiteral("Tabulix scheme (*.tbx)"));
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QStringList schemes{QStringLiteral("a.tbx"), QStringLiteral("b.Tbx"), QStringLiteral("c.TBX")};
@@ -228,7 +228,7 @@ TEST_F(DocumentLife, TheSchemeFilterReadsPlainlyAndMatchesAnyLetterCase) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
   // The program's own file dialog (the one used where the desktop offers none).
-  QFileDialog dialog(nullptr, texts::kOpenSharedTitle, folder.path(), texts::kSchemeFilter);
+  QFileDialog dialog(nullptr, QTr(texts::kOpenSharedTitle), folder.path(), QTr(texts::kSchemeFilter));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   auto* model = dialog.findChild<QFileSystemModel*>();
   ASSERT_NE(model, nullptr);

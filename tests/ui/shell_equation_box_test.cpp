@@ -46,7 +46,7 @@ TEST_F(EquationBoxTest, FunctionWordsAndReferencesFailTheCharacterCheck) {
     Enter(QLatin1String(typed));
     ASSERT_EQ(messages_.messages.size(), 1u) << typed;
     EXPECT_EQ(messages_.messages[0].title, QStringLiteral("Tabulix"));
-    EXPECT_EQ(messages_.messages[0].text, QString::fromUtf8(texts::kInvalidCharacters.data()));
+    EXPECT_EQ(messages_.messages[0].text, QTr(texts::kInvalidCharacters));
   }
 }
 

@@ -137,7 +137,7 @@ TEST_F(Keyboard, SpaceOrEnterPressesAFocusedToolOrCaptionAsAClickDoes) {
   EXPECT_EQ(w.schemeCommands().ActiveSaveDialog(), nullptr);
 
   Activate();
-  w.topBar()->Caption(shell_texts::kPrint)->setFocus(Qt::TabFocusReason);
+  w.topBar()->Caption(QTr(shell_texts::kPrint))->setFocus(Qt::TabFocusReason);
   Press(Qt::Key_Space);
   EXPECT_EQ(printed_, 1);
 }

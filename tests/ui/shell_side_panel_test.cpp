@@ -31,7 +31,7 @@ TEST_F(SidePanelTest, ActiveAnswerCaptionHintFormulaAndWizard) {
   EXPECT_EQ(panel.ActiveAnswer(), 3);
 
   panel.SetActiveAnswer(0, QString());
-  EXPECT_EQ(Child<QLabel>("lblABox")->text(), shell_texts::kNoActiveAnswers);
+  EXPECT_EQ(Child<QLabel>("lblABox")->text(), QTr(shell_texts::kNoActiveAnswers));
   EXPECT_TRUE(Child("lblABoxHint")->isVisible());
   EXPECT_EQ(Child<QLineEdit>("equat1")->text(), QString());
   EXPECT_FALSE(Child("cmdWizard")->isEnabled());
@@ -55,7 +55,7 @@ TEST_F(SidePanelTest, ClosingTheCanvasResetsThePanel) {
   EXPECT_FALSE(panel.LabelBordersMarked());
   EXPECT_EQ(Child<QLabel>("LabelBordersMark")->text(), QString());
   EXPECT_EQ(Child<QLabel>("LabelFontBoldMark")->text(), QString());
-  EXPECT_EQ(Child<QLabel>("lblABox")->text(), shell_texts::kNoActiveAnswers);
+  EXPECT_EQ(Child<QLabel>("lblABox")->text(), QTr(shell_texts::kNoActiveAnswers));
   EXPECT_EQ(Child<QLineEdit>("equat1")->text(), QString());
   EXPECT_FALSE(Child("Label21")->isVisible());
   EXPECT_EQ(panel.ActiveAnswer(), 0);

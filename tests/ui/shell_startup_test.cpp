@@ -67,7 +67,7 @@ TEST_F(StartUp, ExistingDataFolderIsLeftUntouched) {
 TEST_F(StartUp, ShowsTheStartPageAndTheChromeInItsFirstState) {
   MainWindow& w = Started();
   EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_EQ(w.windowTitle(), shell_texts::kWindowCaption);
+  EXPECT_EQ(w.windowTitle(), QTr(shell_texts::kWindowCaption));
   EXPECT_EQ(w.size(), QSize(973, 592));  // 14595 x 8880 twips
 
   ASSERT_NE(w.startPage(), nullptr);
@@ -80,8 +80,8 @@ TEST_F(StartUp, ShowsTheStartPageAndTheChromeInItsFirstState) {
   EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("lblClose"))->x(), Twips::ToPixels(page->width() * 15.0 - 800));
   EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("imgBlankScheme"))->toolTip(), QStringLiteral("Blank Scheme"));
 
-  for (const QString& caption : {shell_texts::kShared, shell_texts::kOpen, shell_texts::kGraph, shell_texts::kPrint,
-                                 shell_texts::kOptions, shell_texts::kHelp, shell_texts::kAbout}) {
+  for (const QString& caption : {QTr(shell_texts::kShared), QTr(shell_texts::kOpen), QTr(shell_texts::kGraph), QTr(shell_texts::kPrint),
+                                 QTr(shell_texts::kOptions), QTr(shell_texts::kHelp), QTr(shell_texts::kAbout)}) {
     auto* c = w.topBar()->Caption(caption);
     ASSERT_NE(c, nullptr) << caption.toStdString();
     EXPECT_TRUE(c->isVisible()) << caption.toStdString();
@@ -93,7 +93,7 @@ TEST_F(StartUp, ShowsTheStartPageAndTheChromeInItsFirstState) {
   EXPECT_FALSE(w.taskBar()->SwitchToGraph()->isEnabled());
   auto* lblABox = w.findChild<QLabel*>(QStringLiteral("lblABox"));
   ASSERT_NE(lblABox, nullptr);
-  EXPECT_EQ(lblABox->text(), shell_texts::kNoActiveAnswers);
+  EXPECT_EQ(lblABox->text(), QTr(shell_texts::kNoActiveAnswers));
   EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("lblABoxHint"))->isVisible());
   for (const char* name : {"equat1", "cmdAnalyze", "cmdClear", "cmdWizard", "LabelBordersMark", "LabelFontBoldMark"})
     EXPECT_FALSE(w.findChild<QWidget*>(QLatin1String(name))->isEnabled()) << name;
@@ -105,7 +105,7 @@ TEST_F(StartUp, XClosesTheStartPageAndOpenBringsItBack) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(w.startPage(), nullptr);
   EXPECT_TRUE(w.mdiArea()->subWindowList().isEmpty());
-  QTest::mouseClick(w.topBar()->Caption(shell_texts::kOpen), Qt::LeftButton);
+  QTest::mouseClick(w.topBar()->Caption(QTr(shell_texts::kOpen)), Qt::LeftButton);
   ASSERT_NE(w.startPage(), nullptr);
   EXPECT_EQ(w.mdiArea()->subWindowList().size(), 1);
 }

@@ -77,7 +77,7 @@ TEST_F(TopBarTest, XClosesTheMainWindow) {
 
 TEST_F(TopBarTest, HoveredCaptionIsFramedUntilThePointerReachesTheBar) {
   MainWindow& w = Started();
-  ChromeButton* graph = w.topBar()->Caption(shell_texts::kGraph);
+  ChromeButton* graph = w.topBar()->Caption(QTr(shell_texts::kGraph));
   QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), QPointF(graph->mapToGlobal(QPoint(3, 3))));
   QApplication::sendEvent(graph, &enter);
   EXPECT_TRUE(graph->Highlighted());

@@ -101,7 +101,7 @@ TEST_F(WindowFrame, TheFrameShowsResizeCursorsAndLeavesEveryBarButtonItsClicks) 
   }
   EXPECT_GE(controls, 13);  // 7 captions, 3 window buttons, 2 switches, the equation box and its caption
   // A click on the top-left pixel of a caption is the caption's.
-  ChromeButton* options = w.topBar()->Caption(shell_texts::kOptions);
+  ChromeButton* options = w.topBar()->Caption(QTr(shell_texts::kOptions));
   QTest::mouseClick(Handle(w), Qt::LeftButton, {}, options->mapTo(&w, QPoint(0, 0)));
   ASSERT_NE(w.optionsDialog(), nullptr);
   EXPECT_TRUE(w.optionsDialog()->isVisible());
