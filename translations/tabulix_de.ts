@@ -1384,4 +1384,27 @@ Button of the start page that opens the saved scheme chosen in the list.</extrac
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>Templates</name>
+    <message>
+        <source>7 Input - 3 Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 Input - 6 Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 Input - 3 Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 Input - 4 Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8 Input - 2 Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

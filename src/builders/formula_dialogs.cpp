@@ -209,7 +209,7 @@ class HelpPicture : public QWidget {
     p.setPen(QPen(QColor(0, 0, 128), 2));
     for (int y : {31, 71, 111}) p.drawLine(QPoint(14 + bw, y), QPoint(w - bw - 16, 71));
     p.setPen(Qt::black);
-    p.drawText(QRect(0, h - 40, w, 36), Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("Right-click: I2, *, I1, +, I8"));
+    p.drawText(QRect(0, h - 40, w, 36), Qt::AlignCenter | Qt::TextWordWrap, Q(texts::kHelpPictureCaption));
   }
 
  private:

@@ -53,6 +53,8 @@ inline constexpr UiText kAnalyzeComplete = TBX_TR("Builders", "Analyze Complete"
 
 // Click&Build.
 inline constexpr UiText kInvalidOrLarge = TBX_TR("Builders", "Invalid or Large Numbers: Try using a different calculating method.");
+//: Under the help's picture: the clicks that build (I2 * I1) + I8; keep the formula part.
+inline constexpr UiText kHelpPictureCaption = TBX_TR("Builders", "Right-click: I2, *, I1, +, I8");
 inline constexpr UiText kClickBuildHelp = TBX_TR("Builders", "Click&Build Help");
 inline constexpr UiText kHelpLines[] = {
     TBX_TR("Builders", "Be sure the correct Answer Option has been chosen."),

@@ -9,6 +9,7 @@
 
 #include "core/box_kind.h"
 #include "core/scheme.h"
+#include "core/ui_text.h"
 
 namespace tabulix::persistence {
 
@@ -19,7 +20,7 @@ struct TemplateBox {
 };
 
 struct SchemeTemplate {
-  std::string_view toolTip;  // the start page picture's tooltip
+  UiText toolTip;  // the start page picture's tooltip
   std::vector<TemplateBox> boxes;
 };
 

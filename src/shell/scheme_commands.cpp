@@ -109,7 +109,7 @@ bool SchemeCommands::OpenFile(const QString& path) {
   });
   if (!trapped) {
     if (MessageSink* sink = window_.services().messages)
-      sink->Tabulix(QTr(shell_texts::kCannotOpenScheme).arg(path, QStringLiteral("unknown failure")));
+      sink->Tabulix(QTr(shell_texts::kCannotOpenScheme).arg(path, QTr(shell_texts::kUnknownFailure)));
   }
   return opened;
 }

@@ -157,7 +157,7 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent) {
   for (int k = 0; k < static_cast<int>(layouts.size()); ++k) {
     auto* picture = new ChromeButton(QString(), this);
     picture->setObjectName(QStringLiteral("imgTemplate%1").arg(k + 1));
-    picture->setToolTip(QString::fromUtf8(layouts[k].toolTip.data(), static_cast<int>(layouts[k].toolTip.size())));
+    picture->setToolTip(QTr(layouts[k].toolTip));
     picture->setPixmap(TemplateThumbnail(layouts[k]));
     const Cell cell = kThumbCells[k % std::size(kThumbCells)];
     chrome::Place(picture, kThumbColumns[cell.column], kThumbRows[cell.row], kThumbWidth, kThumbHeight);

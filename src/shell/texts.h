@@ -78,5 +78,7 @@ inline constexpr UiText kExitName = TBX_TR("Shell", "Exit");
 // A scheme file given on the command line that cannot be loaded: the file, then the reason.
 //: %1 is the file, %2 the reason.
 inline constexpr UiText kCannotOpenScheme = TBX_TR("Shell", "Cannot open the scheme \"%1\".\n\n%2");
+//: The reason in that message when the failure had none.
+inline constexpr UiText kUnknownFailure = TBX_TR("Shell", "unknown failure");
 
 }  // namespace tabulix::shell_texts

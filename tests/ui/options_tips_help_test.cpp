@@ -6,6 +6,7 @@
 
 #include "canvas/canvas_parts.h"
 #include "platform/installation_folder.h"
+#include "platform/translations.h"
 #include "shell/dialog_texts.h"
 #include "shell/about_dialog.h"
 #include "shell/tip_dialog.h"
@@ -149,6 +150,27 @@ TEST_F(Tips, MissingFileSaysHowToMakeOneAndAnEmptyFileShowsNoTip) {
   auto empty = Tip({0.5});
   ASSERT_TRUE(empty->Open());
   EXPECT_EQ(empty->TipText(), QString());
+}
+
+// A tips file of the UI language ("TIPOFDAY01.<language>.TXT") wins over the English one; a
+// language without its own file reads the English one.
+TEST_F(Tips, TheTipsFileOfTheUiLanguageIsReadWhenThereIsOne) {
+  WriteTips("English tip.\n");
+  ASSERT_EQ(InstallTranslations({QStringLiteral("qaa")}), QStringLiteral("qaa"));
+  auto english = Tip({0.0});
+  ASSERT_TRUE(english->Open());
+  EXPECT_EQ(english->TipText(), QStringLiteral("English tip."));
+  QFile translated(QDir(folder_.path()).filePath(QStringLiteral("TIPOFDAY01.qaa.TXT")));
+  ASSERT_TRUE(translated.open(QIODevice::WriteOnly));
+  translated.write("[Translated tip.]\n");
+  translated.close();
+  auto local = Tip({0.0});
+  ASSERT_TRUE(local->Open());
+  EXPECT_EQ(local->TipText(), QStringLiteral("[Translated tip.]"));
+  InstallTranslations({QStringLiteral("en")});
+  auto back = Tip({0.0});
+  ASSERT_TRUE(back->Open());
+  EXPECT_EQ(back->TipText(), QStringLiteral("English tip."));
 }
 
 TEST_F(Tips, TipsSwitchedOffCloseAtOnceWithoutAMark) {
