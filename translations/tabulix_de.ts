@@ -5,277 +5,277 @@
     <name>Builders</name>
     <message>
         <source>Enter a Formula for the Answer box:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel für das Ergebnisfeld eingeben:</translation>
     </message>
     <message>
         <source>e.g.  (I2 * I5) + A2</source>
         <extracomment>Keep the formula as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>z. B.  (I2 * I5) + A2</translation>
     </message>
     <message>
         <source>Enter</source>
         <extracomment>Button that stores the typed formula.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eingeben</translation>
     </message>
     <message>
         <source>Enter Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel eingeben</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Clear Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel löschen</translation>
     </message>
     <message>
         <source>Reveal</source>
         <extracomment>Button that shows the answer&apos;s stored formula.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Reveal Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel anzeigen</translation>
     </message>
     <message>
         <source>Close dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog schließen</translation>
     </message>
     <message>
         <source>Answer %1 Formula Data</source>
         <extracomment>%1 is the answer&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Formeldaten von Ergebnis %1</translation>
     </message>
     <message>
         <source>Current Answer is %1</source>
         <extracomment>%1 is the answer as its box shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Ergebnis: %1</translation>
     </message>
     <message>
         <source>Answer %1 = 0</source>
         <extracomment>%1 is the answer&apos;s number; the &quot; = 0&quot; is its value after clearing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis %1 = 0</translation>
     </message>
     <message>
         <source>No Answers selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ergebnisse ausgewählt</translation>
     </message>
     <message>
         <source>Please select an Answer box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie ein Ergebnisfeld aus.</translation>
     </message>
     <message>
         <source>No Answer Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ergebnis ausgewählt</translation>
     </message>
     <message>
         <source>Equation simplified:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereinfachte Formel:</translation>
     </message>
     <message>
         <source>Analyze Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse abgeschlossen</translation>
     </message>
     <message>
         <source>Invalid or Large Numbers: Try using a different calculating method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige oder zu große Zahlen: Versuchen Sie einen anderen Rechenweg.</translation>
     </message>
     <message>
         <source>Click&amp;Build Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe: Formel per Klick bauen</translation>
     </message>
     <message>
         <source>Be sure the correct Answer Option has been chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achten Sie darauf, dass die richtige Ergebnis-Option gewählt ist.</translation>
     </message>
     <message>
         <source>Right-click on Input or Answer boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie rechts auf Eingabe- oder Ergebnisfelder.</translation>
     </message>
     <message>
         <source>Click on an Operator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf einen Operator.</translation>
     </message>
     <message>
         <source>Use brackets around operations to be calculated first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen Sie Klammern um Rechnungen, die zuerst erfolgen sollen.</translation>
     </message>
     <message>
         <source>Click the Equals button when finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie zum Schluss auf die Taste &quot;=&quot;.</translation>
     </message>
     <message>
         <source>To use trigonometry operations, click the trigonometry function Operator and then the Input or Answer box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Winkelfunktionen klicken Sie erst auf deren Operator, dann auf das Eingabe- oder Ergebnisfeld.</translation>
     </message>
     <message>
         <source>Input and Answer boxes will appear in the equation with their identifier, not the number they contain. Once the Equals button is clicked, Tabulix will remember the equation. New data can then be entered to the Input boxes and recalculated  using the equation you created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe- und Ergebnisfelder erscheinen in der Formel mit ihrem Namen, nicht mit der Zahl, die sie enthalten. Sobald Sie auf &quot;=&quot; klicken, merkt sich Tabulix die Formel. Dann können Sie neue Daten in die Eingabefelder eingeben und mit Ihrer Formel neu berechnen.</translation>
     </message>
     <message>
         <source>Memory OverFlow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherüberlauf.</translation>
     </message>
     <message>
         <source>Step-by-Step Equation Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel Schritt für Schritt bauen</translation>
     </message>
     <message>
         <source>Edit Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt bearbeiten</translation>
     </message>
     <message>
         <source>Equation Wizard Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zum Formel-Assistenten</translation>
     </message>
     <message>
         <source>Equation steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte der Formel</translation>
     </message>
     <message>
         <source>What is the first step for your equation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was ist der erste Schritt Ihrer Formel?</translation>
     </message>
     <message>
         <source>What is the next step for your equation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was ist der nächste Schritt Ihrer Formel?</translation>
     </message>
     <message>
         <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter &gt;</translation>
     </message>
     <message>
         <source>Next Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Schritt</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles löschen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Assign Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel zuweisen</translation>
     </message>
     <message>
         <source>Click to Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Ändern klicken</translation>
     </message>
     <message>
         <source>edit</source>
         <extracomment>Small button beside a step of the wizard that puts the step back into the entry line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bearb.</translation>
     </message>
     <message>
         <source>Quick Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzhilfe</translation>
     </message>
     <message>
         <source>Wizard will generate your brackets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Assistent setzt die Klammern für Sie.</translation>
     </message>
     <message>
         <source>Tabulix</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulix</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Step %1</source>
         <extracomment>Caption of step %1 of the equation wizard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1</translation>
     </message>
     <message>
         <source>This example will show the steps in building the equation ((I2 * I1) + I8) / I4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Beispiel zeigt die Schritte zum Bauen der Formel ((I2 * I1) + I8) / I4.</translation>
     </message>
     <message>
         <source>Enter the first step for your equation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den ersten Schritt Ihrer Formel ein.</translation>
     </message>
     <message>
         <source>In the example, Input 2 is multiplied with Input 1:     I2 * I1</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Beispiel wird Eingabe 2 mit Eingabe 1 multipliziert:     I2 * I1</translation>
     </message>
     <message>
         <source>Click the Next button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf &quot;Weiter &gt;&quot;.</translation>
     </message>
     <message>
         <source>The first step is listed in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der erste Schritt steht nun in der Tabelle.</translation>
     </message>
     <message>
         <source>Enter the next step for your equation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den nächsten Schritt Ihrer Formel ein.</translation>
     </message>
     <message>
         <source>You may click on a step to insert it in the field as needed. In the example, Input 8 is added after the first step. Therefore, click on the first step, then enter + I8. If Input 8 was to be added before the first step, enter I8 +, then click on the first step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Klick auf einen Schritt fügt ihn in das Feld ein. Im Beispiel wird Eingabe 8 nach dem ersten Schritt addiert: Klicken Sie auf den ersten Schritt, dann geben Sie + I8 ein. Soll Eingabe 8 davor stehen, geben Sie I8 + ein und klicken dann auf den ersten Schritt.</translation>
     </message>
     <message>
         <source>When finished, click the Done button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie zum Schluss auf &quot;Fertig&quot;.</translation>
     </message>
 </context>
 <context>
     <name>Canvas</name>
     <message>
         <source>Add Input Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabefeld hinzufügen</translation>
     </message>
     <message>
         <source>Add Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftungen hinzufügen</translation>
     </message>
     <message>
         <source>Add Answer Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisfeld hinzufügen</translation>
     </message>
     <message>
         <source>Save Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema speichern</translation>
     </message>
     <message>
         <source>Re-calculate formulas</source>
-        <translation type="unfinished"></translation>
+        <translation>Formeln neu berechnen</translation>
     </message>
     <message>
         <source>Grid Lines</source>
         <extracomment>Switch on the tool strip; its place is narrow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gitterlinien</translation>
     </message>
     <message>
         <source>Add/Remove Grid Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitterlinien ein-/ausblenden</translation>
     </message>
     <message>
         <source>Heading</source>
         <extracomment>Switch on the tool strip that shows the scheme&apos;s heading; its place is narrow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift</translation>
     </message>
     <message>
         <source>Add Heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift hinzufügen</translation>
     </message>
     <message>
         <source>Build Equation</source>
         <extracomment>Switch on the tool strip: answer boxes and operators then build a formula by clicks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Formel bauen</translation>
     </message>
     <message>
         <source>Click and Build equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Formeln per Klick bauen</translation>
     </message>
     <message>
         <source>Answer %1</source>
@@ -284,375 +284,378 @@
 Name of an answer box as a screen reader says it and as undo steps name it.
 ----------
 Tool tip of answer boxes 1 to 9.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis %1</translation>
     </message>
     <message>
         <source>Input %1</source>
         <extracomment>Name of an input box as a screen reader says it and as undo steps name it.
 ----------
 Tool tip of an input box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe %1</translation>
     </message>
     <message>
         <source>Label %1</source>
         <extracomment>Name of a label as a screen reader says it and as undo steps name it.
 ----------
 Tool tip of a label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung %1</translation>
     </message>
     <message>
         <source>%1 tile</source>
         <extracomment>Screen-reader name of an operator tile; %1 is the operator&apos;s name, e.g. &quot;Addition&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kachel %1</translation>
     </message>
     <message>
         <source>Close Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema schließen</translation>
     </message>
     <message>
         <source>Crosshair</source>
-        <translation type="unfinished"></translation>
+        <translation>Fadenkreuz</translation>
     </message>
     <message>
         <source>Answer%1</source>
         <extracomment>Tool tip of answer boxes 10 to 12 (written without the blank).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis %1</translation>
     </message>
     <message>
         <source>Label10</source>
         <extracomment>Tool tip of label 10 (written without the blank).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung 10</translation>
     </message>
     <message>
         <source>LabeL 16</source>
         <extracomment>Tool tip of label 16 (written with a capital L at the end).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung 16</translation>
     </message>
     <message>
         <source>Clear All Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Eingaben löschen</translation>
     </message>
     <message>
         <source>Clear All Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ergebnisse löschen</translation>
     </message>
     <message>
         <source>Unselect Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisauswahl aufheben</translation>
     </message>
     <message>
         <source>Undo Box</source>
         <extracomment>Menu entry that takes back the last grouping box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Feld rückgängig</translation>
     </message>
     <message>
         <source>Sum of Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe der Auswahl</translation>
     </message>
     <message>
         <source>Multiply Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl multiplizieren</translation>
     </message>
     <message>
         <source>Average of Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert der Auswahl</translation>
     </message>
     <message>
         <source>Square Root of Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratwurzel der Auswahl</translation>
     </message>
     <message>
         <source>Square of Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrat der Auswahl</translation>
     </message>
     <message>
         <source>Cosine Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosinusfunktionen</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosinus</translation>
     </message>
     <message>
         <source>Inverse Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkuskosinus</translation>
     </message>
     <message>
         <source>Sine Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinusfunktionen</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinus</translation>
     </message>
     <message>
         <source>Inverse Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkussinus</translation>
     </message>
     <message>
         <source>Tangent Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangensfunktionen</translation>
     </message>
     <message>
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangens</translation>
     </message>
     <message>
         <source>Inverse Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkustangens</translation>
     </message>
     <message>
         <source>Add to Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum vorigen Ergebnis addieren</translation>
     </message>
     <message>
         <source>Subtract from Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom vorigen Ergebnis subtrahieren</translation>
     </message>
     <message>
         <source>Multiply to Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit vorigem Ergebnis multiplizieren</translation>
     </message>
     <message>
         <source>Divide from Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Voriges Ergebnis durch Auswahl teilen</translation>
     </message>
     <message>
         <source>Grouping Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppierungsfeld</translation>
     </message>
     <message>
         <source>Justification</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>Left</source>
         <comment>alignment</comment>
         <extracomment>Text alignment of a label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Center</source>
         <comment>alignment</comment>
         <extracomment>Text alignment of a label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zentriert</translation>
     </message>
     <message>
         <source>Right</source>
         <comment>alignment</comment>
         <extracomment>Text alignment of a label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Border</source>
         <extracomment>Menu entry that draws a frame around a label.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>Font Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett</translation>
     </message>
     <message>
         <source>Graphical</source>
         <extracomment>Menu entry that draws a label as a raised, shaded panel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grafisch</translation>
     </message>
     <message>
         <source>2 Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Dezimalstellen</translation>
     </message>
     <message>
         <source>4 Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Dezimalstellen</translation>
     </message>
     <message>
         <source>Re-Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu berechnen</translation>
     </message>
     <message>
         <source>Copy Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis kopieren</translation>
     </message>
     <message>
         <source>Formula Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Formeldaten</translation>
     </message>
     <message>
         <source>- No Formula</source>
         <extracomment>After an answer&apos;s letter in the printed formula list: &quot;A1 - No Formula&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- Keine Formel</translation>
     </message>
     <message>
         <source>Tabulix</source>
         <extracomment>The product&apos;s name; usually kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabulix</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Undo %1</source>
         <extracomment>Menu entry; %1 is the step to take back, e.g. &quot;Sum of Selection&quot; or &quot;Typing in Input 3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
         <extracomment>Menu entry; %1 is the step to make again, e.g. &quot;Sum of Selection&quot; or &quot;Typing in Input 3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen: %1</translation>
     </message>
     <message>
         <source>Typing in %1</source>
         <extracomment>Undo step; %1 is a box, e.g. &quot;Input 3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag in %1</translation>
     </message>
     <message>
         <source>Move %1</source>
         <extracomment>Undo step; %1 is a box, e.g. &quot;Label 2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 verschieben</translation>
     </message>
     <message>
         <source>Label Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftungsformat</translation>
     </message>
     <message>
         <source>Heading Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschriftstext</translation>
     </message>
     <message>
         <source>Evaluate %1</source>
         <extracomment>Undo step; %1 is an answer box, e.g. &quot;Answer 2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 auswerten</translation>
     </message>
     <message>
         <source>Show Formula of %1</source>
         <extracomment>Undo step; %1 is an answer box, e.g. &quot;Answer 2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Formel von %1 anzeigen</translation>
     </message>
     <message>
         <source>Label Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftungsrahmen</translation>
     </message>
     <message>
         <source>Label Font Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung fett</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>Tabulix Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulix-Optionen</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>   Trigonometry As:</source>
-        <translation type="unfinished"></translation>
+        <translation>   Winkeleinheit:</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenmaß</translation>
     </message>
     <message>
         <source>Gradians</source>
-        <translation type="unfinished"></translation>
+        <translation>Gon</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad</translation>
     </message>
     <message>
         <source>(Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Standard)</translation>
     </message>
     <message>
         <source>   Other</source>
-        <translation type="unfinished"></translation>
+        <translation>   Sonstiges</translation>
     </message>
     <message>
         <source>Show Tips at start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps beim Start zeigen</translation>
     </message>
     <message>
         <source>Auto Save Graph Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikdaten automatisch sichern</translation>
     </message>
     <message>
         <source>Re-open a scheme for changes to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema neu öffnen, damit Änderungen wirken.</translation>
     </message>
     <message>
         <source>Close Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen schließen</translation>
     </message>
     <message>
         <source>Tip of the Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp des Tages</translation>
     </message>
     <message>
         <source>Did you know...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wussten Sie schon ...</translation>
     </message>
     <message>
         <source>Next Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Tipp</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>That the %1 file was not found? <byte value="xd"/>
 <byte value="xd"/>
 Create a text file named %1 using NotePad with 1 tip per line. Then place it in the same directory as the application. </source>
         <extracomment>%1 is the tips file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dass die Datei %1 nicht gefunden wurde? <byte value="xd"/>
+<byte value="xd"/>
+Erstellen Sie mit NotePad eine Textdatei namens %1 mit einem Tipp pro Zeile. Legen Sie sie dann in denselben Ordner wie das Programm. </translation>
     </message>
     <message>
         <source>Tabulix 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulix 7</translation>
     </message>
     <message>
         <source>Tabulix</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulix</translation>
     </message>
     <message>
         <source>Calculation design software by Kestrelworks</source>
-        <translation type="unfinished"></translation>
+        <translation>Software für Rechenformulare von Kestrelworks</translation>
     </message>
     <message>
         <source>Do you have the latest version?</source>
-        <translation type="unfinished"></translation>
+        <translation>Haben Sie die neueste Version?</translation>
     </message>
     <message>
         <source>Go to</source>
         <extracomment>Followed by the &quot;Website&quot; link and &quot;for updated versions.&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unter</translation>
     </message>
     <message>
         <source>for updated versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>finden Sie neuere Versionen.</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>The user manual could not be opened. It should be at:
 %1</source>
         <extracomment>%1 is the manual&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Benutzerhandbuch konnte nicht geöffnet werden. Es sollte hier liegen:
+%1</translation>
     </message>
 </context>
 <context>
@@ -660,276 +663,282 @@ Create a text file named %1 using NotePad with 1 tip per line. Then place it in 
     <message>
         <source>Missing (</source>
         <extracomment>Hint beside a formula whose brackets do not pair.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>( fehlt</translation>
     </message>
     <message>
         <source>Missing )</source>
         <extracomment>Hint beside a formula whose brackets do not pair.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>) fehlt</translation>
     </message>
     <message>
         <source>Place brackets around operations to be performed first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen Sie Klammern um Rechnungen, die zuerst erfolgen sollen.</translation>
     </message>
     <message>
         <source>Invalid: Check equation or use Drag&amp;Drop Operators instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültig: Prüfen Sie die Formel oder nutzen Sie die Drag&amp;Drop-Operatoren.</translation>
     </message>
     <message>
         <source>Invalid Entry:   </source>
         <extracomment>Start of a message; the refused entry follows the blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Eingabe:   </translation>
     </message>
     <message>
         <source>Invalid Data Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Dateneingabe</translation>
     </message>
     <message>
         <source>Do not use a comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Komma verwenden</translation>
     </message>
     <message>
         <source>There are no more input boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine weiteren Eingabefelder.</translation>
     </message>
     <message>
         <source>There are no more answer boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine weiteren Ergebnisfelder.</translation>
     </message>
     <message>
         <source>There are no more labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine weiteren Beschriftungen.</translation>
     </message>
     <message>
         <source>Sum of Selection = %1</source>
         <extracomment>%1 is the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Summe der Auswahl = %1</translation>
     </message>
     <message>
         <source>Multiplication of Selection = %1</source>
         <extracomment>%1 is the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Produkt der Auswahl = %1</translation>
     </message>
     <message>
         <source>Average of Selection = %1</source>
         <extracomment>%1 is the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert der Auswahl = %1</translation>
     </message>
     <message>
         <source>Memory Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherfehler</translation>
     </message>
     <message>
         <source>Select Input boxes to average</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie Eingabefelder für den Mittelwert</translation>
     </message>
     <message>
         <source>Select Input boxes for square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie Eingabefelder für die Quadratwurzel</translation>
     </message>
     <message>
         <source>Select Input boxes to square</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie Eingabefelder zum Quadrieren</translation>
     </message>
     <message>
         <source>Memory OverFlow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherüberlauf.</translation>
     </message>
     <message>
         <source>Select an Answer Box to Add to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie das Ergebnisfeld, zu dem addiert werden soll.</translation>
     </message>
     <message>
         <source>Select an Answer Box to Subtract from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie das Ergebnisfeld, von dem subtrahiert werden soll.</translation>
     </message>
     <message>
         <source>Select an Answer Box to Mulitply to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie das Ergebnisfeld, das multipliziert werden soll.</translation>
     </message>
     <message>
         <source>Select an Answer Box to Divide from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie das Ergebnisfeld, das geteilt werden soll.</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Save Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema speichern</translation>
     </message>
     <message>
         <source>Save As:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Click to overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Überschreiben klicken</translation>
     </message>
     <message>
         <source>Save Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage speichern</translation>
     </message>
     <message>
         <source>Close Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog schließen</translation>
     </message>
     <message>
         <source>Please select a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine Datei aus.</translation>
     </message>
     <message>
         <source>There is no open scheme to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Schema zum Speichern geöffnet.</translation>
     </message>
     <message>
         <source>Tabulix</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulix</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diese Datei wirklich löschen?</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei löschen</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>Entry of the Shared menu.
 ----------
 Button of the start page that opens the saved scheme chosen in the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Save</source>
         <extracomment>Entry of the Shared menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Tabulix - Open a shared scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulix - Geteiltes Schema öffnen</translation>
     </message>
     <message>
         <source>Tabulix - Save scheme to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulix - Schema zum Teilen speichern</translation>
     </message>
     <message>
         <source>Tabulix scheme (*.tbx)</source>
         <extracomment>File-dialog filter; keep &quot;(*.tbx)&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabulix-Schema (*.tbx)</translation>
     </message>
     <message>
         <source>Invalid</source>
         <extracomment>Short message after a file name that cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ungültig</translation>
     </message>
     <message>
         <source>The scheme could not be opened.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schema konnte nicht geöffnet werden.
+
+</translation>
     </message>
     <message>
         <source>The scheme could not be saved.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schema konnte nicht gespeichert werden.
+
+</translation>
     </message>
     <message>
         <source>The scheme cannot be kept as LastSession, so it stays open.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schema kann nicht als LastSession behalten werden und bleibt daher geöffnet.
+
+</translation>
     </message>
     <message>
         <source>Tabulix did not close normally. Open the scheme you were working on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulix wurde nicht ordnungsgemäß beendet. Möchten Sie das Schema öffnen, an dem Sie gearbeitet haben?</translation>
     </message>
     <message>
         <source>Open Recovered Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema wiederherstellen</translation>
     </message>
     <message>
         <source>Discard</source>
         <extracomment>Button: throw the recovered scheme away.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Open Saved Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichertes Schema öffnen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Open a Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel öffnen</translation>
     </message>
     <message>
         <source>or Choose a template</source>
-        <translation type="unfinished"></translation>
+        <translation>oder Vorlage wählen</translation>
     </message>
     <message>
         <source>Quick Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzhilfe</translation>
     </message>
     <message>
         <source>Field Planting</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldbepflanzung</translation>
     </message>
     <message>
         <source>Appliance Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätekosten</translation>
     </message>
     <message>
         <source>Packaging Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpackungsstatistik</translation>
     </message>
     <message>
         <source>Disposable Income</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbares Einkommen</translation>
     </message>
     <message>
         <source>Right click on scheme window to reveal popup menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick auf das Schemafenster öffnet ein Kontextmenü.</translation>
     </message>
     <message>
         <source>Right click on Answer boxes to reveal popup menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick auf Ergebnisfelder öffnet ein Kontextmenü.</translation>
     </message>
     <message>
         <source>Right click on Input boxes to gain focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick auf Eingabefelder setzt den Fokus.</translation>
     </message>
     <message>
         <source>Left click and drag selection box around components.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linksklick und Ziehen rahmt Elemente zur Auswahl ein.</translation>
     </message>
     <message>
         <source>Left click on components to move them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente mit der linken Maustaste verschieben.</translation>
     </message>
     <message>
         <source>Left click on scheme window to position crosshairs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linksklick in das Schemafenster setzt das Fadenkreuz.</translation>
     </message>
     <message>
         <source>Equation entries example: </source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiele für Formeleinträge: </translation>
     </message>
     <message>
         <source>I1 for data in Input 1</source>
-        <translation type="unfinished"></translation>
+        <translation>I1 für Daten in Eingabe 1</translation>
     </message>
     <message>
         <source>A1 for data in Answer 1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1 für Daten in Ergebnis 1</translation>
     </message>
 </context>
 <context>
@@ -937,260 +946,260 @@ Button of the start page that opens the saved scheme chosen in the list.</extrac
     <message>
         <source>Graph</source>
         <extracomment>Caption of the pie-graph window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grafik</translation>
     </message>
     <message>
         <source>Enter Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten eingeben</translation>
     </message>
     <message>
         <source>Create Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafik erstellen</translation>
     </message>
     <message>
         <source>Clear Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten löschen</translation>
     </message>
     <message>
         <source>Send to Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>In Schema einfügen</translation>
     </message>
     <message>
         <source>Close Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafik schließen</translation>
     </message>
     <message>
         <source>Heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift</translation>
     </message>
     <message>
         <source>Name</source>
         <extracomment>Column head over the names of the pie&apos;s slices.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Data</source>
         <extracomment>Column head over the numbers of the pie&apos;s slices.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Enter data and click Create in the toolbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Daten ein und klicken Sie oben auf &quot;Grafik erstellen&quot;.</translation>
     </message>
     <message>
         <source>      Field Name                 Field Data            </source>
         <extracomment>Head of the legend&apos;s two columns; the blanks place the words over the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>      Feldname                   Feldwert              </translation>
     </message>
     <message>
         <source>Data Total       </source>
         <extracomment>Followed by the total; the blanks keep the number in its column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datensumme       </translation>
     </message>
     <message>
         <source>Remaining Percent     </source>
         <extracomment>Followed by the percent left over; the blanks keep the number in its column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rest in Prozent       </translation>
     </message>
     <message>
         <source>The data total is not above 0: no shares to draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datensumme ist nicht größer als 0: keine Anteile zu zeichnen.</translation>
     </message>
     <message>
         <source>too large</source>
         <extracomment>Shown in place of the total after &quot;Data Total&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zu groß</translation>
     </message>
     <message>
         <source>The data total is too large to chart: no shares to draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datensumme ist zu groß für ein Diagramm: keine Anteile zu zeichnen.</translation>
     </message>
     <message>
         <source>Open Graph Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikdaten öffnen</translation>
     </message>
     <message>
         <source>Open graph data from a scheme you previously saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie Grafikdaten aus einem zuvor gespeicherten Schema.</translation>
     </message>
     <message>
         <source>Open Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten öffnen</translation>
     </message>
     <message>
         <source>Close Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog schließen</translation>
     </message>
     <message>
         <source>No data in file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten in der Datei.</translation>
     </message>
 </context>
 <context>
     <name>Operators</name>
     <message>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Addieren</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtraktion</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtrahieren</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplizieren</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividieren</translation>
     </message>
     <message>
         <source>Square Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratwurzel</translation>
     </message>
     <message>
         <source>Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenz</translation>
     </message>
     <message>
         <source>Insert  (  </source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen  (  </translation>
     </message>
     <message>
         <source>Insert  )  </source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen  )  </translation>
     </message>
     <message>
         <source>Solve equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel auswerten</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinus</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosinus</translation>
     </message>
     <message>
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangens</translation>
     </message>
     <message>
         <source>ArcSine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkussinus</translation>
     </message>
     <message>
         <source>Inverse Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkussinus</translation>
     </message>
     <message>
         <source>ArcCosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkuskosinus</translation>
     </message>
     <message>
         <source>Inverse Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkuskosinus</translation>
     </message>
     <message>
         <source>ArcTangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkustangens</translation>
     </message>
     <message>
         <source>Inverse Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkustangens</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrat</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücktaste</translation>
     </message>
 </context>
 <context>
     <name>Platform</name>
     <message>
         <source>The folder path could not be detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordnerpfad konnte nicht ermittelt werden</translation>
     </message>
     <message>
         <source>The character &quot;%1&quot; cannot be kept: scheme files keep only Western European characters.</source>
         <extracomment>A character refused in a field whose text goes into scheme files; %1 is the character.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Zeichen &quot;%1&quot; kann nicht gespeichert werden: Schemadateien speichern nur westeuropäische Zeichen.</translation>
     </message>
     <message>
         <source>Close dialog</source>
         <extracomment>Tool tip of the close button of the program&apos;s own windows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dialog schließen</translation>
     </message>
     <message>
         <source>Tabulix</source>
         <extracomment>Title of result and prompt messages: the product&apos;s name, usually kept.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabulix</translation>
     </message>
     <message>
         <source>Tabulix Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulix-Hilfe</translation>
     </message>
     <message>
         <source>Kestrelworks</source>
         <extracomment>Title of limit warnings: the maker&apos;s name, usually kept.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrelworks</translation>
     </message>
 </context>
 <context>
     <name>Rules</name>
     <message>
         <source>Do not use a &apos;$&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein &apos;$&apos; verwenden</translation>
     </message>
     <message>
         <source>Do not use a &apos;%&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein &apos;%&apos; verwenden</translation>
     </message>
     <message>
         <source>Do not use an &apos;=&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein &apos;=&apos; verwenden</translation>
     </message>
     <message>
         <source>Did you mean &apos;/&apos; ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Meinten Sie &apos;/&apos; ?</translation>
     </message>
     <message>
         <source>Consider using brackets ()</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwenden Sie ggf. Klammern ()</translation>
     </message>
     <message>
         <source>No errors found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Fehler gefunden</translation>
     </message>
     <message>
         <source>Formula: </source>
         <extracomment>Before an answer&apos;s formula in what a screen reader is told about the answer box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Formel: </translation>
     </message>
     <message>
         <source>Analyze Answer %1 Equation</source>
         <extracomment>Title of the analysis of answer %1&apos;s formula.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Formel von Ergebnis %1 analysieren</translation>
     </message>
 </context>
 <context>
@@ -1198,190 +1207,192 @@ Button of the start page that opens the saved scheme chosen in the list.</extrac
     <message>
         <source>Tabulix  7               by Kestrelworks</source>
         <extracomment>Caption of the main window: product, version and maker, spaced apart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabulix  7               von Kestrelworks</translation>
     </message>
     <message>
         <source>Shared</source>
         <extracomment>Top-bar button whose menu opens and saves schemes anywhere on disk (to share them).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geteilt</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>Top-bar button that shows the start page with the saved schemes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Graph</source>
         <extracomment>Top-bar button that opens the pie-graph window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grafik</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>X</source>
         <comment>close button</comment>
         <extracomment>The window&apos;s close button, a single letter drawn in a small square.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>No Active Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ergebnis aktiv</translation>
     </message>
     <message>
         <source>(select an Answer option)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ergebnis-Option wählen)</translation>
     </message>
     <message>
         <source>Answer %1 Active</source>
         <extracomment>Caption of the side panel; %1 is the answer&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis %1 aktiv</translation>
     </message>
     <message>
         <source>Equation Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel-Assistent</translation>
     </message>
     <message>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysieren</translation>
     </message>
     <message>
         <source>Analyze Formulas</source>
-        <translation type="unfinished"></translation>
+        <translation>Formeln analysieren</translation>
     </message>
     <message>
         <source>Clear</source>
         <extracomment>Button that empties the formula box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Clear Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel löschen</translation>
     </message>
     <message>
         <source>Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöscht</translation>
     </message>
     <message>
         <source>Label Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftungsrahmen</translation>
     </message>
     <message>
         <source>Label Font Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung fett</translation>
     </message>
     <message>
         <source>X</source>
         <comment>tick mark</comment>
         <extracomment>The tick in a small square beside &quot;Label Borders&quot; and &quot;Label Font Bold&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Enter or edit formula:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel eingeben/ändern:</translation>
     </message>
     <message>
         <source>Formula data</source>
-        <translation type="unfinished"></translation>
+        <translation>Formeldaten</translation>
     </message>
     <message>
         <source>Click to Assign</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Zuweisen klicken</translation>
     </message>
     <message>
         <source>Press Enter when finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Enter abschließen</translation>
     </message>
     <message>
         <source>DragDrop Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag&amp;Drop-Protokoll</translation>
     </message>
     <message>
         <source>Tracks Operator Drops</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolliert abgelegte Operatoren</translation>
     </message>
     <message>
         <source>C</source>
         <extracomment>Single-letter button that empties the drag-and-drop tracker (&quot;C&quot; for clear).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Clear Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll löschen</translation>
     </message>
     <message>
         <source>Switch to Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Schema</translation>
     </message>
     <message>
         <source>Switch to Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Grafik</translation>
     </message>
     <message>
         <source>Calculate an Equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdruck berechnen</translation>
     </message>
     <message>
         <source>Enter Equation &amp; press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdruck eingeben und Enter drücken</translation>
     </message>
     <message>
         <source>Invalid Entry:   </source>
         <extracomment>Start of a message; the refused entry follows the blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Eingabe:   </translation>
     </message>
     <message>
         <source>Scheme Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema-Assistent</translation>
     </message>
     <message>
         <source>New Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Schema</translation>
     </message>
     <message>
         <source>Blank Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeres Schema</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>Closes the start page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Minimise</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <source>Maximise</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximieren</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Cannot open the scheme &quot;%1&quot;.
 
 %2</source>
         <extracomment>%1 is the file, %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Schema &quot;%1&quot; kann nicht geöffnet werden.
+
+%2</translation>
     </message>
 </context>
 <context>
