@@ -227,6 +227,11 @@
         <source>When finished, click the Done button.</source>
         <translation>Klicken Sie zum Schluss auf &quot;Fertig&quot;.</translation>
     </message>
+    <message>
+        <source>Right-click: I2, *, I1, +, I8</source>
+        <extracomment>Under the help&apos;s picture: the clicks that build (I2 * I1) + I8; keep the formula part.</extracomment>
+        <translation>Rechtsklick: I2, *, I1, +, I8</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -940,6 +945,11 @@ Button of the start page that opens the saved scheme chosen in the list.</extrac
         <source>A1 for data in Answer 1</source>
         <translation>A1 für Daten in Ergebnis 1</translation>
     </message>
+    <message>
+        <source>     Do not use an extension</source>
+        <extracomment>Grey text in the save dialog&apos;s name field until it is clicked; keep the leading blanks.</extracomment>
+        <translation>     Ohne Dateiendung eingeben</translation>
+    </message>
 </context>
 <context>
     <name>Graph</name>
@@ -1394,28 +1404,33 @@ Button of the start page that opens the saved scheme chosen in the list.</extrac
 
 %2</translation>
     </message>
+    <message>
+        <source>unknown failure</source>
+        <extracomment>The reason in that message when the failure had none.</extracomment>
+        <translation>unbekannter Fehler</translation>
+    </message>
 </context>
 <context>
     <name>Templates</name>
     <message>
         <source>7 Input - 3 Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>7 Eingaben - 3 Ergebnisse</translation>
     </message>
     <message>
         <source>6 Input - 6 Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>6 Eingaben - 6 Ergebnisse</translation>
     </message>
     <message>
         <source>6 Input - 3 Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>6 Eingaben - 3 Ergebnisse</translation>
     </message>
     <message>
         <source>4 Input - 4 Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Eingaben - 4 Ergebnisse</translation>
     </message>
     <message>
         <source>8 Input - 2 Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>8 Eingaben - 2 Ergebnisse</translation>
     </message>
 </context>
 </TS>

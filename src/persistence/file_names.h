@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ui_text.h"
 #include "persistence/data_folders.h"
 
 namespace tabulix::persistence {
@@ -34,7 +35,8 @@ inline constexpr std::string_view kLastSession = "LastSession";
 inline constexpr std::string_view kRecoveryFolder = "recovery";
 inline constexpr std::string_view kRecoveryName = "Recovered.tbx";
 // The save dialog's name field text before it is first clicked; saved as given.
-inline constexpr std::string_view kNameFieldHint = "     Do not use an extension";
+//: Grey text in the save dialog's name field until it is clicked; keep the leading blanks.
+inline constexpr UiText kNameFieldHint = TBX_TR("Files", "     Do not use an extension");
 
 // True when `name` can be one file name: not empty, no "/" and no NUL, not "." or "..".
 bool IsValidFileName(std::string_view name);

@@ -91,7 +91,7 @@ void SaveDialog::Open() {
   Trap(lcShell(), "SaveDialog::Open", [&] {
     list_->clear();
     if (source_.folders) list_->addItems(SchemeNames(source_.folders()));
-    SetNameText(QString::fromUtf8(persistence::kNameFieldHint.data(), persistence::kNameFieldHint.size()), true);
+    SetNameText(QTr(persistence::kNameFieldHint), true);
     CentreOverParent();
     TakeKeyboard();  // a name typed at once goes to the name field
     focusSink_->setFocus(Qt::OtherFocusReason);

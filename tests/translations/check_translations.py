@@ -3,8 +3,8 @@
 - lupdate run over the code (scripts/update-translations) leaves every .ts file as it is: each
   text the code marks is in the files, and nothing the code no longer has;
 - every text of every file is translated (no unfinished or empty translation);
-- a translation keeps its source's placeholders (%1, %2, ...) and the blanks at its ends (texts
-  are joined to numbers and names, and some blanks line up columns).
+- a translation keeps its source's placeholders (%1, %2, ...) and blanks at the ends where its
+  source has them (texts are joined to numbers and names, and some blanks line up columns).
 Usage: check_translations.py SOURCE_DIR WORK_DIR"""
 import collections
 import pathlib
@@ -20,7 +20,9 @@ def placeholders(text):
 
 
 def ends(text):
-    return (len(text) - len(text.lstrip(" ")), len(text) - len(text.rstrip(" ")))
+    # Whether the text starts and ends with a blank: the number of blanks may change where they
+    # pad a column to its width ("Data Total       ").
+    return (text.startswith(" "), text.endswith(" "))
 
 
 def main(source, work):

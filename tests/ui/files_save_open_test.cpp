@@ -204,7 +204,7 @@ TEST_F(FilesTest, NameFieldHintEmptyNameAndEscape) {
   UseInput(canvas.scheme(), 1, "5", 1800, 1900);
   // Opened: the hint in grey, the keyboard elsewhere; saved as it stands, blanks included.
   SaveDialog& dialog = ActiveSaveDialog();
-  const QString hint = QString::fromUtf8(persistence::kNameFieldHint.data());
+  const QString hint = QTr(persistence::kNameFieldHint);
   EXPECT_EQ(dialog.nameField()->text(), hint);
   EXPECT_EQ(dialog.nameField()->palette().color(QPalette::Text), QColor(128, 128, 128));
   EXPECT_FALSE(dialog.nameField()->hasFocus());

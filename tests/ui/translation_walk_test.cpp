@@ -184,8 +184,13 @@ TEST_F(TranslationWalk, EveryWindowAndMenuShowsOnlyTranslatedTexts) {
   Walk("click and build help");
 
   w.schemeCommands().ShowSaveDialog();
-  ASSERT_NE(w.schemeCommands().ActiveSaveDialog(), nullptr);
+  SaveDialog* save = w.schemeCommands().ActiveSaveDialog();
+  ASSERT_NE(save, nullptr);
   Walk("save dialog");
+  // Its name field holds a grey hint until it is clicked: the one field text that is the program's.
+  auto* name = save->findChild<QLineEdit*>(QStringLiteral("nameField"));
+  ASSERT_NE(name, nullptr);
+  Check("save dialog", name, QStringLiteral("hint"), name->text());
 
   w.ShowGraph();
   ASSERT_NE(w.graphWindow(), nullptr);
