@@ -14,10 +14,10 @@
 #include "canvas/scheme_canvas.h"
 #include "canvas/operator_column.h"
 #include "canvas/tool_strip.h"
-#include "core/ui_text.h"
 #include "core/edit_history.h"
 #include "core/recalc.h"
 #include "core/scheme.h"
+#include "core/ui_text.h"
 #include "core/scheme_editor.h"
 
 namespace tabulix {
