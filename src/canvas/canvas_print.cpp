@@ -37,6 +37,7 @@ void CanvasPrint::PrepareForPrint() {
     hidden_.push_back({widget, widget->isVisibleTo(canvas_)});
     widget->hide();
   }
+  canvas_->SetOnPaper(true);
 }
 
 void CanvasPrint::RestoreAfterPrint() {
@@ -44,6 +45,7 @@ void CanvasPrint::RestoreAfterPrint() {
     if (h.widget) h.widget->setVisible(h.wasVisible);
   }
   hidden_.clear();
+  if (canvas_) canvas_->SetOnPaper(false);
   if (header_) {
     header_->hide();
     delete header_.data();

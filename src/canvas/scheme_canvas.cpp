@@ -349,8 +349,9 @@ void SchemeCanvas::paintEvent(QPaintEvent*) {
     painter.drawRect(QRect(a, b).normalized().adjusted(0, 0, -1, -1));
   }
   painter.end();
-  // The background has the keyboard focus: the dotted frame of the focused tools, round the canvas.
-  tabulix::AccessibleButton::DrawFocusFrame(*this);
+  // The background has the keyboard focus: the dotted frame of the focused tools, round the canvas
+  // (on the screen only).
+  if (!onPaper_) tabulix::AccessibleButton::DrawFocusFrame(*this);
 }
 
 void SchemeCanvas::keyPressEvent(QKeyEvent* event) {

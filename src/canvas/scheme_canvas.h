@@ -98,6 +98,8 @@ class SchemeCanvas : public QWidget, public tabulix::SchemeListener {
   void PlacePie(const tabulix::PiePlacement& placement);
   void CloseFormulaData();           // the evaluator's invalid-character check closes the Formula Data dialog
   bool SaveSchemeEnabled() const;    // the tool "Save Scheme" is usable (not while Build Equation is on)
+  // While the canvas is drawn for paper, the keyboard's focus frame is left out of the picture.
+  void SetOnPaper(bool onPaper) { onPaper_ = onPaper; }
 
   // The canvas helpers reach the parts through this; not for other layers.
   tabulix::canvas::CanvasParts& Parts() { return *parts_; }
@@ -152,6 +154,7 @@ class SchemeCanvas : public QWidget, public tabulix::SchemeListener {
   void HeadingEdited(const QString& text);
 
   std::unique_ptr<tabulix::canvas::CanvasParts> parts_;
+  bool onPaper_ = false;
 };
 
 }  // namespace tabulix

@@ -1,8 +1,8 @@
 #include "document_printer.h"
 
-#include <QImage>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWidget>
@@ -28,26 +28,32 @@ class RestoreOnExit {
   PrintableDocument& document_;
 };
 
-// The image of `widget`, as large as fits the printable area, kept in proportion, at its top left.
-// The widget is drawn into an image at twice its screen size first: drawing it straight onto a
-// printer of 1200 dots an inch makes Qt rasterise it at that resolution, which takes seconds.
-void PaintPage(QPainter& painter, QPrinter& printer, QWidget& widget) {
-  const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-  const QSizeF area = page.size();
-  const QSize size = widget.size();
-  if (size.isEmpty() || area.isEmpty()) return;
-  const double scale = std::min(area.width() / size.width(), area.height() / size.height());
-  constexpr int kOversample = 2;
-  QImage image(size * kOversample, QImage::Format_RGB32);
-  image.setDevicePixelRatio(kOversample);
-  image.fill(Qt::white);
-  widget.render(&image, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-  painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size) * scale), image);
+// The widget's drawing as vector commands: lines, fills, text as text, pictures as pictures.
+// Qt draws a widget handed straight to a printer into a bitmap at the printer's resolution (seconds
+// and megabytes at 1200 dots an inch, and text that cannot be selected); recorded into a QPicture
+// and played back onto the page, it stays vector.
+QPicture Drawing(QWidget& widget) {
+  QPicture picture;
+  widget.render(&picture, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  return picture;
 }
 
-// One job: `pages` images of the widget, one per page.
+// The drawing as large as fits the printable area, kept in proportion, at its top left.
+void PaintPage(QPainter& painter, QPrinter& printer, const QPicture& drawing, QSize size) {
+  const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+  const QSizeF area = page.size();
+  if (size.isEmpty() || area.isEmpty()) return;
+  const double scale = std::min(area.width() / size.width(), area.height() / size.height());
+  painter.save();
+  painter.scale(scale, scale);
+  painter.drawPicture(0, 0, drawing);
+  painter.restore();
+}
+
+// One job: `pages` copies of the widget's drawing, one per page.
 bool PrintJob(QPrinter& printer, QWidget& widget, int pages) {
   printer.setPageOrientation(QPageLayout::Landscape);
+  const QPicture drawing = Drawing(widget);
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   for (int p = 0; p < pages; ++p) {
@@ -55,7 +61,7 @@ bool PrintJob(QPrinter& printer, QWidget& widget, int pages) {
       painter.end();
       return false;
     }
-    PaintPage(painter, printer, widget);
+    PaintPage(painter, printer, drawing, widget.size());
   }
   return painter.end();
 }
@@ -91,7 +97,9 @@ bool PrintDocument(PrintableDocument& active, const std::vector<PrintableDocumen
     active.PrepareForPrint();
     QWidget* widget = active.PrintedWidget();
     if (!widget) return;
-    QPrinter printer(QPrinter::HighResolution);
+    // The page's coordinates at the screen's resolution, as the recorded drawing's fonts are: the
+    // drawing then scales as one. The page stays vector; the printer renders it at its own.
+    QPrinter printer(QPrinter::ScreenResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     if (!setup || !setup(printer)) return;  // cancelled
 

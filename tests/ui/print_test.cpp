@@ -8,6 +8,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
+#include <QProcess>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <map>
 
@@ -164,6 +166,61 @@ TEST_F(Printing, WritesALandscapePdfWithOnePagePerCopy) {
   EXPECT_EQ(Chrome(canvas), before);
 }
 
+// The words of a PDF's text, as pdftotext reads them.
+QStringList PdfWords(const QString& pdf) {
+  QProcess run;
+  run.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  if (!run.waitForFinished(20000) || run.exitCode() != 0) return {};
+  return QString::fromUtf8(run.readAllStandardOutput()).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+// The page is drawn as it looks, but with its text as text: labels, values, answers, the heading
+// and the header's formulas can be selected and searched in the PDF.
+TEST_F(Printing, APrintedSchemeKeepsItsTextsAsText) {
+  SchemeCanvas& canvas = OpenScheme();
+  Scheme& s = canvas.scheme();
+  for (int n = 1; n <= 3; ++n) {
+    s.EditInput(n, [n](InputBox& b) {
+      b.inUse = true;
+      b.left = 3000;
+      b.top = 1500 + 600.0 * n;
+    });
+    s.EditLabel(n, [n](LabelBox& b) {
+      b.inUse = true;
+      b.text = "Distance" + std::to_string(n);
+      b.left = 600;
+      b.top = 1500 + 600.0 * n;
+    });
+  }
+  s.SetInputText(1, "1250");
+  s.SetInputText(2, "4.75");
+  s.SetInputText(3, "12");
+  s.EditAnswer(1, [](AnswerBox& b) {
+    b.inUse = true;
+    b.left = 6000;
+    b.top = 2100;
+  });
+  s.SetFormula(1, "(I1 * I2) + I3");
+  s.SetAnswerText(1, "5949.5");
+  s.EditHeading([](HeadingBox& h) {
+    h.shown = true;
+    h.text = "Travel";
+  });
+  canvas.ShowScheme();
+  QApplication::processEvents();
+
+  const QString pdf = out_.filePath(QStringLiteral("text.pdf"));
+  setup_ = PdfFileSetup(pdf, 1);
+  ClickPrint();
+  const QStringList words = PdfWords(pdf);
+  ASSERT_FALSE(words.isEmpty()) << "pdftotext read nothing from " << pdf.toStdString();
+  for (const char* expected : {"Travel", "Distance1", "Distance3", "1250", "4.75", "12", "5949.5", "A1", "(I1", "I3",
+                               "No", "Formula", "Tabulix"}) {
+    EXPECT_TRUE(words.contains(QLatin1String(expected))) << expected << " not in: " << words.join(' ').toStdString();
+  }
+  EXPECT_LT(QFileInfo(pdf).size(), 200 * 1024);
+}
+
 TEST_F(Printing, StartPageAloneIsNotPrinted) {
   setup_ = [](QPrinter&) {
     ADD_FAILURE() << "nothing to print";
@@ -204,6 +261,9 @@ TEST_F(Printing, GraphWindowPrintsWithoutItsToolbarWhichComesBack) {
   GraphWindow* graph = OpenGraph();
   ASSERT_NE(graph, nullptr);
   ASSERT_TRUE(graph->ToolbarVisible());
+  graph->SetRow(1, QStringLiteral("Rent"), QStringLiteral("40"));
+  graph->SetRow(2, QStringLiteral("Food"), QStringLiteral("60"));
+  graph->CreateGraph();
   const QString pdf = out_.filePath(QStringLiteral("graph.pdf"));
   bool toolbarShownWhilePrinting = true;
   setup_ = [&](QPrinter& printer) {
@@ -217,6 +277,10 @@ TEST_F(Printing, GraphWindowPrintsWithoutItsToolbarWhichComesBack) {
   EXPECT_EQ(pages.count, 1);
   ASSERT_FALSE(pages.landscape.empty());
   EXPECT_TRUE(pages.landscape.front());
+  // The legend is text on the page; the pie beside it stays a picture.
+  const QStringList words = PdfWords(pdf);
+  for (const char* expected : {"Rent", "Food", "40", "60"})
+    EXPECT_TRUE(words.contains(QLatin1String(expected))) << expected << " not in: " << words.join(' ').toStdString();
 }
 
 TEST_F(Printing, GraphWindowReloadsItsChartPictureBeforePrinting) {
