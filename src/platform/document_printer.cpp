@@ -53,6 +53,10 @@ void PaintPage(QPainter& painter, QPrinter& printer, const QPicture& drawing, QS
 // One job: `pages` copies of the widget's drawing, one per page.
 bool PrintJob(QPrinter& printer, QWidget& widget, int pages) {
   printer.setPageOrientation(QPageLayout::Landscape);
+  // The page's coordinates at the resolution the drawing's fonts were recorded at (whatever a
+  // print dialog chose), so that text and geometry scale as one. The page stays vector; the
+  // printer renders it at its own resolution.
+  printer.setResolution(widget.logicalDpiY());
   const QPicture drawing = Drawing(widget);
   QPainter painter;
   if (!painter.begin(&printer)) return false;
@@ -97,8 +101,6 @@ bool PrintDocument(PrintableDocument& active, const std::vector<PrintableDocumen
     active.PrepareForPrint();
     QWidget* widget = active.PrintedWidget();
     if (!widget) return;
-    // The page's coordinates at the screen's resolution, as the recorded drawing's fonts are: the
-    // drawing then scales as one. The page stays vector; the printer renders it at its own.
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     if (!setup || !setup(printer)) return;  // cancelled

@@ -209,16 +209,24 @@ TEST_F(Printing, APrintedSchemeKeepsItsTextsAsText) {
   canvas.ShowScheme();
   QApplication::processEvents();
 
-  const QString pdf = out_.filePath(QStringLiteral("text.pdf"));
-  setup_ = PdfFileSetup(pdf, 1);
-  ClickPrint();
-  const QStringList words = PdfWords(pdf);
-  ASSERT_FALSE(words.isEmpty()) << "pdftotext read nothing from " << pdf.toStdString();
-  for (const char* expected : {"Travel", "Distance1", "Distance3", "1250", "4.75", "12", "5949.5", "A1", "(I1", "I3",
-                               "No", "Formula", "Tabulix"}) {
-    EXPECT_TRUE(words.contains(QLatin1String(expected))) << expected << " not in: " << words.join(' ').toStdString();
+  // Also when the print dialog has set a printer's high resolution: the text keeps its size on
+  // the page (too large, it would run off the page and be lost).
+  for (int dpi : {0, 1200}) {
+    SCOPED_TRACE(dpi);
+    const QString pdf = out_.filePath(QStringLiteral("text%1.pdf").arg(dpi));
+    setup_ = [pdf, dpi](QPrinter& printer) {
+      if (dpi) printer.setResolution(dpi);
+      return PdfFileSetup(pdf, 1)(printer);
+    };
+    ClickPrint();
+    const QStringList words = PdfWords(pdf);
+    ASSERT_FALSE(words.isEmpty()) << "pdftotext read nothing from " << pdf.toStdString();
+    for (const char* expected : {"Travel", "Distance1", "Distance3", "1250", "4.75", "12", "5949.5", "A1", "(I1", "I3",
+                                 "No", "Formula", "Tabulix"}) {
+      EXPECT_TRUE(words.contains(QLatin1String(expected))) << expected << " not in: " << words.join(' ').toStdString();
+    }
+    EXPECT_LT(QFileInfo(pdf).size(), 200 * 1024);
   }
-  EXPECT_LT(QFileInfo(pdf).size(), 200 * 1024);
 }
 
 TEST_F(Printing, StartPageAloneIsNotPrinted) {
