@@ -39,10 +39,6 @@
         <translation>Formel anzeigen</translation>
     </message>
     <message>
-        <source>Close dialog</source>
-        <translation>Dialog schließen</translation>
-    </message>
-    <message>
         <source>Answer %1 Formula Data</source>
         <extracomment>%1 is the answer&apos;s number.</extracomment>
         <translation>Formeldaten von Ergebnis %1</translation>
@@ -112,10 +108,6 @@
     <message>
         <source>Input and Answer boxes will appear in the equation with their identifier, not the number they contain. Once the Equals button is clicked, Tabulix will remember the equation. New data can then be entered to the Input boxes and recalculated  using the equation you created.</source>
         <translation>Eingabe- und Ergebnisfelder erscheinen in der Formel mit ihrem Namen, nicht mit der Zahl, die sie enthalten. Sobald Sie auf &quot;=&quot; klicken, merkt sich Tabulix die Formel. Dann können Sie neue Daten in die Eingabefelder eingeben und mit Ihrer Formel neu berechnen.</translation>
-    </message>
-    <message>
-        <source>Memory OverFlow.</source>
-        <translation>Speicherüberlauf.</translation>
     </message>
     <message>
         <source>Step-by-Step Equation Builder</source>
@@ -1356,11 +1348,6 @@ Button of the start page that opens the saved scheme chosen in the list.</extrac
     <message>
         <source>Enter Equation &amp; press Enter</source>
         <translation>Ausdruck eingeben und Enter drücken</translation>
-    </message>
-    <message>
-        <source>Invalid Entry:   </source>
-        <extracomment>Start of a message; the refused entry follows the blanks.</extracomment>
-        <translation>Ungültige Eingabe:   </translation>
     </message>
     <message>
         <source>Scheme Wizard</source>

@@ -18,8 +18,7 @@ int RunProgram(QApplication& app, const std::function<void(QWidget&)>& shown) {
   QApplication::setApplicationName(key);
   SetUpDesktopIdentity(app);
   const QString language = InstallTranslations();
-  qCInfo(lcApp, "translation: %s",
-         language.isEmpty() ? "none" : qUtf8Printable(TranslationsFolder() + QStringLiteral("/tabulix_") + language + QStringLiteral(".qm")));
+  qCInfo(lcApp, "translation: %s", language.isEmpty() ? "none" : qUtf8Printable(TranslationFile(language)));
 
   SettingsStore settings(key);
   EvalFunc eval([&settings] { return settings.Angles(); });

@@ -31,7 +31,6 @@ inline constexpr UiText kClearTip = TBX_TR("Builders", "Clear Formula");
 //: Button that shows the answer's stored formula.
 inline constexpr UiText kReveal = TBX_TR("Builders", "Reveal");
 inline constexpr UiText kRevealTip = TBX_TR("Builders", "Reveal Formula");
-inline constexpr UiText kCloseDialogTip = TBX_TR("Builders", "Close dialog");
 //: %1 is the answer's number.
 inline constexpr UiText kFormulaDataHeading = TBX_TR("Builders", "Answer %1 Formula Data");
 inline std::string FormulaDataHeading(int n) { return Arg(Tr(kFormulaDataHeading), std::to_string(n)); }
@@ -67,9 +66,6 @@ inline constexpr UiText kHelpLines[] = {
 inline constexpr UiText kHelpFooter = TBX_TR("Builders", "Input and Answer boxes will appear in the equation with their identifier, not the number they contain. Once "
     "the Equals button is clicked, Tabulix will remember the equation. New data can then be entered to the Input "
     "boxes and recalculated  using the equation you created.");
-
-// Drops on the operator tiles.
-inline constexpr UiText kMemoryOverflow = TBX_TR("Builders", "Memory OverFlow.");
 
 // Equation wizard.
 inline constexpr UiText kStepTitle = TBX_TR("Builders", "Step-by-Step Equation Builder");

@@ -7,6 +7,7 @@
 #include "builders/texts.h"
 #include "canvas/canvas_parts.h"
 #include "core/evaluator.h"
+#include "core/texts.h"
 #include "platform/messages.h"
 #include "platform/scheme_characters.h"
 #include "platform/trap.h"
@@ -115,7 +116,7 @@ void BuilderRoutes::Dropped(BoxId box, Tile tile) {
       outcome = editing::DropOnTile(parts_.scheme, {box.kind == BoxKind::Answer, box.n}, tile, tracker);
     });
     if (outcome.failed) {
-      if (services.messages) services.messages->Warning(Q(builders::texts::kMemoryOverflow));
+      if (services.messages) services.messages->Warning(QTr(tabulix::texts::kMemoryOverflow));  // a drop on a tile
       return;
     }
     if (outcome.tracker != tracker && services.setTrackerText)

@@ -116,6 +116,10 @@ QString InstallTranslations(const QStringList& uiLanguages) {
 
 QString UiLanguage() { return Current().language; }
 
+QString TranslationFile(const QString& language) {
+  return QDir(TranslationsFolder()).filePath(kPrefix + language + kSuffix);
+}
+
 QString LocalizedFile(const QString& folder, const QString& file) {
   const QString language = UiLanguage();
   const QDir dir(folder);

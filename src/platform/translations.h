@@ -25,6 +25,9 @@ QString InstallTranslations(const QStringList& uiLanguages = {});
 // The language InstallTranslations chose; empty: English.
 QString UiLanguage();
 
+// The program's translation file for `language` in TranslationsFolder().
+QString TranslationFile(const QString& language);
+
 // `file` in `folder`, or its translated copy "<name>.<language>.<ext>" when the UI language has
 // one ("TIPOFDAY01.de.TXT").
 QString LocalizedFile(const QString& folder, const QString& file);

@@ -5,6 +5,7 @@
 #include "core/evaluator.h"
 #include "platform/keypad_decimal.h"
 #include "platform/messages.h"
+#include "core/texts.h"
 #include "shell/texts.h"
 #include "platform/trap.h"
 
@@ -26,7 +27,7 @@ void EquationBox::Calculate() {
   if (!calculated) {
     // Any failure of the evaluation, the aborted oversize level included.
     Trap(lcShell(), "EquationBox::Calculate", [&] {
-      messages_.Tabulix(QTr(shell_texts::kInvalidEntry) + entry);
+      messages_.Tabulix(QTr(tabulix::texts::kInvalidEntry) + entry);
     });
     clear();
   }

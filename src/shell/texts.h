@@ -59,8 +59,6 @@ inline constexpr UiText kSwitchToScheme = TBX_TR("Shell", "Switch to Scheme");
 inline constexpr UiText kSwitchToGraph = TBX_TR("Shell", "Switch to Graph");
 inline constexpr UiText kCalculate = TBX_TR("Shell", "Calculate an Equation");
 inline constexpr UiText kEquationTip = TBX_TR("Shell", "Enter Equation & press Enter");
-//: Start of a message; the refused entry follows the blanks.
-inline constexpr UiText kInvalidEntry = TBX_TR("Shell", "Invalid Entry:   ");
 
 // Start page.
 inline constexpr UiText kSchemeWizard = TBX_TR("Shell", "Scheme Wizard");

@@ -18,6 +18,7 @@ export TABULIX_TEST_LANGUAGE=de LC_ALL=de_DE.UTF-8
 source "$(dirname "$0")/e2e_lib.sh"
 
 [ -f "${TABULIX_DE_TS:-}" ] || fail "TABULIX_DE_TS does not name the German translation file"
+SAMPLE="$(dirname "$TABULIX_DE_TS")/../data/install/FieldPlanting.Tbx"
 
 # de SOURCE: the German translation of an English text of the program.
 de() {
@@ -83,7 +84,7 @@ shot sample-open
 
 # Answer 2 is I2 / I3 at (9000, 2100); input 3 at (4620, 2700).
 step "the sample's answer as it was saved, with a decimal point"
-expected=$("$CLI" solve "$(dirname "$TABULIX_DE_TS")/../data/install/FieldPlanting.Tbx" | sed -n 's/^A2=//p')
+expected=$("$CLI" solve "$SAMPLE" | sed -n 's/^A2=//p')
 [ "$expected" = "106.6667" ] || fail "tabulix-cli solves answer 2 of the sample as '$expected'"
 answer_reads 9000 2100 "$expected" answer-saved
 
@@ -93,7 +94,7 @@ xdotool key ctrl+a
 type_text "0.6"
 sleep 0.5
 shot typed
-expected=$("$CLI" solve "$(dirname "$TABULIX_DE_TS")/../data/install/FieldPlanting.Tbx" --set I3=0.6 | sed -n 's/^A2=//p')
+expected=$("$CLI" solve "$SAMPLE" --set I3=0.6 | sed -n 's/^A2=//p')
 [ "$expected" = "133.3333" ] || fail "tabulix-cli solves answer 2 with I3=0.6 as '$expected'"
 answer_reads 9000 2100 "$expected" answer-typed
 
