@@ -15,12 +15,14 @@ namespace tabulix {
 
 QString ApplicationId() { return QStringLiteral(TABULIX_APP_ID); }
 
-void SetUpDesktopIdentity(QApplication& app) {
+void SetUpDesktopIdentity() {
   InitAppResources();
   QGuiApplication::setDesktopFileName(ApplicationId());
-  // The installed theme icon when there is one, else the same drawing from the resources.
-  app.setWindowIcon(QIcon::fromTheme(ApplicationId(), QIcon(QStringLiteral(":/app/tabulix.svg"))));
   qCInfo(lcApp, "installation folder: %s", qUtf8Printable(InstallationFolder()));
+}
+
+void SetWindowIcon(QApplication& app) {
+  app.setWindowIcon(QIcon::fromTheme(ApplicationId(), QIcon(QStringLiteral(":/app/tabulix.svg"))));
 }
 
 }  // namespace tabulix

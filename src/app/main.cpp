@@ -1,9 +1,4 @@
 // Tabulix, the desktop program.
-#include <QApplication>
-
 #include "app/program.h"
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  return tabulix::RunProgram(app);
-}
+int main(int argc, char** argv) { return tabulix::RunProgram(argc, argv); }

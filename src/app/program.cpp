@@ -5,18 +5,23 @@
 #include "app/desktop_identity.h"
 #include "app/file_argument.h"
 #include "core/evaluator.h"
+#include "platform/font_warm_up.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "platform/translations.h"
+#include "platform/window_appearance.h"
 #include "shell/main_window.h"
 
 namespace tabulix {
 
-int RunProgram(QApplication& app, const std::function<void(QWidget&)>& shown) {
+int RunProgram(int& argc, char** argv, const std::function<void(QWidget&)>& shown) {
+  // Fontconfig reads its configuration on a second core while the application object is built.
+  FontConfigWarmUp fonts;
+  QApplication app(argc, argv);
   // The settings store's application key is the executable's name.
   const QString key = SettingsStore::ProgramKey();
   QApplication::setApplicationName(key);
-  SetUpDesktopIdentity(app);
+  SetUpDesktopIdentity();
   const QString language = InstallTranslations();
   qCInfo(lcApp, "translation: %s", language.isEmpty() ? "none" : qUtf8Printable(TranslationFile(language)));
 
@@ -24,8 +29,10 @@ int RunProgram(QApplication& app, const std::function<void(QWidget&)>& shown) {
   EvalFunc eval([&settings] { return settings.Angles(); });
   DialogMessageSink messages;
 
+  fonts.Wait();  // the main window measures its captions as it is built
   MainWindow window(ShellServices{&eval, &messages, &settings});
   messages.SetParent(&window);
+  AfterFirstFrame(&window, [&app] { SetWindowIcon(app); });
   window.Load();
   window.show();
   OpenFileArgument(window, QApplication::arguments());

@@ -12,8 +12,8 @@
 
 namespace tabulix {
 
-// The pixel ratio pictures are drawn at: the screen's (QT_SCALE_FACTOR and the like), at least
-// 2, so they stay sharp on high-density screens and are scaled down otherwise.
+// The pixel ratio pictures are drawn at: the screen's (QT_SCALE_FACTOR and the like), so they
+// are sharp on high-density screens and shown pixel for pixel, without scaling, on others.
 qreal PictureRatio();
 
 // Renders an SVG resource to a pixmap of the given size in pixels, sharp on high-density screens.
@@ -47,6 +47,8 @@ class ChromeButton : public QLabel, public AccessibleButton {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  QString svgResource_;  // a picture button's drawing, for the printed page
+  QSize pictureSize_;
   bool hoverFrame_ = false;
   bool highlighted_ = false;
   bool pressed_ = false;

@@ -12,7 +12,8 @@ namespace tabulix {
 namespace {
 
 // Waits on the widget for its native window (made when it is first shown) and then on that
-// window for its first expose. Lives as a child of the widget, so it goes with it.
+// window for its first expose, which Qt paints before it returns to the event loop; the action
+// is queued behind that paint. Lives as a child of the widget, so it goes with it.
 class ExposeWatch : public QObject {
  public:
   ExposeWatch(QWidget* window, std::function<void()> action)
@@ -25,8 +26,10 @@ class ExposeWatch : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == window_ && event->type() == QEvent::Show) {
       Watch();
-    } else if (watched == handle_ && event->type() == QEvent::Expose && handle_->isExposed()) {
-      Run();
+    } else if (watched == handle_ && event->type() == QEvent::Expose && handle_->isExposed() && action_) {
+      window_->removeEventFilter(this);
+      handle_->removeEventFilter(this);
+      QMetaObject::invokeMethod(this, &ExposeWatch::Run, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
   }
@@ -41,8 +44,6 @@ class ExposeWatch : public QObject {
   }
 
   void Run() {
-    window_->removeEventFilter(this);
-    if (handle_) handle_->removeEventFilter(this);
     std::function<void()> action = std::move(action_);
     action_ = nullptr;
     Trap(lcPlatform(), "ExposeWatch::Run", action);
@@ -56,10 +57,10 @@ class ExposeWatch : public QObject {
 
 }  // namespace
 
-void WhenExposed(QWidget* window, std::function<void()> action) {
+void AfterFirstFrame(QWidget* window, std::function<void()> action) {
   if (!window || !action) return;
   if (QWindow* handle = window->windowHandle(); handle && handle->isExposed()) {
-    Trap(lcPlatform(), "WhenExposed", action);
+    Trap(lcPlatform(), "AfterFirstFrame", action);
     return;
   }
   new ExposeWatch(window, std::move(action));

@@ -11,10 +11,11 @@ class QWidget;
 
 namespace tabulix {
 
-// Runs `action` once the top-level `window` is exposed (on the screen): at once when it is
-// already, else at its first expose, before the window paints that first frame (a window shown
-// from `action` then appears after `window`, whose frame is committed first). Nothing runs when
-// `window` goes first; a failure of `action` is logged (category "tabulix.platform").
-void WhenExposed(QWidget* window, std::function<void()> action);
+// Runs `action` once the top-level `window` is on the screen with its first frame painted: at
+// once when it is already exposed, else from the event loop right after its first expose has
+// been painted (a window shown from `action` then appears after `window`, whose frame is
+// committed first, and whatever `action` builds costs the first frame nothing). Nothing runs
+// when `window` goes first; a failure of `action` is logged (category "tabulix.platform").
+void AfterFirstFrame(QWidget* window, std::function<void()> action);
 
 }  // namespace tabulix

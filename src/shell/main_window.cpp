@@ -179,10 +179,11 @@ void MainWindow::Load() {
     ShowStartPage();
   });
   // 3. The tip of the day, in front of the main window: shown once the main window is on the
-  // screen (a window shown before its parent would stay behind it on Wayland).
+  // screen with its start page painted (a window shown before its parent would stay behind it
+  // on Wayland, and the tip's reading and building would delay that first frame).
   // Then, in front of both, the scheme a copy that did not close normally was working on.
   Trap(lcShell(), "MainWindow::Load", [this] {
-    WhenExposed(this, [this] {
+    AfterFirstFrame(this, [this] {
       ShowTipOfTheDay();
       OfferRecovery();
     });

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "persistence/templates.h"
+#include "platform/chrome_button.h"
 #include "platform/trap.h"
 #include "platform/twips.h"
 #include "shell/chrome.h"
@@ -43,7 +44,7 @@ constexpr Cell kThumbCells[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 0}, {2, 1}};
 
 QPixmap TemplateThumbnail(const persistence::SchemeTemplate& layout) {
   const QSize size(Twips::ToPixels(kThumbWidth), Twips::ToPixels(kThumbHeight));
-  const qreal ratio = 2.0;
+  const qreal ratio = PictureRatio();
   QPixmap pixmap(size * ratio);
   pixmap.setDevicePixelRatio(ratio);
   pixmap.fill(Qt::white);

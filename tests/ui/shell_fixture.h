@@ -65,11 +65,14 @@ class ShellTest : public ::testing::Test {
     if (!window_) window_ = std::make_unique<MainWindow>(ShellServices{eval_.get(), &messages_, settings_.get()});
     return *window_;
   }
-  // The main window after its start-up, shown.
+  // The main window after its start-up, shown: its first frame painted, then what comes in
+  // front of it (the tip of the day, a recovery offer), queued behind that frame.
   MainWindow& Started() {
     MainWindow& w = Window();
     w.Load();
     w.show();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
     QApplication::processEvents();
     return w;
   }

@@ -1,12 +1,15 @@
 // The main window's frame and its windows' order: resizing from the edges and corners (the
 // offscreen platform takes no resize, so the window follows the pointer as it does on X11
 // without a window manager), the top bar keeping its clicks, the tip of the day shown once the
-// main window is on the screen, and every secondary window a transient child of the main window.
+// main window's first frame is painted, and every secondary window a transient child of the main
+// window.
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QMdiSubWindow>
 #include <QWindow>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "canvas/builder_routes.h"
 #include "canvas/canvas_parts.h"
@@ -155,24 +158,52 @@ TEST_F(WindowFrame, AMaximisedWindowHasNoFrameToPull) {
   EXPECT_TRUE(OnFrame(w, QPoint(0, 0)));
 }
 
-TEST_F(WindowFrame, TheTipOfTheDayComesOnceTheMainWindowIsOnTheScreenAsItsTransientChild) {
+// What the user sees first, in order: the start page painted in the main window, then the tip
+// of the day, which is not even built before that first frame.
+class StartUpOrder : public QObject {
+ public:
+  explicit StartUpOrder(MainWindow& window) : window_(window) { qApp->installEventFilter(this); }
+  ~StartUpOrder() override { qApp->removeEventFilter(this); }
+  std::vector<std::string> seen;
+  bool tipBuiltBeforeFirstFrame = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched == window_.startPage() && seen.empty()) {
+      seen.push_back("start page painted");
+      tipBuiltBeforeFirstFrame = window_.findChild<TipDialog*>() != nullptr;
+    } else if (event->type() == QEvent::Show && qobject_cast<TipDialog*>(watched)) {
+      seen.push_back("tip shown");
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  MainWindow& window_;
+};
+
+TEST_F(WindowFrame, TheStartPageIsPaintedFirstThenTheTipComesInFrontAsTheMainWindowsTransientChild) {
   MainWindow& w = Window();
   w.Load();
   QApplication::processEvents();
   // Loaded, not yet shown: the start page is there, the tip waits for the window.
   EXPECT_NE(w.startPage(), nullptr);
   EXPECT_EQ(w.tipDialog(), nullptr);
+  StartUpOrder order(w);
   w.show();
-  QApplication::processEvents();
-  ASSERT_NE(w.tipDialog(), nullptr);
-  EXPECT_TRUE(w.tipDialog()->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&w] { return w.tipDialog() && w.tipDialog()->isVisible(); }));
+  EXPECT_EQ(order.seen, (std::vector<std::string>{"start page painted", "tip shown"}));
+  EXPECT_FALSE(order.tipBuiltBeforeFirstFrame);
   EXPECT_EQ(w.tipDialog()->windowHandle()->transientParent(), w.windowHandle());
+  EXPECT_EQ(w.mdiArea()->activeSubWindow()->widget(), w.startPage());
   // Once only: with the tip closed, the window shown again brings no second one.
   w.tipDialog()->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_EQ(w.tipDialog(), nullptr);
   w.hide();
   w.show();
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents();
   QApplication::processEvents();
   EXPECT_EQ(w.tipDialog(), nullptr);
 }
