@@ -3,6 +3,9 @@
 // memory. Each run starts a fresh process in a temporary home (the first run of tabulix sets up
 // the data folders there; the others find them in place, as a user's every later start does).
 //
+// SideBySide starts the two in turns and reports both medians and their ratio; the two Startup
+// benchmarks run each on its own.
+//
 // Without a display the programs run on Qt's offscreen platform; under xvfb-run (DISPLAY set)
 // they run on X11.
 #include <benchmark/benchmark.h>
@@ -12,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,13 +33,36 @@ struct RunResult {
   bool ok = false;
 };
 
+// Folders made for the runs, removed when the benchmark ends.
+struct MadeFolders {
+  std::vector<std::string> paths;
+  ~MadeFolders() {
+    for (const std::string& path : paths) {
+      std::error_code ec;
+      std::filesystem::remove_all(path, ec);
+    }
+  }
+};
+MadeFolders made;
+
+std::string TempFolder(const char* pattern) {
+  std::string path = pattern;
+  if (!mkdtemp(path.data())) return "/tmp";  // made with mode 0700
+  made.paths.push_back(path);
+  return path;
+}
+
 std::string TempHome() {
-  static const std::string home = [] {
-    char pattern[] = "/tmp/tabulix-startup-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    return std::string(made ? made : "/tmp");
-  }();
+  static const std::string home = TempFolder("/tmp/tabulix-startup-XXXXXX");
   return home;
+}
+
+// The runtime folder as a desktop session has it (/run/user/<uid>): private, and in memory, so
+// that what a program keeps there (its lock files) costs no disk writes.
+std::string TempRuntimeFolder() {
+  static const std::string runtime =
+      TempFolder(std::filesystem::is_directory("/dev/shm") ? "/dev/shm/tabulix-runtime-XXXXXX" : "/tmp/tabulix-runtime-XXXXXX");
+  return runtime;
 }
 
 RunResult RunOnce(const char* program) {
@@ -53,7 +80,7 @@ RunResult RunOnce(const char* program) {
   env.push_back("HOME=" + home);
   env.push_back("XDG_DATA_HOME=" + home + "/data");
   env.push_back("XDG_CONFIG_HOME=" + home + "/config");
-  env.push_back("XDG_RUNTIME_DIR=" + home);
+  env.push_back("XDG_RUNTIME_DIR=" + TempRuntimeFolder());
   if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) env.push_back("QT_QPA_PLATFORM=offscreen");
   std::vector<char*> envp;
   for (std::string& s : env) envp.push_back(s.data());
@@ -112,8 +139,49 @@ void Startup(benchmark::State& state, const char* program) {
   }
 }
 
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t mid = values.size() / 2;
+  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// The two programs started in turns (the order swapped every time), so that a machine that
+// speeds up or slows down during the run weighs on both alike. The iteration time is tabulix's;
+// the counters give both medians and the median of the per-pair ratios.
+void SideBySide(benchmark::State& state) {
+  RunOnce(TABULIX_PROBE);
+  RunOnce(BARE_PROBE);
+  std::vector<double> ours, bare, ratios, oursPeak, barePeak;
+  for (auto _ : state) {
+    const bool oursFirst = ours.size() % 2 == 0;
+    const RunResult first = RunOnce(oursFirst ? TABULIX_PROBE : BARE_PROBE);
+    const RunResult second = RunOnce(oursFirst ? BARE_PROBE : TABULIX_PROBE);
+    const RunResult& t = oursFirst ? first : second;
+    const RunResult& b = oursFirst ? second : first;
+    if (!t.ok || !b.ok) {
+      state.SkipWithError("a program did not report its first shown window");
+      break;
+    }
+    state.SetIterationTime(t.seconds);
+    ours.push_back(t.seconds * 1e3);
+    bare.push_back(b.seconds * 1e3);
+    ratios.push_back(t.seconds / b.seconds);
+    oursPeak.push_back(t.peakMb);
+    barePeak.push_back(b.peakMb);
+  }
+  if (ours.empty()) return;
+  state.counters["tabulix_ms"] = Median(ours);
+  state.counters["bare_ms"] = Median(bare);
+  state.counters["time_ratio"] = Median(ratios);
+  state.counters["tabulix_peak_MB"] = Median(oursPeak);
+  state.counters["bare_peak_MB"] = Median(barePeak);
+  state.counters["memory_ratio"] = Median(oursPeak) / Median(barePeak);
+}
+
 }  // namespace
 
+BENCHMARK(SideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK_CAPTURE(Startup, tabulix, TABULIX_PROBE)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(Startup, bare_qt_widgets, BARE_PROBE)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -41,6 +41,9 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
   const QFont captionFont = chrome::Font(QStringLiteral("Arial"), 9.75, true);
   const QFont smallFont = chrome::Font(QStringLiteral("Arial"), 8.25);
   const QFont boldSmall = chrome::Font(QStringLiteral("Arial"), 8.25, true);
+  // Every text below sets its own font; the panel's is what the edit boxes lay out their (empty)
+  // text in while they are made, so no font the panel never shows is loaded for them.
+  setFont(smallFont);
   auto label = [&](const QString& text, const QString& name, const QFont& font) {
     auto* l = new QLabel(text, this);
     l->setObjectName(name);

@@ -23,6 +23,9 @@ TaskBar::TaskBar(EvalFunc& eval, MessageSink& messages, QWidget* parent) : QWidg
   chrome::Paint(this, chrome::kBar);
 
   const QFont font = chrome::Font(QStringLiteral("Arial"), 8.25);
+  // Every text below sets its own font; the bar's is what the equation box lays out its (empty)
+  // text in while it is made, so no font the bar never shows is loaded for it.
+  setFont(font);
   auto button = [&](const QString& text, const QString& name) {
     auto* b = new QPushButton(text, this);
     b->setObjectName(name);
