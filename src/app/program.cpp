@@ -5,9 +5,9 @@
 #include "app/desktop_identity.h"
 #include "app/file_argument.h"
 #include "core/evaluator.h"
-#include "platform/font_warm_up.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
+#include "platform/start_up_warm_up.h"
 #include "platform/translations.h"
 #include "platform/window_appearance.h"
 #include "shell/main_window.h"
@@ -15,9 +15,15 @@
 namespace tabulix {
 
 int RunProgram(int& argc, char** argv, const std::function<void(QWidget&)>& shown) {
-  // Fontconfig reads its configuration on a second core while the application object is built.
-  FontConfigWarmUp fonts;
+  // What the first window needs from the system is read on a second core meanwhile.
+  StartUpWarmUp warmUp;
   QApplication app(argc, argv);
+  warmUp.ApplicationReady();
+  // However this function ends, the reading is over before the application object goes.
+  struct WaitBeforeApplicationEnds {
+    StartUpWarmUp& warmUp;
+    ~WaitBeforeApplicationEnds() { warmUp.Wait(); }
+  } waitBeforeApplicationEnds{warmUp};
   // The settings store's application key is the executable's name.
   const QString key = SettingsStore::ProgramKey();
   QApplication::setApplicationName(key);
@@ -29,11 +35,12 @@ int RunProgram(int& argc, char** argv, const std::function<void(QWidget&)>& show
   EvalFunc eval([&settings] { return settings.Angles(); });
   DialogMessageSink messages;
 
-  fonts.Wait();  // the main window measures its captions as it is built
+  warmUp.WaitForFonts();  // the main window measures its captions as it is built
   MainWindow window(ShellServices{&eval, &messages, &settings});
   messages.SetParent(&window);
   AfterFirstFrame(&window, [&app] { SetWindowIcon(app); });
   window.Load();
+  warmUp.Wait();
   window.show();
   OpenFileArgument(window, QApplication::arguments());
   if (shown) shown(window);
