@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPaintEngine>
-#include <QStyle>
 #include <QSvgRenderer>
 
 #include "platform/twips.h"
@@ -41,14 +39,13 @@ ChromeButton::ChromeButton(const QString& text, QWidget* parent) : QLabel(text, 
   TakeTabFocus(*this);
 }
 
-ChromeButton::ChromeButton(const QString& svgResource, QSize twipSize, QWidget* parent)
-    : QLabel(parent), svgResource_(svgResource) {
+ChromeButton::ChromeButton(const QString& svgResource, QSize twipSize, QWidget* parent) : QLabel(parent) {
   Register();
   SetHandCursor(this);
   setAlignment(Qt::AlignCenter);
-  pictureSize_ = QSize(Twips::ToPixels(twipSize.width()), Twips::ToPixels(twipSize.height()));
-  resize(pictureSize_);
-  setPixmap(SvgPixmap(svgResource, pictureSize_));
+  const QSize pixels(Twips::ToPixels(twipSize.width()), Twips::ToPixels(twipSize.height()));
+  resize(pixels);
+  setPixmap(SvgPixmap(svgResource, pixels));
   TakeTabFocus(*this);
 }
 
@@ -91,17 +88,6 @@ void ChromeButton::keyPressEvent(QKeyEvent* event) {
 }
 
 void ChromeButton::paintEvent(QPaintEvent* event) {
-  if (!svgResource_.isEmpty() && isEnabled()) {
-    // On a page being printed (recorded as vector drawing) the picture goes as the drawing
-    // itself, sharp at the printer's resolution; on the screen as the pixmap made for it.
-    QPainter painter(this);
-    if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Picture) {
-      drawFrame(&painter);
-      QSvgRenderer renderer(svgResource_);
-      renderer.render(&painter, QStyle::alignedRect(layoutDirection(), alignment(), pictureSize_, contentsRect()));
-      return;
-    }
-  }
   QLabel::paintEvent(event);
   DrawFocusFrame(*this);
 }

@@ -47,8 +47,6 @@ class ChromeButton : public QLabel, public AccessibleButton {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  QString svgResource_;  // a picture button's drawing, for the printed page
-  QSize pictureSize_;
   bool hoverFrame_ = false;
   bool highlighted_ = false;
   bool pressed_ = false;
