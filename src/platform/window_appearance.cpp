@@ -1,7 +1,8 @@
 #include "window_appearance.h"
 
+#include <QCoreApplication>
 #include <QEvent>
-#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -11,47 +12,36 @@ namespace tabulix {
 
 namespace {
 
-// Waits on the widget for its native window (made when it is first shown) and then on that
-// window for its first expose, which Qt paints before it returns to the event loop; the action
-// is queued behind that paint. Lives as a child of the widget, so it goes with it.
-class ExposeWatch : public QObject {
+// Waits for the first paint of anything in the window (the window paints its first frame when it
+// is first exposed, all of it before returning to the event loop) and queues the action behind
+// that frame. Lives as a child of the window, so it goes with it.
+class FirstFrameWatch : public QObject {
  public:
-  ExposeWatch(QWidget* window, std::function<void()> action)
+  FirstFrameWatch(QWidget* window, std::function<void()> action)
       : QObject(window), window_(window), action_(std::move(action)) {
-    window_->installEventFilter(this);
-    Watch();
+    QCoreApplication::instance()->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && event->type() == QEvent::Show) {
-      Watch();
-    } else if (watched == handle_ && event->type() == QEvent::Expose && handle_->isExposed() && action_) {
-      window_->removeEventFilter(this);
-      handle_->removeEventFilter(this);
-      QMetaObject::invokeMethod(this, &ExposeWatch::Run, Qt::QueuedConnection);
+    if (event->type() == QEvent::Paint && action_) {
+      if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == window_) {
+        QCoreApplication::instance()->removeEventFilter(this);
+        QTimer::singleShot(0, this, &FirstFrameWatch::Run);
+      }
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  void Watch() {
-    QWindow* handle = window_->windowHandle();
-    if (!handle || handle == handle_) return;
-    if (handle_) handle_->removeEventFilter(this);
-    handle_ = handle;
-    handle_->installEventFilter(this);
-  }
-
   void Run() {
     std::function<void()> action = std::move(action_);
     action_ = nullptr;
-    Trap(lcPlatform(), "ExposeWatch::Run", action);
+    Trap(lcPlatform(), "FirstFrameWatch::Run", action);
     deleteLater();
   }
 
   QWidget* window_;
-  QPointer<QWindow> handle_;
   std::function<void()> action_;
 };
 
@@ -63,7 +53,7 @@ void AfterFirstFrame(QWidget* window, std::function<void()> action) {
     Trap(lcPlatform(), "AfterFirstFrame", action);
     return;
   }
-  new ExposeWatch(window, std::move(action));
+  new FirstFrameWatch(window, std::move(action));
 }
 
 }  // namespace tabulix

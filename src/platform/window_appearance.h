@@ -12,10 +12,10 @@ class QWidget;
 namespace tabulix {
 
 // Runs `action` once the top-level `window` is on the screen with its first frame painted: at
-// once when it is already exposed, else from the event loop right after its first expose has
-// been painted (a window shown from `action` then appears after `window`, whose frame is
-// committed first, and whatever `action` builds costs the first frame nothing). Nothing runs
-// when `window` goes first; a failure of `action` is logged (category "tabulix.platform").
+// once when it is already exposed, else from the event loop once that first frame is done (a
+// window shown from `action` then appears after `window`, whose frame is committed first, and
+// whatever `action` builds costs the first frame nothing). Nothing runs when `window` goes
+// first; a failure of `action` is logged (category "tabulix.platform").
 void AfterFirstFrame(QWidget* window, std::function<void()> action);
 
 }  // namespace tabulix
