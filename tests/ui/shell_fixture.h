@@ -65,16 +65,20 @@ class ShellTest : public ::testing::Test {
     if (!window_) window_ = std::make_unique<MainWindow>(ShellServices{eval_.get(), &messages_, settings_.get()});
     return *window_;
   }
-  // The main window after its start-up, shown: its first frame painted, then what comes in
-  // front of it (the tip of the day, a recovery offer), queued behind that frame.
+  // The main window after its start-up, shown.
   MainWindow& Started() {
     MainWindow& w = Window();
     w.Load();
     w.show();
+    FinishFirstFrame();
+    return w;
+  }
+  // Lets a window just shown paint its first frame, then run what is queued behind that frame
+  // (the tip of the day, a recovery offer) and show what that brings.
+  static void FinishFirstFrame() {
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents();
     QApplication::processEvents();
-    return w;
   }
 
   TempHome home_;

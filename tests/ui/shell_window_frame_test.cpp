@@ -202,9 +202,7 @@ TEST_F(WindowFrame, TheStartPageIsPaintedFirstThenTheTipComesInFrontAsTheMainWin
   ASSERT_EQ(w.tipDialog(), nullptr);
   w.hide();
   w.show();
-  QApplication::processEvents();
-  QCoreApplication::sendPostedEvents();
-  QApplication::processEvents();
+  FinishFirstFrame();
   EXPECT_EQ(w.tipDialog(), nullptr);
 }
 
