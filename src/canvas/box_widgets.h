@@ -12,11 +12,7 @@
 
 namespace tabulix::canvas {
 
-struct BoxId {
-  BoxKind kind = BoxKind::Input;
-  int n = 0;  // 1-based
-  friend constexpr bool operator==(const BoxId&, const BoxId&) = default;
-};
+using tabulix::BoxId;
 
 class BoxEvents {
  public:

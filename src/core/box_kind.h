@@ -6,4 +6,11 @@ namespace tabulix {
 
 enum class BoxKind { Input, Answer, Label };
 
+// One box of a scheme: its kind and its number, from 1.
+struct BoxId {
+  BoxKind kind = BoxKind::Input;
+  int n = 0;
+  friend constexpr bool operator==(const BoxId&, const BoxId&) = default;
+};
+
 }  // namespace tabulix

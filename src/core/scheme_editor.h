@@ -52,6 +52,8 @@ class SchemeEditor {
   SchemeEditor& operator=(const SchemeEditor&) = delete;
 
   void OnRecalculated(Recalculated recalculated) { recalculated_ = std::move(recalculated); }
+  // The measure of the window that shows the scheme, once it has one.
+  void SetMeasure(MeasureLine measure) { measure_ = std::move(measure); }
 
   // A box's text, typed or otherwise given, with its consequences. Nothing when the text is the
   // same.
