@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "full_scheme.h"
+#include "../tests/support/document_access.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void Click(QWidget* w, Qt::MouseButton button) {
 
 void BM_ClickAndBuildInFullScheme(benchmark::State& state) {
   FullScheme scheme;
-  tabulix::Scheme& model = scheme.canvas->scheme();
+  tabulix::Scheme& model = Writable(scheme.canvas);
   scheme.canvas->findChild<QCheckBox*>(QStringLiteral("Check3"))->click();
   QWidget* tile = scheme.canvas->findChild<QWidget*>(QStringLiteral("Picture1"));
   std::vector<QWidget*> inputs;

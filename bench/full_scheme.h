@@ -20,6 +20,7 @@
 #include "platform/messages.h"
 #include "display_sync.h"
 #include "qt_bench_support.h"
+#include "../tests/support/document_access.h"
 
 namespace bench_support {
 
@@ -43,7 +44,7 @@ struct FullScheme {
     services.messages = &messages;
     canvas = std::make_unique<tabulix::SchemeCanvas>(services);
     canvas->resize(1600, 1000);
-    tabulix::Scheme& s = canvas->scheme();
+    tabulix::Scheme& s = Writable(canvas);
     tabulix::bench::FillEveryBox(s, LongFormula);
     s.SelectAnswer(1);
     canvas->show();

@@ -16,12 +16,13 @@
 #include "bench_canvas.h"
 #include "platform/document_printer.h"
 #include "platform/messages.h"
+#include "../tests/support/document_access.h"
 
 namespace {
 
 struct FullScheme : tabulix::bench::BenchCanvas {
   FullScheme() {
-    tabulix::Scheme& s = canvas->scheme();
+    tabulix::Scheme& s = Writable(canvas);
     tabulix::bench::FillEveryBox(s, [](int n) {
       return "((I" + std::to_string(n) + " + I" + std::to_string(n + 12) + ") * (SIN(I" + std::to_string(n + 24) +
              "))) / 2";

@@ -35,8 +35,8 @@ QLabel* AddText(QWidget* body, const QString& text, const QString& name, double 
 
 // ---- Valid1 ----------------------------------------------------------------------------------
 
-FormulaDataDialog::FormulaDataDialog(Scheme& scheme, EvalFunc& eval, QWidget* parent)
-    : SecondaryWindow({.title = Q(texts::FormulaDataHeading(1))}, parent), scheme_(scheme), eval_(eval) {
+FormulaDataDialog::FormulaDataDialog(SchemeDocument& document, QWidget* parent)
+    : SecondaryWindow({.title = Q(texts::FormulaDataHeading(1))}, parent), document_(document) {
   setObjectName(QStringLiteral("Valid1"));
   SetSizeTwips(5400, 2700);
   QWidget* body = Body();
@@ -66,9 +66,9 @@ FormulaDataDialog::FormulaDataDialog(Scheme& scheme, EvalFunc& eval, QWidget* pa
 void FormulaDataDialog::OpenFor(int n) {
   if (!Scheme::ValidAnswer(n)) return;
   n_ = n;
-  field_->setText(QString::fromStdString(scheme_.Formula(n)));
+  field_->setText(QString::fromStdString(document_.scheme().Formula(n)));
   SetTitle(Q(texts::FormulaDataHeading(n)));
-  info_->setText(Q(texts::CurrentAnswerInfo(scheme_.AnswerText(n))));
+  info_->setText(Q(texts::CurrentAnswerInfo(document_.scheme().AnswerText(n))));
   TakeKeyboard();  // the formula is typed at once
   field_->setFocus(Qt::OtherFocusReason);
 }
@@ -77,7 +77,7 @@ void FormulaDataDialog::Enter() {
   if (!Scheme::ValidAnswer(n_)) return;
   Trap(lcBuilders(), "FormulaDataDialog::Enter", [this] {
     const QString text = field_->text();
-    Recorded("Formula Data", [&] { EnterFormula(scheme_, eval_, n_, text.toStdString()); });
+    document_.EnterFormulaData(n_, text.toStdString());
     emit formulaEntered(text);
     close();
   });
@@ -86,7 +86,7 @@ void FormulaDataDialog::Enter() {
 void FormulaDataDialog::ClearFormula() {
   if (!Scheme::ValidAnswer(n_)) return;
   Trap(lcBuilders(), "FormulaDataDialog::ClearFormula", [this] {
-    Recorded("Clear Formula", [&] { editing::ClearFormulaData(scheme_, n_); });
+    document_.ClearFormulaData(n_);
     field_->clear();
     info_->setText(Q(texts::ClearedAnswerInfo(n_)));
   });
@@ -95,7 +95,7 @@ void FormulaDataDialog::ClearFormula() {
 void FormulaDataDialog::Reveal() {
   if (!Scheme::ValidAnswer(n_)) return;
   Trap(lcBuilders(), "FormulaDataDialog::Reveal", [this] {
-    Recorded("Reveal Formula", [&] { RevealFormula(scheme_, n_); });
+    document_.RevealFormula(n_);
     close();
   });
 }

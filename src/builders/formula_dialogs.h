@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-#include "core/edit_history.h"
+#include "document/scheme_document.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,9 +26,8 @@ namespace tabulix::builders {
 class FormulaDataDialog : public SecondaryWindow {
   Q_OBJECT
  public:
-  FormulaDataDialog(Scheme& scheme, EvalFunc& eval, QWidget* parent);
-  // The open scheme's undo history: each command of the dialog becomes one step in it.
-  void SetHistory(EditHistory* history) { history_ = history; }
+  // Each command of the dialog is one named edit of `document` (one undo step).
+  FormulaDataDialog(SchemeDocument& document, QWidget* parent);
 
   // Opens the dialog for answer n: the field holds Vn, the heading names the answer and the
   // information line shows its display text.
@@ -50,17 +49,7 @@ class FormulaDataDialog : public SecondaryWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  template <class F>
-  void Recorded(std::string_view step, F&& edit) {
-    if (history_)
-      history_->Record(step, edit);
-    else
-      edit();
-  }
-
-  EditHistory* history_ = nullptr;
-  Scheme& scheme_;
-  EvalFunc& eval_;
+  SchemeDocument& document_;
   int n_ = 0;
   QLineEdit* field_ = nullptr;
   QLabel* info_ = nullptr;

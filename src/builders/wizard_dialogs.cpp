@@ -472,21 +472,15 @@ void StepDialog::EditStep(int n) {
 
 void StepDialog::Finish() {
   Trap(lcBuilders(), "StepDialog::Finish", [this] {
-    Scheme* scheme = services_.scheme ? services_.scheme() : nullptr;
-    if (!scheme) {  // the scheme it was opened for has closed: nothing to assign it to
+    SchemeDocument* document = services_.document ? services_.document() : nullptr;
+    if (!document) {  // the scheme it was opened for has closed: nothing to assign it to
       qCWarning(lcBuilders) << "StepDialog::Finish: the scheme the wizard was opened for is closed";
       CloseAll();
       return;
     }
     const QString formula = QString::fromStdString(model_.Finish(entry_->text().toStdString()));
     entry_->setText(formula);
-    if (k_ != 0 && services_.eval) {
-      auto enter = [&] { EnterFormula(*scheme, *services_.eval, k_, formula.toStdString()); };
-      if (EditHistory* history = services_.history ? services_.history() : nullptr)
-        history->Record("Equation Wizard", enter);
-      else
-        enter();
-    }
+    if (k_ != 0) document->EnterWizardFormula(k_, formula.toStdString());
     emit formulaDone(formula);
     step2_->close();
     close();

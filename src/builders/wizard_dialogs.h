@@ -11,7 +11,7 @@
 // the text for the side panel's formula box.
 #pragma once
 
-#include "core/edit_history.h"
+#include "document/scheme_document.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -72,13 +72,10 @@ class WizardHelp : public SecondaryWindow {
 class StepDialog : public SecondaryWindow {
   Q_OBJECT
  public:
-  // The scheme the wizard was opened for and the evaluator. `scheme` gives null once that
-  // scheme has closed: "Done" then assigns nothing and reports nothing.
+  // The document the wizard was opened for: null once that scheme has closed, and "Done" then
+  // assigns nothing and reports nothing. "Done" is one named edit of it (one undo step).
   struct Services {
-    std::function<Scheme*()> scheme;
-    EvalFunc* eval = nullptr;
-    // The open scheme's undo history (may give none): "Done" becomes one step in it.
-    std::function<EditHistory*()> history;
+    std::function<SchemeDocument*()> document;
   };
 
   StepDialog(Services services, QWidget* parent);

@@ -37,8 +37,7 @@ void AnswerKeys::RoundMenuAnswer(int decimals) {
   // A display that is not a number (an error text, a formula after F2) stays as it is.
   Trap(lcCanvas(), "AnswerKeys::RoundMenuAnswer", [&] {
     if (!Scheme::ValidAnswer(menuAnswer_)) return;
-    parts_.history.Record(decimals == 2 ? texts::kTwoDecimals : texts::kFourDecimals,
-                          [&] { RoundAnswer(parts_.scheme, menuAnswer_, decimals); });
+    parts_.document.RoundAnswer(decimals == 2 ? texts::kTwoDecimals : texts::kFourDecimals, menuAnswer_, decimals);
   });
 }
 
@@ -46,10 +45,7 @@ void AnswerKeys::RecalculateMenuAnswer() {
   if (!Scheme::ValidAnswer(menuAnswer_) || !parts_.services.eval) return;
   // An evaluation too large for the evaluator leaves the answer as it was.
   Trap(lcCanvas(), "AnswerKeys::RecalculateMenuAnswer", [&] {
-    if (parts_.scheme.Formula(menuAnswer_).size() < 3) return;
-    parts_.history.Record(texts::kRecalculateAnswer,
-                          [&] { RecalcAnswer(parts_.scheme, *parts_.services.eval, menuAnswer_); });
-    parts_.ShowEquationText();
+    parts_.document.RecalculateAnswer(texts::kRecalculateAnswer, menuAnswer_);
   });
 }
 
@@ -66,18 +62,14 @@ bool AnswerKeys::Key(int n, QKeyEvent* event) {
     CopyAnswer(n);
     return true;
   }
-  const BoxId box{BoxKind::Answer, n};
-  EditHistory& history = parts_.history;
   switch (event->key()) {
-    case Qt::Key_F1: history.Record(Arg(Tr(texts::kEvaluate), BoxName(box)), [&] { EvaluateStored(n); }); return true;
-    case Qt::Key_F2: history.Record(Arg(Tr(texts::kShowFormula), BoxName(box)), [&] { ShowStored(n); }); return true;
+    case Qt::Key_F1: EvaluateStored(n); return true;
+    case Qt::Key_F2: ShowStored(n); return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter: history.Record(Arg(Tr(texts::kEvaluate), BoxName(box)), [&] { EvaluateInPlace(n); }); return true;
+    case Qt::Key_Enter: EvaluateInPlace(n); return true;
     default: break;
   }
-  bool handled = false;
-  history.Record(TypingStep(box), [&] { handled = TypeKey(n, event); }, BoxName(box));
-  return handled;
+  return TypeKey(n, event);
 }
 
 bool AnswerKeys::TypeKey(int n, QKeyEvent* event) {
@@ -90,7 +82,7 @@ bool AnswerKeys::TypeKey(int n, QKeyEvent* event) {
   if (text == QStringLiteral("\b")) {
     // Backspace is a typed character too: the text goes to the formula store first.
     Trap(lcCanvas(), "AnswerKeys::TypeKey", [&] {
-      TakeTypedText(n);
+      parts_.document.TakeTypedAnswer(Typing(n), BoxName({BoxKind::Answer, n}), n);
     });
     return false;
   }
@@ -98,38 +90,33 @@ bool AnswerKeys::TypeKey(int n, QKeyEvent* event) {
   return TypeCharacter(n, text);
 }
 
+StepName AnswerKeys::Evaluating(int n) { return StepName(texts::kEvaluate, BoxName({BoxKind::Answer, n})); }
+StepName AnswerKeys::Typing(int n) { return StepName(texts::kTypingIn, BoxName({BoxKind::Answer, n})); }
+
 void AnswerKeys::EvaluateStored(int n) {
-  const bool evaluated = Trap(lcCanvas(), "AnswerKeys::EvaluateStored", [&] {
-    if (!parts_.services.eval) return;
-    EvaluateAnswer(parts_.scheme, *parts_.services.eval, n);
-    parts_.ShowEquationText();
-  });
+  const bool evaluated =
+      Trap(lcCanvas(), "AnswerKeys::EvaluateStored", [&] { parts_.document.EvaluateStoredFormula(Evaluating(n), n); });
   if (!evaluated) parts_.Message(tabulix::texts::kInvalidDataEntry);
 }
 
 void AnswerKeys::ShowStored(int n) {
-  const bool shown = Trap(lcCanvas(), "AnswerKeys::ShowStored",
-                          [&] { parts_.editor.SetAnswerText(n, parts_.scheme.Formula(n)); });
+  const bool shown = Trap(lcCanvas(), "AnswerKeys::ShowStored", [&] {
+    parts_.document.ShowStoredFormula(StepName(texts::kShowFormula, BoxName({BoxKind::Answer, n})), n);
+  });
   if (!shown) parts_.Message(tabulix::texts::kInvalidDataEntry);
 }
 
-void AnswerKeys::TakeTypedText(int n) {
-  const std::string shown = parts_.scheme.AnswerText(n);
-  parts_.scheme.SetFormula(n, shown);
-  emit parts_.canvas.equationTextChanged(QString::fromStdString(shown));
-}
-
 bool AnswerKeys::TypeCharacter(int n, const QString& text) {
+  const std::string shown = parts_.scheme.AnswerText(n);
   const bool typed = Trap(lcCanvas(), "AnswerKeys::TypeCharacter", [&] {
-    TakeTypedText(n);
     QLineEdit* box = parts_.pools->Answer(n);
     box->insert(text.toUpper());
-    parts_.editor.SetAnswerText(n, box->text().toStdString());
+    parts_.document.TypeIntoAnswer(Typing(n), BoxName({BoxKind::Answer, n}), n, box->text().toStdString());
   });
   if (!typed) {
-    const std::string shown = parts_.scheme.AnswerText(n);
     parts_.Message(Tr(tabulix::texts::kInvalidEntry) + shown);
-    parts_.editor.SetAnswerText(n, "");
+    Trap(lcCanvas(), "AnswerKeys::TypeCharacter",
+         [&] { parts_.document.EmptyAnswer(Typing(n), BoxName({BoxKind::Answer, n}), n); });
   }
   return true;
 }
@@ -138,27 +125,14 @@ void AnswerKeys::EvaluateInPlace(int n) {
   // Enter is a typed character as well: the text becomes the answer's formula, then its value
   // replaces it.
   const std::string shown = parts_.scheme.AnswerText(n);
-  const bool evaluated = Trap(lcCanvas(), "AnswerKeys::EvaluateInPlace", [&] {
-    TakeTypedText(n);
-    if (!parts_.services.eval) return;
-    EvalFunc& eval = *parts_.services.eval;
-    const std::string resolved = Mind(parts_.scheme, shown);
-    std::string result;
-    {
-      // The working text goes to the scheme's store while this evaluation runs, however it ends.
-      std::string* const sink = eval.AnalysisSink();
-      eval.SetAnalysisSink(&parts_.scheme.Formulas().workingText);
-      const auto restoreSink = qScopeGuard([&] { eval.SetAnalysisSink(sink); });
-      result = eval.Evaluate(resolved);
-    }
-    parts_.scheme.resolvedText = resolved;
-    parts_.editor.SetAnswerText(n, result);
-    parts_.ShowEquationText();
-  });
-  if (!evaluated) {
-    parts_.Message(Tr(tabulix::texts::kInvalidEntry) + shown);
-    parts_.editor.SetAnswerText(n, "");
-  }
+  bool evaluated = false;
+  const bool ran = Trap(lcCanvas(), "AnswerKeys::EvaluateInPlace",
+                        [&] { evaluated = parts_.document.EvaluateTypedAnswer(Evaluating(n), n); });
+  if (evaluated) return;
+  // The evaluation gave up (the answer is left empty), or the step failed and was taken back.
+  if (ran) qCWarning(lcCanvas) << "AnswerKeys::EvaluateInPlace: the evaluation of answer" << n << "gave up";
+  parts_.Message(Tr(tabulix::texts::kInvalidEntry) + shown);
+  if (!ran) Trap(lcCanvas(), "AnswerKeys::EvaluateInPlace", [&] { parts_.document.EmptyAnswer(Evaluating(n), {}, n); });
 }
 
 }  // namespace tabulix::canvas

@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QPoint>
 
+#include "document/scheme_document.h"
+
 namespace tabulix::canvas {
 
 class CanvasParts;
@@ -36,7 +38,9 @@ class AnswerKeys {
   bool TypeKey(int n, QKeyEvent* event);  // a typed key (not F1, F2, Enter): part of a run of typing
   void EvaluateStored(int n);  // F1
   void ShowStored(int n);      // F2
-  void TakeTypedText(int n);   // copy the box text into Vn and Text1
+  // The steps' names: "Evaluate Answer 3", "Typing in Answer 3".
+  static StepName Evaluating(int n);
+  static StepName Typing(int n);
   bool TypeCharacter(int n, const QString& text);
   void EvaluateInPlace(int n);  // Enter
 

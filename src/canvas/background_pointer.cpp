@@ -32,7 +32,7 @@ void BackgroundPointer::Moved(QMouseEvent* event) {
   parts_.tools->ClearFrames();
   parts_.pie->ClearCaption();
   // The colours that follow the pointer belong to the step just done.
-  parts_.history.Amend([this] { ColourForPointerOverBackground(parts_.scheme); });
+  parts_.document.ColourForPointerOverBackground();
   const bool wasDrawn = band_.Drawn();
   band_.Move(CanvasParts::ToTwips(event->position().toPoint()));
   if (band_.Tracking() || wasDrawn != band_.Drawn()) parts_.canvas.update();
@@ -75,7 +75,7 @@ bool BackgroundPointer::DropKeyBand() {
 }
 
 void BackgroundPointer::Clicked() {
-  parts_.history.Amend([this] { ColourForBackgroundClick(parts_.scheme); });
+  parts_.document.ColourForBackgroundClick();
   band_.Erase();
   parts_.canvas.update();
 }

@@ -97,31 +97,19 @@ void BoxDrag::Finish(QPoint at) {
 
 void BoxDrag::DropOnBackground(QPoint at) {
   widget_->setFocus(Qt::MouseFocusReason);
-  parts_.history.Record(MoveStep(box_), [&] { DropBox(parts_, box_, at); });
+  DropBox(parts_, box_, at);
 }
 
-void DropBox(CanvasParts& parts, BoxId box, QPoint at) {
-  Scheme& scheme = parts.scheme;
-  const TwipRect place = BoxPlace(scheme, box.kind, box.n);
+void DropBox(CanvasParts& parts, BoxId box, QPoint at, std::string_view mergeKey) {
+  if (box.kind == BoxKind::Label) return;
+  const TwipRect place = BoxPlace(parts.scheme, box.kind, box.n);
   const TwipPoint corner = DropCorner(CanvasParts::ToTwips(at), place.width, place.height);
-  if (box.kind == BoxKind::Input) {
-    scheme.EditInput(box.n, [corner](InputBox& b) {
-      b.left = corner.x;
-      b.top = corner.y;
-    });
-  } else if (box.kind == BoxKind::Answer) {
-    scheme.EditAnswer(box.n, [corner](AnswerBox& b) {
-      b.left = corner.x;
-      b.top = corner.y;
-    });
-  }
+  parts.document.MoveBox(StepName(texts::kMove, BoxName(box)), box, corner.x, corner.y, mergeKey);
 }
 
 void PlaceLabel(CanvasParts& parts, int n, double left, double top) {
-  parts.scheme.EditLabel(n, [left, top](LabelBox& box) {
-    box.left = left;
-    box.top = top;
-  });
+  const BoxId box{BoxKind::Label, n};
+  parts.document.MoveBox(StepName(texts::kMove, BoxName(box)), box, left, top, MoveStep(box));
 }
 
 void StepBox(CanvasParts& parts, BoxId box, int columns, int rows) {
@@ -132,7 +120,7 @@ void StepBox(CanvasParts& parts, BoxId box, int columns, int rows) {
     const TwipPoint to = GridStep({place.left, place.top}, columns, rows);
     const double width = parts.WidthTwips();
     if (!InDrawingArea(to, width, parts.HeightTwips()) || InDiscardZone(to.x, to.y, width, scheme.BuildMode())) return;
-    parts.history.Record(step, [&] { PlaceLabel(parts, box.n, to.x, to.y); }, step);
+    PlaceLabel(parts, box.n, to.x, to.y);
     return;
   }
   const TwipPoint drop = KeyDropPoint(place, columns, rows);
@@ -142,7 +130,7 @@ void StepBox(CanvasParts& parts, BoxId box, int columns, int rows) {
   if (!parts.canvas.rect().contains(at)) return;
   QWidget* widget = parts.pools->Widget(box);
   if (QWidget* target = parts.canvas.childAt(at); target && target != widget && !widget->isAncestorOf(target)) return;
-  parts.history.Record(step, [&] { DropBox(parts, box, at); }, step);
+  DropBox(parts, box, at, step);
 }
 
 void LabelCarry::Start(int n, QPoint at) {
@@ -164,8 +152,7 @@ void LabelCarry::Move(QPoint at) {
   if (label.left == left && label.top == top) return;
   moved_ = true;
   // One step from the press to the release: every move of the carry merges into it.
-  const std::string step = MoveStep({BoxKind::Label, n_});
-  parts_.history.Record(step, [&] { PlaceLabel(parts_, n_, left, top); }, step);
+  PlaceLabel(parts_, n_, left, top);
 }
 
 bool LabelCarry::Finish() {

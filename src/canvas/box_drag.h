@@ -28,7 +28,7 @@ class CanvasParts;
 
 // An input or answer dropped at canvas pixel `at` over the background: its middle on the point,
 // then snapped to the grid. One edit of the model; the caller records it.
-void DropBox(CanvasParts& parts, BoxId box, QPoint at);
+void DropBox(CanvasParts& parts, BoxId box, QPoint at, std::string_view mergeKey = {});
 // Label n's top-left corner to (left, top), in twips. One edit of the model.
 void PlaceLabel(CanvasParts& parts, int n, double left, double top);
 // Alt+arrows: box moved by `columns` and `rows` grid cells, or left where it is (see above).

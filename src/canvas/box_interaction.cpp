@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QValidator>
 
 #include "canvas/answer_keys.h"
 #include "editing/box_colours.h"
@@ -19,9 +21,23 @@
 
 namespace tabulix::canvas {
 
-using editing::HighlightReferences;
 using editing::InDiscardZone;
-using editing::LabelLostFocus;
+
+namespace {
+
+// The key types text that the box takes as it stands: printable, no comma (refused with a
+// message), accepted by the box's character guard.
+bool TypesAcceptedText(const QLineEdit& field, const QKeyEvent& event) {
+  QString typed = event.text();
+  if (typed.isEmpty() || !typed.at(0).isPrint() || typed == QStringLiteral(",")) return false;
+  if (const QValidator* guard = field.validator()) {
+    int at = static_cast<int>(typed.size());
+    if (guard->validate(typed, at) != QValidator::Acceptable) return false;
+  }
+  return typed.size() <= field.maxLength();
+}
+
+}  // namespace
 
 BoxInteraction::BoxInteraction(CanvasParts& parts) : parts_(parts), drag_(parts), carry_(parts) {}
 
@@ -111,16 +127,11 @@ void BoxInteraction::DiscardIfInZone(int n) {
   if (label.inUse && InDiscardZone(label.left, label.top, parts_.WidthTwips(), parts_.scheme.BuildMode())) {
     // Thrown away: text emptied and hidden; NextLabel does not give the number back. It belongs
     // to the carry that brought the label there.
-    const std::string step = MoveStep({BoxKind::Label, n});
-    parts_.history.Record(step, [&] {
-      parts_.scheme.EditLabel(n, [](LabelBox& box) {
-        box.text.clear();
-        box.inUse = false;
-      });
-    }, step);
+    const BoxId box{BoxKind::Label, n};
+    parts_.document.DiscardLabel(StepName(texts::kMove, BoxName(box)), MoveStep(box), n);
   }
   // The carry is over: its step is complete.
-  parts_.history.EndMerge();
+  parts_.document.EndMerge();
 }
 
 void BoxInteraction::HoverAnswer(int n) {
@@ -130,7 +141,7 @@ void BoxInteraction::HoverAnswer(int n) {
     return;
   }
   parts_.hoverFormula = formula;
-  parts_.history.Unrecorded([&] { HighlightReferences(parts_.scheme, formula); });
+  parts_.document.HighlightReferences(formula);
   parts_.pools->ShowAnswerTip(
       n, QStringLiteral("A%1").arg(n) + QString::fromLatin1(texts::kHoverFormulaJoin) + QString::fromStdString(formula));
 }
@@ -148,24 +159,24 @@ bool BoxInteraction::BoxKey(BoxId box, QKeyEvent* event) {
       handled = parts_.answerKeys->Key(box.n, event);
       return;
     }
-    const std::string name = BoxName(box);
-    bool typed = false;
-    parts_.history.Record(TypingStep(box), [&] {
-      typed = box.kind == BoxKind::Input ? InputKey(box.n, event) : LabelKey(box.n, event);
-    }, name);
-    handled = typed;
+    handled = box.kind == BoxKind::Input ? InputKey(box.n, event) : LabelKey(box.n, event);
   });
   return handled;
 }
 
 bool BoxInteraction::InputKey(int n, QKeyEvent* event) {
   if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return false;
-  Scheme& scheme = parts_.scheme;
   // First-keystroke rule: the first key after the input gained the focus empties it, so typing
-  // replaces the old value.
-  const bool first = scheme.keysSinceFocus == 0;
-  ++scheme.keysSinceFocus;
-  if (first) parts_.editor.SetInputText(n, "");
+  // replaces the old value. A key that types what the box accepts replaces the whole text
+  // itself: the field is emptied here and the typed text reaches the document as one edit, so
+  // the answers are recalculated once.
+  const BoxId box{BoxKind::Input, n};
+  QLineEdit* field = parts_.pools->Input(n);
+  const bool replacedByKey = TypesAcceptedText(*field, *event);
+  if (parts_.document.InputKey(StepName(texts::kTypingIn, BoxName(box)), BoxName(box), n, replacedByKey) && replacedByKey) {
+    const QSignalBlocker quiet(field);
+    field->clear();
+  }
   if (event->text() == QStringLiteral(",")) {
     parts_.Message(tabulix::texts::kNoComma);
     return true;
@@ -176,21 +187,15 @@ bool BoxInteraction::InputKey(int n, QKeyEvent* event) {
 bool BoxInteraction::LabelKey(int n, QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     // A new line: the label grows by one line of 200 twips.
-    parts_.scheme.EditLabel(n, [](LabelBox& label) { label.height += 200; });
+    const BoxId box{BoxKind::Label, n};
+    parts_.document.LabelNewLine(StepName(texts::kTypingIn, BoxName(box)), BoxName(box), n);
   }
   return false;
 }
 
 void BoxInteraction::BoxEdited(BoxId box, const QString& text) {
   Trap(lcCanvas(), "BoxInteraction::BoxEdited", [&] {
-    const std::string value = text.toStdString();
-    parts_.history.Record(TypingStep(box), [&] {
-      switch (box.kind) {
-        case BoxKind::Input: parts_.editor.SetInputText(box.n, value); break;
-        case BoxKind::Answer: parts_.editor.SetAnswerText(box.n, value); break;
-        case BoxKind::Label: parts_.editor.SetLabelText(box.n, value); break;
-      }
-    }, BoxName(box));
+    parts_.document.TypeInBox(StepName(texts::kTypingIn, BoxName(box)), BoxName(box), box, text.toStdString());
   });
 }
 
@@ -198,10 +203,8 @@ void BoxInteraction::BoxFocusOut(BoxId box, Qt::FocusReason reason) {
   // A menu or a message box over the canvas, or another window, does not count as leaving.
   if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
   // The run of typing in the box ends; a label's lost design tint belongs to the step before.
-  parts_.history.EndMerge();
   parts_.keys->BoxLeft();
-  if (box.kind == BoxKind::Input) parts_.scheme.keysSinceFocus = 0;
-  if (box.kind == BoxKind::Label) parts_.history.Amend([&] { LabelLostFocus(parts_.scheme, box.n); });
+  parts_.document.BoxLeft(box);
 }
 
 }  // namespace tabulix::canvas

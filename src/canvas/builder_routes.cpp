@@ -14,15 +14,7 @@
 
 namespace tabulix::canvas {
 
-namespace {
-constexpr std::string_view kBuildStep = "Build Equation";
-constexpr std::string_view kDropStep = "Drop on Operator";
-
-using builders::texts::Q;
-
-}  // namespace
-
-BuilderRoutes::BuilderRoutes(CanvasParts& parts) : parts_(parts), build_(parts.scheme) {
+BuilderRoutes::BuilderRoutes(CanvasParts& parts) : parts_(parts) {
   for (int i = 0; i < kTileCount; ++i) {
     const Tile tile = static_cast<Tile>(i);
     QObject::connect(parts_.column->TileWidget(tile), &SvgImage::clicked, &parts_.canvas,
@@ -35,11 +27,8 @@ BuilderRoutes::~BuilderRoutes() {
   delete help_;
 }
 
-// One run of Click&Build into one answer is one undo step.
-std::string BuilderRoutes::BuildKey() const { return "build A" + std::to_string(parts_.scheme.ActiveAnswer()); }
-
 void BuilderRoutes::BuildSwitched(bool on) {
-  Trap(lcBuilders(), "BuilderRoutes::BuildSwitched", [&] { parts_.history.Unrecorded([&] { build_.SetBuildMode(on); }); });
+  Trap(lcBuilders(), "BuilderRoutes::BuildSwitched", [&] { parts_.document.SetBuildMode(on); });
 }
 
 void BuilderRoutes::TileClicked(Tile tile) {
@@ -57,7 +46,7 @@ void BuilderRoutes::TileClicked(Tile tile) {
     case BuildAction::WrapLast:
       // Failures inside the keypad and the wraps are ignored; the text keeps its last step.
       Trap(lcBuilders(), "BuilderRoutes::TileClicked",
-           [&] { parts_.history.Record(kBuildStep, [&] { build_.Press(tile); }, BuildKey()); });
+           [&] { parts_.document.BuildPress(tile); });
       return;
     case BuildAction::None:
     case BuildAction::Help: return;
@@ -67,21 +56,13 @@ void BuilderRoutes::TileClicked(Tile tile) {
 void BuilderRoutes::ReferenceClicked(BoxId box) {
   if (!parts_.scheme.BuildMode()) return;
   Trap(lcBuilders(), "BuilderRoutes::ReferenceClicked", [&] {
-    parts_.history.Record(
-        kBuildStep,
-        [&] {
-          if (box.kind == BoxKind::Input) build_.ClickInput(box.n);
-          if (box.kind == BoxKind::Answer) build_.ClickAnswer(box.n);
-        },
-        BuildKey());
+    parts_.document.BuildReference(box);
   });
 }
 
 void BuilderRoutes::Backspace() {
   Trap(lcBuilders(), "BuilderRoutes::Backspace", [&] {
-    bool pressed = false;
-    parts_.history.Record(kBuildStep, [&] { pressed = build_.Press(Tile::Backspace); }, BuildKey());
-    if (!pressed) return;
+    if (!parts_.document.BuildPress(Tile::Backspace)) return;
     const int k = parts_.scheme.ActiveAnswer();
     if (!Scheme::ValidAnswer(k)) return;
     QLineEdit* box = parts_.pools->Answer(k);
@@ -93,11 +74,9 @@ void BuilderRoutes::Backspace() {
 void BuilderRoutes::Solve() {
   if (!parts_.services.eval) return;
   Trap(lcBuilders(), "BuilderRoutes::Solve", [&] {
-    editing::ClickBuild::SolveOutcome outcome;
-    parts_.history.Record(kBuildStep, [&] { outcome = build_.Solve(*parts_.services.eval); }, BuildKey());
+    const editing::ClickBuild::SolveOutcome outcome = parts_.document.BuildSolve();
     if (outcome.answer == 0) return;
     emit parts_.canvas.formulaBoxText(QString::fromStdString(outcome.formula));
-    parts_.ShowEquationText();
     if (outcome.failed) {
       // Click&Build traps the failure of evaluating the new formula; the message tells the user.
       qCWarning(lcBuilders) << "BuilderRoutes::Solve: the formula of answer" << outcome.answer << "could not be evaluated";
@@ -111,10 +90,7 @@ void BuilderRoutes::Dropped(BoxId box, Tile tile) {
   Trap(lcBuilders(), "BuilderRoutes::Dropped", [&] {
     const CanvasServices& services = parts_.services;
     const std::string tracker = services.trackerText ? services.trackerText().toStdString() : std::string();
-    editing::DropOutcome outcome;
-    parts_.history.Record(kDropStep, [&] {
-      outcome = editing::DropOnTile(parts_.scheme, {box.kind == BoxKind::Answer, box.n}, tile, tracker);
-    });
+    const editing::DropOutcome outcome = parts_.document.DropOnTile(box, tile, tracker);
     if (outcome.failed) {
       if (services.messages) services.messages->Warning(QTr(tabulix::texts::kMemoryOverflow));  // a drop on a tile
       return;
@@ -128,14 +104,10 @@ void BuilderRoutes::OpenFormulaData(int n) {
   if (!parts_.services.eval) return;
   Trap(lcBuilders(), "BuilderRoutes::OpenFormulaData", [&] {
     if (!formulaData_) {
-      formulaData_ = new builders::FormulaDataDialog(parts_.scheme, *parts_.services.eval, &parts_.canvas);
+      formulaData_ = new builders::FormulaDataDialog(parts_.document, &parts_.canvas);
       KeepSchemeCharacters(formulaData_->Field(), parts_.services.messages);
-      formulaData_->SetHistory(&parts_.history);
       QObject::connect(formulaData_, &builders::FormulaDataDialog::formulaEntered, &parts_.canvas,
-                       [this](const QString& text) {
-                         emit parts_.canvas.formulaBoxText(text);
-                         parts_.ShowEquationText();
-                       });
+                       [this](const QString& text) { emit parts_.canvas.formulaBoxText(text); });
       formulaData_->CentreOverParent();
     }
     formulaData_->OpenFor(n);

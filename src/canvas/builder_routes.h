@@ -24,7 +24,6 @@ class BuilderRoutes {
   explicit BuilderRoutes(CanvasParts& parts);
   ~BuilderRoutes();
 
-  editing::ClickBuild& Build() { return build_; }
 
   void BuildSwitched(bool on);
   void TileClicked(Tile tile);
@@ -39,13 +38,11 @@ class BuilderRoutes {
   builders::ClickBuildHelp* Help() const { return help_; }
 
  private:
-  std::string BuildKey() const;
   void Solve();
   void Backspace();
   void OpenHelp();
 
   CanvasParts& parts_;
-  editing::ClickBuild build_;
   QPointer<builders::FormulaDataDialog> formulaData_;
   QPointer<builders::ClickBuildHelp> help_;
 };

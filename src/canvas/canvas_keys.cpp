@@ -54,7 +54,7 @@ bool CanvasKeys::BoxKey(BoxId box, const QKeyEvent& event) {
   const CanvasKey key = CanvasKeyOf(event);
   if (key.kind != CanvasKey::Move && moving_) {
     moving_ = false;
-    parts_.history.EndMerge();
+    parts_.document.EndMerge();
   }
   // The band by keys lives while Shift+arrows grow it and until the Menu key uses it; any other
   // key takes it away (Escape does no more than that when there is one).

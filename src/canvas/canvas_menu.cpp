@@ -46,30 +46,26 @@ void CanvasMenu::UpdateHistory() {
                                  : QTr(verbStep).arg(QString::fromUtf8(step.data(), static_cast<qsizetype>(step.size()))));
     action->setEnabled(!step.empty());
   };
-  show(undo_, texts::kUndo, texts::kUndoStep, parts_.history.UndoName());
-  show(redo_, texts::kRedo, texts::kRedoStep, parts_.history.RedoName());
+  show(undo_, texts::kUndo, texts::kUndoStep, parts_.document.UndoName());
+  show(redo_, texts::kRedo, texts::kRedoStep, parts_.document.RedoName());
 }
 
 void CanvasMenu::ClearAllInputs() {
   // Every input, shown or not; each change recalculates the answers.
-  parts_.history.Record(texts::kClearAllInputs, [this] {
-    for (int n = 1; n <= Scheme::kInputs; ++n) parts_.editor.SetInputText(n, "0");
-  });
+  parts_.document.ClearAllInputs(texts::kClearAllInputs);
 }
 
 void CanvasMenu::ClearAllAnswers() {
   // The stored formulas stay.
-  parts_.history.Record(texts::kClearAllAnswers, [this] {
-    for (int n = 1; n <= Scheme::kAnswers; ++n) parts_.editor.SetAnswerText(n, "0");
-  });
+  parts_.document.ClearAllAnswers(texts::kClearAllAnswers);
 }
 
 void CanvasMenu::UnselectAnswers() {
-  parts_.history.Record(texts::kUnselectAnswers, [this] { parts_.scheme.UnselectAnswers(); });
+  parts_.document.UnselectAnswers(texts::kUnselectAnswers);
 }
 
 void CanvasMenu::UndoBox() {
-  parts_.history.Record(texts::kUndoBox, [this] { UndoGroupBox(parts_.scheme); });
+  parts_.document.UndoGroupBox(texts::kUndoBox);
   UpdateUndoBox();
   parts_.operateMenu->UpdateGroupingBox();
 }

@@ -59,12 +59,14 @@ QLineEdit* MakeHeading(QWidget* canvas) {
 
 }  // namespace
 
-CanvasParts::CanvasParts(SchemeCanvas& canvasWidget, CanvasServices servicesIn)
-    : canvas(canvasWidget), services(std::move(servicesIn)) {
+CanvasParts::CanvasParts(SchemeCanvas& canvasWidget, CanvasServices servicesIn, std::shared_ptr<SchemeDocument> documentIn)
+    : canvas(canvasWidget),
+      services(std::move(servicesIn)),
+      documentHolder(documentIn ? std::move(documentIn) : std::make_shared<SchemeDocument>(services.eval)),
+      document(*documentHolder),
+      scheme(document.scheme()) {
   // The angle unit of the canvas's own trigonometric operations: read once, at opening.
   if (services.angles) angles = services.angles();
-  history.EditThrough(&editor);
-  editor.OnRecalculated([this](bool) { ShowEquationText(); });
 
   cross = MakeCross(&canvas);
   column = std::make_unique<OperatorColumn>(&canvas);
@@ -73,6 +75,8 @@ CanvasParts::CanvasParts(SchemeCanvas& canvasWidget, CanvasServices servicesIn)
   interaction = std::make_unique<BoxInteraction>(*this);
   pools = std::make_unique<BoxPools>(&canvas, interaction.get());
   pools->Guard(true);
+  // Boxes widen to their text as the canvas's font measures it.
+  document.SetMeasure([this](std::string_view line) { return pools->TextWidth(line); });
   labelling = std::make_unique<BoxLabelling>(scheme, *pools);
   // Every text of the canvas goes into the scheme files.
   for (int n = 1; n <= Scheme::kInputs; ++n) KeepSchemeCharacters(pools->Input(n), services.messages);
@@ -91,19 +95,16 @@ CanvasParts::CanvasParts(SchemeCanvas& canvasWidget, CanvasServices servicesIn)
   keys = std::make_unique<CanvasKeys>(*this);
 }
 
-CanvasParts::~CanvasParts() = default;
+CanvasParts::~CanvasParts() {
+  // The document may outlive the canvas (the shell holds it): it keeps no measure of ours.
+  document.SetMeasure({});
+}
 
 double CanvasParts::WidthTwips() const { return Twips::FromPixels(canvas.width()); }
 double CanvasParts::HeightTwips() const { return Twips::FromPixels(canvas.height()); }
 
 TwipPoint CanvasParts::ToTwips(const QPoint& pixels) {
   return {Twips::FromPixels(pixels.x()), Twips::FromPixels(pixels.y())};
-}
-
-void CanvasParts::Recalculate() {
-  Trap(lcCanvas(), "CanvasParts::Recalculate", [&] {
-    editor.Recalculate();  // an aborted run just ends; the answers done keep their texts
-  });
 }
 
 void CanvasParts::ShowEquationText() { emit canvas.equationTextChanged(QString::fromStdString(scheme.resolvedText)); }
@@ -117,11 +118,11 @@ void CanvasParts::Message(const UiText& text) {
 }
 
 void CanvasParts::Undo() {
-  Trap(lcCanvas(), "CanvasParts::Undo", [this] { history.Undo(); });
+  Trap(lcCanvas(), "CanvasParts::Undo", [this] { document.Undo(); });
 }
 
 void CanvasParts::Redo() {
-  Trap(lcCanvas(), "CanvasParts::Redo", [this] { history.Redo(); });
+  Trap(lcCanvas(), "CanvasParts::Redo", [this] { document.Redo(); });
 }
 
 }  // namespace tabulix::canvas

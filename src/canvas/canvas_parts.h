@@ -14,11 +14,9 @@
 #include "canvas/scheme_canvas.h"
 #include "canvas/operator_column.h"
 #include "canvas/tool_strip.h"
-#include "core/edit_history.h"
-#include "core/recalc.h"
 #include "core/scheme.h"
 #include "core/ui_text.h"
-#include "core/scheme_editor.h"
+#include "document/scheme_document.h"
 
 namespace tabulix {
 class MessageSink;
@@ -39,17 +37,16 @@ class CanvasKeys;
 
 class CanvasParts {
  public:
-  CanvasParts(SchemeCanvas& canvas, CanvasServices services);
+  CanvasParts(SchemeCanvas& canvas, CanvasServices services, std::shared_ptr<SchemeDocument> document);
   ~CanvasParts();
 
   SchemeCanvas& canvas;
   CanvasServices services;
   AngleUnits angles;  // read from the settings when the canvas opened
-  Scheme scheme;
-  EditHistory history{scheme};  // the open scheme's undo steps; emptied when another scheme is shown
-  RecalcWorkspace recalc;       // what the canvas's recalculations keep from one to the next
-  // The edit rules: the boxes' text edits, and every edit the history records, go through it.
-  SchemeEditor editor{scheme, services.eval, recalc, [this](std::string_view line) { return pools->TextWidth(line); }};
+  // The open scheme: every edit is a named call on the document; the canvas reads the scheme.
+  std::shared_ptr<SchemeDocument> documentHolder;
+  SchemeDocument& document;
+  const Scheme& scheme;
 
   // Widgets, bottom to top.
   QLabel* cross = nullptr;
@@ -80,9 +77,7 @@ class CanvasParts {
   // Canvas pixel point to twips.
   static editing::TwipPoint ToTwips(const QPoint& pixels);
 
-  // Solve over all answers (through the editor); an aborted run is dropped. Text1 follows the
-  // resolved text after every recalculation.
-  void Recalculate();
+  // Text1 shows the resolved text of the scheme as it stands (a whole state put back).
   void ShowEquationText();
   MessageSink* Messages() const { return services.messages; }
   void Message(std::string_view text);  // title "Tabulix"

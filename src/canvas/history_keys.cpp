@@ -46,7 +46,7 @@ bool HistoryKeys::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     case QEvent::KeyPress: return HandleHistoryKey(parts_, static_cast<QKeyEvent*>(event));
-    case QEvent::FocusOut: parts_.history.EndMerge(); break;
+    case QEvent::FocusOut: parts_.document.EndMerge(); break;
     default: break;
   }
   return QObject::eventFilter(watched, event);

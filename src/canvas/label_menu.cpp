@@ -39,19 +39,19 @@ LabelMenu::LabelMenu(CanvasParts& parts) : parts_(parts), menu_(new QMenu(&parts
 
 void LabelMenu::SetBorder(bool on) {
   Trap(lcCanvas(), "LabelMenu::SetBorder", [&] {
-    parts_.history.Record(texts::kLabelFormat, [&] { SetLabelBorder(parts_.scheme, menuLabel_, on); });
+    parts_.document.SetLabelBorder(texts::kLabelFormat, menuLabel_, on);
   });
 }
 
 void LabelMenu::SetFontBold(bool on) {
   Trap(lcCanvas(), "LabelMenu::SetFontBold", [&] {
-    parts_.history.Record(texts::kLabelFormat, [&] { SetLabelFontBold(parts_.scheme, menuLabel_, on); });
+    parts_.document.SetLabelFontBold(texts::kLabelFormat, menuLabel_, on);
   });
 }
 
 void LabelMenu::SetGraphical(bool on) {
   Trap(lcCanvas(), "LabelMenu::SetGraphical", [&] {
-    parts_.history.Record(texts::kLabelFormat, [&] { SetLabelGraphical(parts_.scheme, menuLabel_, on); });
+    parts_.document.SetLabelGraphical(texts::kLabelFormat, menuLabel_, on);
   });
 }
 
@@ -81,7 +81,7 @@ void LabelMenu::Open(int n, QPoint globalPos) {
 
 void LabelMenu::Justify(Align align) {
   Trap(lcCanvas(), "LabelMenu::Justify", [&] {
-    parts_.history.Record(texts::kLabelFormat, [&] { SetLabelAlign(parts_.scheme, menuLabel_, align); });
+    parts_.document.SetLabelAlign(texts::kLabelFormat, menuLabel_, align);
     ContextMenuGuard::Install(parts_.pools->Label(menuLabel_));
   });
 }

@@ -13,13 +13,10 @@ namespace tabulix::canvas {
 
 OperateMenu::OperateMenu(CanvasParts& parts) : parts_(parts), menu_(new QMenu(&parts.canvas)) {
   menu_->setObjectName(QStringLiteral("mnuOperate"));
-  using S = Scheme&;
-  using R = const SelectionRect&;
-  auto total = [](SelectionTotal t) { return [t](S s, R r) { return TotalOfSelection(s, r, t); }; };
-  auto power = [](SelectionPower p) { return [p](S s, R r) { return PowerOfSelection(s, r, p); }; };
-  auto previous = [](PreviousOperation o) { return [o](S s, R r) { return CombineWithPrevious(s, r, o); }; };
-  // The angle unit is the one read when the canvas opened.
-  auto trig = [this](TrigFunction f) { return [this, f](S s, R r) { return TrigOfSelection(s, r, f, parts_.angles); }; };
+  auto total = [](SelectionTotal t) { return Command(t); };
+  auto power = [](SelectionPower p) { return Command(p); };
+  auto previous = [](PreviousOperation o) { return Command(o); };
+  auto trig = [](TrigFunction f) { return Command(f); };
 
   Add(menu_, "mnuAdd", texts::kSumOfSelection, total(SelectionTotal::Sum));
   Add(menu_, "mnuMultiply", texts::kMultiplySelection, total(SelectionTotal::Multiply));
@@ -58,10 +55,7 @@ OperateMenu::OperateMenu(CanvasParts& parts) : parts_(parts), menu_(new QMenu(&p
   Add(menu_, "mnuMultPrev", texts::kMultiplyToPrevious, previous(PreviousOperation::Multiply));
   Add(menu_, "mnuDivPrev", texts::kDivideFromPrevious, previous(PreviousOperation::Divide));
   menu_->addSeparator();
-  groupingBox_ = Add(menu_, "mnuGroup", texts::kGroupingBox, [](S s, R r) {
-    PlaceGroupBox(s, r);
-    return OperateReport{};
-  });
+  groupingBox_ = Add(menu_, "mnuGroup", texts::kGroupingBox, Command(PlaceGroupingBox{}));
   UpdateGroupingBox();
 
   QObject::connect(menu_, &QMenu::aboutToHide, menu_, [this] { MenuHidden(); });
@@ -91,7 +85,8 @@ QAction* OperateMenu::Add(QMenu* menu, const char* name, const UiText& caption, 
 void OperateMenu::RunCommand(const UiText& caption, const Command& command) {
   Trap(lcCanvas(), "OperateMenu::RunCommand", [&] {
     OperateReport report;
-    parts_.history.Record(caption, [&] { report = command(parts_.scheme, parts_.background->Band().Rect()); });
+    // The angle unit is the one read when the canvas opened.
+    report = parts_.document.Operate(caption, command, parts_.background->Band().Rect(), parts_.angles);
     UpdateGroupingBox();
     Report(report);
   });

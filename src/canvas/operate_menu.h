@@ -25,6 +25,7 @@
 #include <functional>
 
 #include "core/operate.h"
+#include "document/scheme_document.h"
 #include "core/ui_text.h"
 
 namespace tabulix::canvas {
@@ -44,7 +45,7 @@ class OperateMenu {
   void UpdateGroupingBox();
 
  private:
-  using Command = std::function<OperateReport(Scheme&, const SelectionRect&)>;
+  using Command = OperateCommand;
   QAction* Add(QMenu* menu, const char* name, const UiText& caption, Command command);
   // A chosen command over the band's rectangle, one step of the history named `caption`.
   void RunCommand(const UiText& caption, const Command& command);

@@ -55,7 +55,7 @@ void PlacedPieView::Draw(const std::vector<PieSection>& sections) {
 
 void PlacedPieView::Place(const PiePlacement& placement) {
   Draw(placement.sections);
-  PutPieOnScheme(parts_.scheme, placement);
+  parts_.document.PlacePie(placement);
 }
 
 void PlacedPieView::ShowFromModel() {
@@ -98,10 +98,7 @@ void PlacedPieView::mouseMoveEvent(QMouseEvent* event) {
       const QPoint corner = mapToParent(event->position().toPoint()) - grab_;
       const double left = Twips::FromPixels(corner.x());
       const double top = Twips::FromPixels(corner.y());
-      parts_.scheme.EditPie([&](PlacedPie& pie) {
-        pie.left = left;
-        pie.top = top;
-      });
+      parts_.document.MovePie(left, top);
       return;
     }
     Hover(event->position().toPoint());
@@ -116,7 +113,7 @@ void PlacedPieView::mouseReleaseEvent(QMouseEvent* event) {
 void PlacedPieView::mouseDoubleClickEvent(QMouseEvent* event) {
   event->accept();
   carrying_ = false;
-  Trap(lcCanvas(), "PlacedPieView::mouseDoubleClickEvent", [&] { parts_.scheme.EditPie([](PlacedPie& pie) { pie.shown = false; }); });
+  Trap(lcCanvas(), "PlacedPieView::mouseDoubleClickEvent", [&] { parts_.document.HidePie(); });
 }
 
 }  // namespace tabulix::canvas

@@ -29,9 +29,9 @@ void Placement::StepCrosshair(int columns, int rows) {
   if (InDrawingArea(press, parts_.WidthTwips(), parts_.HeightTwips())) MoveCrosshairFor(press);
 }
 
-void Placement::PlaceComponent(BoxKind kind) {
+void Placement::PlaceComponent(const UiText& name, BoxKind kind) {
   const PlaceOutcome placed =
-      PlaceNextBox(parts_.scheme, kind, crosshair_.x + kPlaceOffset.x, crosshair_.y + kPlaceOffset.y);
+      parts_.document.PlaceBox(name, kind, crosshair_.x + kPlaceOffset.x, crosshair_.y + kPlaceOffset.y);
   if (!placed.limitMessage.empty()) {
     const std::string_view text = placed.limitMessage;
     if (MessageSink* sink = parts_.Messages()) sink->Warning(QString::fromUtf8(text.data(), static_cast<int>(text.size())));

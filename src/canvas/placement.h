@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/box_kind.h"
+#include "core/ui_text.h"
 #include "editing/canvas_geometry.h"
 
 namespace tabulix::canvas {
@@ -17,7 +18,8 @@ class Placement {
   // Shows the next input, label or answer at the crosshair and gives it the focus; a new answer
   // also shows its option button and becomes the active answer. A full pool warns. The counter
   // advances in every case.
-  void PlaceComponent(BoxKind kind);
+  // One undo step, named `name` (the tool's caption).
+  void PlaceComponent(const UiText& name, BoxKind kind);
 
   editing::TwipPoint Crosshair() const { return crosshair_; }
   // The crosshair goes to (x - 80, y - 130) of a left press at (x, y).

@@ -40,7 +40,8 @@ static void InitCanvasResources() { Q_INIT_RESOURCE(canvas); }
 
 namespace tabulix {
 
-SchemeCanvas::SchemeCanvas(tabulix::CanvasServices services, QWidget* parent) : QWidget(parent) {
+SchemeCanvas::SchemeCanvas(tabulix::CanvasServices services, QWidget* parent, std::shared_ptr<SchemeDocument> document)
+    : QWidget(parent) {
   InitCanvasResources();
   setObjectName(QStringLiteral("frmCustom"));
   setAutoFillBackground(true);
@@ -58,8 +59,8 @@ SchemeCanvas::SchemeCanvas(tabulix::CanvasServices services, QWidget* parent) : 
 
   // Opening: the formula store comes with the scheme, grid hidden, counters at 1, the angle
   // unit read, the boxes guarded against the text-box menu, the tools in their places.
-  parts_ = std::make_unique<CanvasParts>(*this, std::move(services));
-  parts_->scheme.SetListener(this);
+  parts_ = std::make_unique<CanvasParts>(*this, std::move(services), std::move(document));
+  parts_->document.SetListener(this);
 
   // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y anywhere in the window while no text field takes them; the
   // boxes and the heading route the same keys to the history themselves.
@@ -83,24 +84,20 @@ SchemeCanvas::SchemeCanvas(tabulix::CanvasServices services, QWidget* parent) : 
   connect(tools, &ToolStrip::backgroundHovered, this, &SchemeCanvas::toolStripBackgroundHovered);
   connect(parts_->heading, &QLineEdit::textEdited, this, &SchemeCanvas::HeadingEdited);
 
-  ShowScheme();
+  ShowWholeScheme();
 }
 
 void SchemeCanvas::ToolClicked(ToolImage image) {
-  tabulix::EditHistory& history = parts_->history;
   Trap(lcCanvas(), "SchemeCanvas::ToolClicked", [&] {
     switch (image) {
-      case ToolImage::AddInput:
-        history.Record(texts::kAddInputBox, [this] { parts_->placement->PlaceComponent(BoxKind::Input); });
-        break;
-      case ToolImage::AddLabel:
-        history.Record(texts::kAddLabels, [this] { parts_->placement->PlaceComponent(BoxKind::Label); });
-        break;
-      case ToolImage::AddAnswer:
-        history.Record(texts::kAddAnswerBox, [this] { parts_->placement->PlaceComponent(BoxKind::Answer); });
-        break;
+      case ToolImage::AddInput: parts_->placement->PlaceComponent(texts::kAddInputBox, BoxKind::Input); break;
+      case ToolImage::AddLabel: parts_->placement->PlaceComponent(texts::kAddLabels, BoxKind::Label); break;
+      case ToolImage::AddAnswer: parts_->placement->PlaceComponent(texts::kAddAnswerBox, BoxKind::Answer); break;
       case ToolImage::SaveScheme: emit saveSchemeRequested(); break;
-      case ToolImage::Recalculate: history.Record(texts::kRecalculateAnswer, [this] { parts_->Recalculate(); }); break;
+      case ToolImage::Recalculate:
+        // An aborted run just ends; the answers done keep their texts.
+        Trap(lcCanvas(), "SchemeCanvas::Recalculate", [&] { parts_->document.Recalculate(texts::kRecalculateAnswer); });
+        break;
       case ToolImage::CloseScheme: CloseScheme(); break;
     }
   });
@@ -108,56 +105,51 @@ void SchemeCanvas::ToolClicked(ToolImage image) {
 
 void SchemeCanvas::GridSwitched(bool on) {
   Trap(lcCanvas(), "SchemeCanvas::GridSwitched", [&] {
-    parts_->history.Record(texts::kGridLines, [&] { parts_->scheme.SetGridShown(on); });
+    parts_->document.SetGridShown(texts::kGridLines, on);
   });
 }
 
 void SchemeCanvas::HeadingSwitched(bool on) {
   Trap(lcCanvas(), "SchemeCanvas::HeadingSwitched", [&] {
-    parts_->history.Record(texts::kHeading,
-                           [&] { parts_->scheme.EditHeading([on](tabulix::HeadingBox& h) { h.shown = on; }); });
+    parts_->document.SetHeadingShown(texts::kHeading, on);
   });
 }
 
 void SchemeCanvas::OptionClicked(int n) {
   Trap(lcCanvas(), "SchemeCanvas::OptionClicked", [&] {
-    parts_->history.Unrecorded([&] { parts_->scheme.SelectAnswer(n); });
+    parts_->document.SelectAnswer(n);
   });
 }
 
 void SchemeCanvas::HeadingEdited(const QString& text) {
   Trap(lcCanvas(), "SchemeCanvas::HeadingEdited", [&] {
-    const std::string value = text.toStdString();
-    parts_->history.Record(
-        texts::kHeadingText, [&] { parts_->scheme.EditHeading([&value](tabulix::HeadingBox& h) { h.text = value; }); },
-        "heading");
+    parts_->document.SetHeadingText(texts::kHeadingText, text.toStdString());
   });
 }
 
 SchemeCanvas::~SchemeCanvas() {
   // The widgets go first, while the parts they report to still exist.
-  parts_->scheme.SetListener(nullptr);
+  parts_->document.SetListener(nullptr);
   parts_->pools->Detach();
   const auto children = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
   for (QWidget* child : children) delete child;
 }
 
-tabulix::Scheme& SchemeCanvas::scheme() { return parts_->scheme; }
+void SchemeCanvas::ShowScheme() {
+  parts_->document.ForgetHistory();
+  ShowWholeScheme();
+}
 
-tabulix::EditHistory& SchemeCanvas::History() { return parts_->history; }
+const tabulix::Scheme& SchemeCanvas::scheme() const { return parts_->scheme; }
+
+tabulix::SchemeDocument& SchemeCanvas::Document() { return parts_->document; }
 
 void SchemeCanvas::RouteHistoryKeys(QWidget* field) {
   if (field) field->installEventFilter(new HistoryKeys(*parts_, this));
 }
 
-void SchemeCanvas::ShowScheme() {
-  // Another scheme: its history starts here.
-  parts_->history.Clear();
-  ShowWholeScheme();
-}
-
 void SchemeCanvas::ShowWholeScheme() {
-  tabulix::Scheme& scheme = parts_->scheme;
+  const tabulix::Scheme& scheme = parts_->scheme;
   parts_->pools->Forget();
   for (int n = 1; n <= tabulix::Scheme::kInputs; ++n) parts_->pools->ShowInput(n, scheme.Input(n));
   for (int n = 1; n <= tabulix::Scheme::kAnswers; ++n) {
@@ -177,20 +169,18 @@ void SchemeCanvas::ShowWholeScheme() {
   emit activeAnswerChanged(scheme.ActiveAnswer());
 }
 
-void SchemeCanvas::TakeScheme(const tabulix::Scheme& loaded) {
-  parts_->scheme = loaded;  // keeps the listener, notifies nobody
-  ShowScheme();
-  parts_->scheme.EditPie([](tabulix::PlacedPie&) {});
-  parts_->ShowEquationText();
+void SchemeCanvas::TakeScheme(const tabulix::Scheme& loaded, tabulix::DocumentFile file) {
+  // The document tells the canvas: the whole scheme, the placed pie, the equation text.
+  parts_->document.Open(loaded, std::move(file));
 }
 
 bool SchemeCanvas::CloseScheme() {
   if (parts_->closed) return true;
-  // The last-scheme autosave runs when the scheme has at least one input. A scheme it cannot
-  // keep (text the files cannot hold) stays open rather than be lost.
-  if (parts_->editor.AutosaveDue() && parts_->services.autosave) {
+  // The last-scheme autosave (the document decides whether one is due). A scheme it cannot keep
+  // (text the files cannot hold) stays open rather than be lost.
+  if (parts_->services.autosave) {
     bool kept = true;  // a failing autosave does not keep the scheme open
-    Trap(lcCanvas(), "SchemeCanvas::CloseScheme", [&] { kept = parts_->services.autosave(parts_->scheme); });
+    Trap(lcCanvas(), "SchemeCanvas::CloseScheme", [&] { kept = parts_->services.autosave(parts_->document); });
     if (!kept) return false;
   }
   parts_->closed = true;
@@ -206,11 +196,7 @@ bool SchemeCanvas::CloseScheme() {
 }
 
 void SchemeCanvas::SetAllLabelBorders(bool on) {
-  parts_->history.Record(texts::kLabelBorders, [&] {
-    for (int n = 1; n <= tabulix::Scheme::kLabels; ++n) {
-      parts_->scheme.EditLabel(n, [on](tabulix::LabelBox& label) { label.border = on; });
-    }
-  });
+  parts_->document.SetAllLabelBorders(texts::kLabelBorders, on);
   parts_->labelMenu->SetBorderMark(on);
 }
 
@@ -221,16 +207,12 @@ bool SchemeCanvas::SaveSchemeEnabled() const {
 }
 
 void SchemeCanvas::SetAllLabelsBold(bool on) {
-  parts_->history.Record(texts::kLabelFontBold, [&] {
-    for (int n = 1; n <= tabulix::Scheme::kLabels; ++n) {
-      parts_->scheme.EditLabel(n, [on](tabulix::LabelBox& label) { label.bold = on; });
-    }
-  });
+  parts_->document.SetAllLabelsBold(texts::kLabelFontBold, on);
 }
 
 // ---- SchemeListener: keep the widgets in step with the model ----------------------------------
 
-// What an edit brings with it (widening, recalculation) is the editor's (CanvasParts::editor);
+// What an edit brings with it (widening, recalculation) is the document's edit rules;
 // here the widgets only follow the model.
 void SchemeCanvas::InputChanged(int n) {
   parts_->pools->ShowInput(n, parts_->scheme.Input(n));
@@ -271,18 +253,22 @@ void SchemeCanvas::GroupBoxChanged(int) {
 void SchemeCanvas::PieChanged() { parts_->pie->FollowModel(); }
 
 void SchemeCanvas::PlacePie(const tabulix::PiePlacement& placement) {
-  parts_->history.Record("Send to Scheme", [&] { parts_->pie->Place(placement); });
+  parts_->pie->Place(placement);
 }
 
 void SchemeCanvas::FormulaChanged(int n) { parts_->labelling->FormulaChanged(n); }
 
 void SchemeCanvas::ActiveAnswerChanged() {
-  tabulix::Scheme& scheme = parts_->scheme;
+  const tabulix::Scheme& scheme = parts_->scheme;
   for (int n = 1; n <= tabulix::Scheme::kAnswers; ++n) {
     parts_->pools->ShowAnswer(n, scheme.Answer(n));
     parts_->tools->ShowOption(n, scheme.Answer(n).inUse, scheme.Answer(n).selectorOn);
   }
   emit activeAnswerChanged(scheme.ActiveAnswer());
+}
+
+void SchemeCanvas::EquationTextChanged(const std::string& text) {
+  emit equationTextChanged(QString::fromStdString(text));
 }
 
 void SchemeCanvas::Restored() {

@@ -2,18 +2,19 @@
 //
 // Ownership and flow:
 //
-//   user event --> box widget / tool strip / background handler --> EditHistory step
-//        ^                                                                   |
-//        |                                  SchemeEditor: the edit and what follows from it
-//        |                                  (widening, recalculation) on tabulix::Scheme
+//   user event --> box widget / tool strip / background handler --> named edit of the
+//        ^                                                             SchemeDocument (one
+//        |                                                             undo step, the edit
+//        |                                                             rules, the scheme)
 //        |                                                                   |
-//        |                                                     SchemeListener call
+//        |                                                    DocumentListener call
 //        +---------- SchemeCanvas keeps the widgets in step <-------------------+
 //
 // The model (tabulix::Scheme) is the truth: texts, places, widths, colours, visibility,
-// formulas and counters live there. SchemeCanvas owns the scheme for as long as the canvas is
-// open, listens to it and mirrors every change into its fixed pools of widgets (60 inputs,
-// 12 answers with their option buttons, 20 labels). Canvas-only state that is never saved
+// formulas and counters live there. SchemeCanvas shows one SchemeDocument (its own, or one the
+// shell hands it), reads its scheme through a const reference, listens to it and mirrors every
+// change into its fixed pools of widgets (60 inputs, 12 answers with their option buttons,
+// 20 labels). Canvas-only state that is never saved
 // (the crosshair, the selection band, the label menu's target, the hovered formula) is held by
 // the focused helper classes in this folder.
 //
@@ -43,10 +44,10 @@
 #include <functional>
 #include <memory>
 
-#include "core/edit_history.h"
 #include "core/evaluator.h"
 #include "core/pie_rows.h"
 #include "core/scheme.h"
+#include "document/scheme_document.h"
 
 namespace tabulix {
 
@@ -56,9 +57,9 @@ struct CanvasServices {
   EvalFunc* eval = nullptr;                     // the program's one evaluator (shell owns it)
   MessageSink* messages = nullptr;              // message boxes (platform/messages.h)
   std::function<AngleUnits()> angles;           // settings "Options" Trig1..Trig3, read when the canvas opens
-  // The last-scheme autosave routine (shell wires it to persistence); false when the scheme
-  // cannot be kept and must stay open (the closing is then called off).
-  std::function<bool(const Scheme&)> autosave;
+  // The last-scheme autosave routine (shell wires it to the document's autosave); false when
+  // the scheme cannot be kept and must stay open (the closing is then called off).
+  std::function<bool(SchemeDocument&)> autosave;
   std::function<QString()> trackerText;                  // the side panel's DragDrop Tracker, read by drops
   std::function<void(const QString&)> setTrackerText;   // ... and written by them
 };
@@ -71,21 +72,24 @@ enum class ToolImage;
 }
 
 
-class SchemeCanvas : public QWidget, public tabulix::SchemeListener {
+class SchemeCanvas : public QWidget, public tabulix::DocumentListener {
   Q_OBJECT
 
  public:
-  explicit SchemeCanvas(tabulix::CanvasServices services, QWidget* parent = nullptr);
+  // Shows `document`, or a new empty one of its own.
+  explicit SchemeCanvas(tabulix::CanvasServices services, QWidget* parent = nullptr,
+                        std::shared_ptr<tabulix::SchemeDocument> document = {});
   ~SchemeCanvas() override;
 
-  tabulix::Scheme& scheme();  // the open scheme (the model is the truth)
-  void ShowScheme();          // re-read the whole model into the widgets (after a load); the history starts empty
-  // A loaded scheme replaces the open one: every box is shown afresh and the placed pie's
-  // listeners hear of its data (legend, section values, place, shown flag).
-  void TakeScheme(const tabulix::Scheme& loaded);
-  // The open scheme's undo history. An edit made outside the canvas becomes one undo step by
-  // running it through History().Record("<step name>", [&] { ...edit... }).
-  tabulix::EditHistory& History();
+  const tabulix::Scheme& scheme() const;  // the open scheme (the model is the truth)
+  // The document shown: every edit of the scheme from outside the canvas is a named call on it.
+  tabulix::SchemeDocument& Document();
+  // Re-reads the whole model into the widgets (after it was laid out whole); the history starts
+  // there.
+  void ShowScheme();
+  // A loaded scheme replaces the open one, kept where `file` says: every box is shown afresh,
+  // the history starts there and the placed pie's listeners hear of its data.
+  void TakeScheme(const tabulix::Scheme& loaded, tabulix::DocumentFile file = {});
   // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y in `field` (a text field outside the canvas that takes the
   // focus from it) undo and redo the scheme instead of the field's own text, while the canvas lives.
   void RouteHistoryKeys(QWidget* field);
@@ -119,7 +123,8 @@ class SchemeCanvas : public QWidget, public tabulix::SchemeListener {
   void assignFocusRequested();                    // ... from a menu opened by keys: focus to "Click to Assign"
 
  protected:
-  // SchemeListener
+  // DocumentListener
+  void EquationTextChanged(const std::string& text) override;
   void InputChanged(int n) override;
   void AnswerChanged(int n) override;
   void LabelChanged(int n) override;
@@ -145,7 +150,7 @@ class SchemeCanvas : public QWidget, public tabulix::SchemeListener {
 
  private:
   void Layout();
-  void ShowWholeScheme();
+  void ShowWholeScheme();  // re-read the whole model into the widgets
   // The tool strip and the heading, each a step of the history.
   void ToolClicked(editing::ToolImage image);
   void GridSwitched(bool on);

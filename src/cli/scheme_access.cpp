@@ -7,6 +7,7 @@
 #include "cli/texts.h"
 #include "core/recalc.h"
 #include "core/scheme_editor.h"
+#include "document/scheme_document.h"
 #include "core/texts.h"
 #include "persistence/file_names.h"
 #include "persistence/file_system.h"
@@ -126,11 +127,12 @@ ps::Result<Scheme> LoadForCli(const SchemeArgs& args, EvalFunc& eval) {
   const bool full = std::filesystem::exists(ps::FindCompanion(paths.percentage), ec);
   auto loaded = ps::LoadScheme(paths, full ? ps::LoadForm::Full : ps::LoadForm::Sample, eval);
   if (!loaded) return loaded;
-  // Each value as if typed into its input (no window: no box is widened).
-  RecalcWorkspace recalc;
-  SchemeEditor editor(*loaded, &eval, recalc);
-  for (const auto& [n, text] : args.sets) editor.SetInputText(n, text);
-  return loaded;
+  // The scheme opens as a document, as in the program; each value is typed into its input (no
+  // window: no box is widened).
+  SchemeDocument document(&eval);
+  document.Open(std::move(*loaded), {DocumentFile::Kind::Shared, paths.scheme.filename().string(), paths});
+  for (const auto& [n, text] : args.sets) document.SetInputValue(n, text);
+  return ps::Result<Scheme>::Ok(document.scheme());
 }
 
 std::optional<Scheme> ParseAndLoad(const std::vector<std::string>& args, bool withValues, Streams io, int& exit) {

@@ -10,6 +10,8 @@
 #include "editing/box_labels.h"
 #include "editing/canvas_geometry.h"
 #include "editing/label_format.h"
+#include "persistence/scheme_format.h"
+#include "persistence/templates.h"
 
 namespace tabulix {
 
@@ -29,6 +31,12 @@ auto WithWorkingText(EvalFunc& eval, std::string& store, F&& evaluate) {
 }
 
 }  // namespace
+
+Scheme TemplateScheme(int index) {
+  Scheme laid;
+  persistence::ApplyTemplate(laid, index);
+  return laid;
+}
 
 SchemeDocument::SchemeDocument(EvalFunc* eval) : eval_(eval), saved_(std::make_shared<const Scheme>(scheme_)) {
   history_.EditThrough(&editor_);
@@ -186,6 +194,11 @@ persistence::Status SchemeDocument::WriteRecovery(const persistence::DataFolders
 
 // ---- History ----------------------------------------------------------------------------------
 
+void SchemeDocument::ForgetHistory() {
+  history_.Clear();
+  AfterEdit();
+}
+
 bool SchemeDocument::Undo() {
   bool undone = false;
   try {
@@ -269,21 +282,33 @@ void SchemeDocument::ShowStoredFormula(const StepName& name, int n) {
   Step(name, [&] { editor_.SetAnswerText(n, scheme_.Formula(n)); });
 }
 
-void SchemeDocument::EvaluateTypedAnswer(const StepName& name, int n) {
+bool SchemeDocument::EvaluateTypedAnswer(const StepName& name, int n) {
   // Enter is a typed character as well: the text becomes the answer's formula, then its value
   // replaces it.
   const std::string shown = scheme_.AnswerText(n);
+  bool evaluated = true;
   Step(name, [&] {
     scheme_.SetFormula(n, shown);
     if (!eval_) return;
     const std::string resolved = Mind(scheme_, shown);
-    const std::string result =
-        WithWorkingText(*eval_, scheme_.Formulas().workingText, [&] { return eval_->Evaluate(resolved); });
+    std::string result;
+    try {
+      result = WithWorkingText(*eval_, scheme_.Formulas().workingText, [&] { return eval_->Evaluate(resolved); });
+    } catch (const EvaluationAborted&) {
+      evaluated = false;
+      editor_.SetAnswerText(n, "");
+      return;
+    }
     scheme_.resolvedText = resolved;
     editor_.SetAnswerText(n, result);
   });
-  if (eval_) EquationText();
+  if (evaluated && eval_) EquationText();
   else if (listener_) listener_->EquationTextChanged(shown);
+  return evaluated;
+}
+
+void SchemeDocument::SetInputValue(int n, std::string_view text) {
+  Step(document::texts::kInputValue, [&] { editor_.SetInputText(n, text); });
 }
 
 // ---- Boxes: placing and moving -----------------------------------------------------------------

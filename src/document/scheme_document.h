@@ -88,6 +88,9 @@ struct StepName {
 struct PlaceGroupingBox {};
 using OperateCommand = std::variant<SelectionTotal, SelectionPower, TrigFunction, PreviousOperation, PlaceGroupingBox>;
 
+// A scheme laid out from built-in template `index` (persistence/templates.h), to open whole.
+Scheme TemplateScheme(int index);
+
 class SchemeDocument {
  public:
   // `eval` may be null: then nothing is evaluated or recalculated.
@@ -146,6 +149,8 @@ class SchemeDocument {
   bool Redo();
   // A run of typing in one box ends (the box lost the focus).
   void EndMerge() { history_.EndMerge(); }
+  // The scheme as it stands is where the history starts.
+  void ForgetHistory();
   const EditHistory& History() const { return history_; }
 
   // ---- Boxes: typing -----------------------------------------------------------------------
@@ -173,8 +178,12 @@ class SchemeDocument {
   // F1: answer n evaluates its stored formula. F2: it shows the formula.
   void EvaluateStoredFormula(const StepName& name, int n);
   void ShowStoredFormula(const StepName& name, int n);
-  // Enter: what answer n shows becomes its formula and its value replaces it.
-  void EvaluateTypedAnswer(const StepName& name, int n);
+  // Enter: what answer n shows becomes its formula and its value replaces it. False when the
+  // evaluation gave up: the answer is then left empty (the formula stays).
+  bool EvaluateTypedAnswer(const StepName& name, int n);
+
+  // A value given for input n from outside a window (the command-line tool's --set), as if typed.
+  void SetInputValue(int n, std::string_view text);
 
   // ---- Boxes: placing and moving -------------------------------------------------------------
   // The tools "Add Input Box", "Add Labels", "Add Answer Box" at (left, top).

@@ -16,6 +16,8 @@ inline constexpr UiText kEquationWizard = TBX_TR("Document", "Equation Wizard");
 inline constexpr UiText kBuildEquation = TBX_TR("Document", "Build Equation");
 //: A box dropped on an operator tile, as an undo step
 inline constexpr UiText kDropOnOperator = TBX_TR("Document", "Drop on Operator");
+//: A value set for an input box from the command line, as an undo step
+inline constexpr UiText kInputValue = TBX_TR("Document", "Input Value");
 //: Why a scheme never saved cannot be saved in place
 inline constexpr UiText kNoFile = TBX_TR("Document", "The scheme has not been saved yet.");
 

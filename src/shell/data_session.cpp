@@ -52,14 +52,4 @@ void SetUpDataFolders() {
   });
 }
 
-void AutosaveLastScheme(const Scheme& scheme, bool graphPending, const QString& name) {
-  if (!persistence::AutosaveDue(scheme)) return;
-  const persistence::DataFolders folders = UserDataFolders();
-  if (!folders.Valid()) return;
-  // The autosave has no message of its own; a refused one (a value the files cannot hold, a
-  // full disk) leaves the previous LastSession files whole and a line in the log.
-  const persistence::Status written = persistence::WriteLastSession(scheme, folders, graphPending, name.toStdString());
-  if (!written) qCWarning(lcShell) << "AutosaveLastScheme:" << QString::fromStdString(written.reason);
-}
-
 }  // namespace tabulix

@@ -25,8 +25,5 @@ void SetUpDataFolders();
 // Writes the picture of the pie-graph tool as a Windows bitmap at `path`; false on failure.
 bool WriteSeedBitmap(const std::filesystem::path& path);
 
-// The autosave of the closing scheme ("LastSession" files, or `name` for a second copy of the
-// program), when input 1 is in use.
-void AutosaveLastScheme(const Scheme& scheme, bool graphPending, const QString& name = QStringLiteral("LastSession"));
 
 }  // namespace tabulix

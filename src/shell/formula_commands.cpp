@@ -64,7 +64,7 @@ builders::AnalysisDialog* FormulaCommands::ResultsDialog() {
     results_ = new builders::AnalysisDialog(services_.dialogParent);
     // Closing the analysis empties the evaluator's working text of the open scheme.
     connect(results_, &builders::AnalysisDialog::closedByUser, this, [this] {
-      if (SchemeCanvas* canvas = services_.canvas ? services_.canvas() : nullptr) canvas->scheme().Formulas().workingText.clear();
+      if (SchemeCanvas* canvas = services_.canvas ? services_.canvas() : nullptr) canvas->Document().ClearWorkingText();
     });
     results_->CentreOverParent();
   }
@@ -77,8 +77,7 @@ void FormulaCommands::AssignOffered() {
     SchemeCanvas* canvas = services_.canvas ? services_.canvas() : nullptr;
     const int ab = panel->ActiveAnswer();
     if (canvas && Scheme::ValidAnswer(ab))
-      canvas->History().Record("Assign Formula",
-                               [&] { editing::AssignFormula(canvas->scheme(), ab, panel->FormulaText().toStdString()); });
+      canvas->Document().AssignFormula(ab, panel->FormulaText().toStdString());
     else
       services_.messages->Tabulix(Q(builders::texts::kNoAnswersSelected));
     panel->ShowPrompt(SidePanel::Prompt::None);
@@ -94,7 +93,7 @@ void FormulaCommands::ClearActive() {
       services_.messages->Tabulix(Q(builders::texts::kSelectAnswerBox));
       return;
     }
-    canvas->History().Record("Clear Formula", [&] { editing::ClearFormula(canvas->scheme(), ab); });
+    canvas->Document().ClearFormula(ab);
     panel->SetFormulaText(QString());  // the formula box shows the active answer's (now empty) formula
     panel->ShowCleared();
   });
@@ -108,7 +107,7 @@ void FormulaCommands::Analyze() {
       services_.messages->Tabulix(Q(builders::texts::kNoAnswerSelected));
       return;
     }
-    const editing::Analysis analysis = editing::AnalyzeFormula(canvas->scheme(), *services_.eval, ab);
+    const editing::Analysis analysis = canvas->Document().Analyze(ab);
     if (analysis.aborted) qCWarning(lcShell) << "FormulaCommands::Analyze: the evaluation of answer" << ab << "gave up";
     ResultsDialog()->ShowAnalysis(analysis);
   });
@@ -120,14 +119,9 @@ void FormulaCommands::OpenWizard() {
     if (!wizard_) {
       // The wizard works on the canvas it was opened for, never on one opened later.
       builders::StepDialog::Services ws;
-      ws.scheme = [this]() -> Scheme* {
+      ws.document = [this]() -> SchemeDocument* {
         SchemeCanvas* open = WizardCanvas();
-        return open ? &open->scheme() : nullptr;
-      };
-      ws.eval = services_.eval;
-      ws.history = [this]() -> EditHistory* {
-        SchemeCanvas* open = WizardCanvas();
-        return open ? &open->History() : nullptr;
+        return open ? &open->Document() : nullptr;
       };
       wizard_ = new builders::StepDialog(std::move(ws), services_.dialogParent);
       KeepSchemeCharacters(wizard_->Entry(), services_.messages);
@@ -211,16 +205,10 @@ void FormulaCommands::EnterFormulaBox() {
   SidePanel* panel = services_.panel;
   SchemeCanvas* canvas = services_.canvas();
   const std::string text = panel->FormulaText().toStdString();
-  Scheme& scheme = canvas->scheme();
   const int ab = panel->ActiveAnswer();
   panel->SetFormulaBoxError(false);  // the bracket check paints it again on failure
-  canvas->History().Record("Assign Formula", [&] {
-    if (services_.eval)
-      editing::EnterFormula(scheme, *services_.eval, ab, text);
-    else
-      editing::AssignFormula(scheme, ab, text);
-  });
-  if (services_.showEquationText) services_.showEquationText(QString::fromStdString(scheme.resolvedText));
+  canvas->Document().EnterFormula(ab, text);  // Text1 follows the equation text it tells
+  if (services_.showEquationText) services_.showEquationText(QString::fromStdString(canvas->scheme().resolvedText));
   panel->ShowPrompt(SidePanel::Prompt::None);
 }
 

@@ -108,7 +108,7 @@ MainWindow::MainWindow(ShellServices services, QWidget* parent)
   });
   connect(graph_, &GraphHost::sendToScheme, this, &MainWindow::PlaceGraphOnScheme);
   commands_ = std::make_unique<SchemeCommands>(*this);
-  session_ = new SessionKeeper([this]() -> const Scheme* { return canvas_ ? &canvas_->scheme() : nullptr; },
+  session_ = new SessionKeeper([this]() -> const SchemeDocument* { return document_.get(); },
                                services_.messages, this);
   sharedMenu_ = new SharedMenu(topBar_, sidePanel_, this);
   connect(sharedMenu_, &SharedMenu::openChosen, this, [this] {
@@ -161,9 +161,8 @@ void MainWindow::PlaceGraphOnScheme(const PiePlacement& placement) {
   Trap(lcShell(), "MainWindow::PlaceGraphOnScheme", [&] {
     if (!canvas_) NewScheme();
     if (!canvas_) return;
-    canvas_->PlacePie(placement);
+    canvas_->PlacePie(placement);  // the document notes a pending graph
     taskBar_->SetSchemeOpen(true);
-    graphPending_ = true;
   });
 }
 
@@ -259,11 +258,12 @@ SchemeCanvas* MainWindow::OpenCanvas() {
   cs.messages = services_.messages;
   SettingsStore* settings = services_.settings;
   cs.angles = [settings] { return settings ? settings->Angles() : AngleUnits{}; };
-  cs.autosave = [this](const Scheme& scheme) { return session_->AutosaveClosing(scheme, graphPending_); };
+  cs.autosave = [this](SchemeDocument& document) { return session_->AutosaveClosing(document); };
   cs.trackerText = [this] { return sidePanel_->TrackerText(); };
   cs.setTrackerText = [this](const QString& text) { sidePanel_->SetTrackerText(text); };
 
-  auto* canvas = new SchemeCanvas(std::move(cs));
+  document_ = std::make_shared<SchemeDocument>(services_.eval);
+  auto* canvas = new SchemeCanvas(std::move(cs), nullptr, document_);
   canvas_ = canvas;
   connect(canvas, &SchemeCanvas::activeAnswerChanged, this, [this](int ab) {
     Trap(lcShell(), "MainWindow::OpenCanvas", [&] {
@@ -303,6 +303,7 @@ void MainWindow::CanvasClosed() {
   Trap(lcShell(), "MainWindow::CanvasClosed", [&] {
     SchemeCanvas* canvas = canvas_;
     canvas_ = nullptr;
+    document_.reset();  // the canvas keeps it until it goes
     sidePanel_->SetCanvasOpen(false);
     taskBar_->SetSchemeOpen(false);
     sharedMenu_->SetSaveEnabled(false);

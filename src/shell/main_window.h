@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "document/scheme_document.h"
 #include "platform/desktop_launcher.h"
 #include "platform/document_printer.h"
 
@@ -72,9 +73,13 @@ class MainWindow : public QWidget {
   tabulix::SchemeCommands& schemeCommands() const { return *commands_; }
   tabulix::SharedMenu* sharedMenu() const { return sharedMenu_; }
 
-  // Set when a pie was placed on the canvas since the last save dialog wrote a graph marker.
-  bool GraphPending() const { return graphPending_; }
-  void SetGraphPending(bool pending) { graphPending_ = pending; }
+  // The open document: the scheme the canvas shows (null when none is open).
+  tabulix::SchemeDocument* document() const { return document_.get(); }
+  // Set when a pie was placed on the open scheme since a save wrote a graph marker.
+  bool GraphPending() const { return document_ && document_->GraphPending(); }
+  void SetGraphPending(bool pending) {
+    if (document_) document_->SetGraphPending(pending);
+  }
 
   // Commands.
   void ShowStartPage();      // menu "Open"
@@ -142,6 +147,7 @@ class MainWindow : public QWidget {
   std::unique_ptr<tabulix::FormulaCommands> formulaCommands_;
   QPointer<StartPage> startPage_;
   QPointer<SchemeCanvas> canvas_;
+  std::shared_ptr<tabulix::SchemeDocument> document_;  // the scheme canvas_ shows
   tabulix::GraphHost* graph_ = nullptr;
   tabulix::PrinterSetup printerSetup_;
   tabulix::DesktopLauncher launcher_;
@@ -149,7 +155,6 @@ class MainWindow : public QWidget {
   QPointer<TipDialog> tip_;
   QPointer<AboutDialog> about_;
   // Set when a pie was placed on the canvas since the last save; the savers consume it.
-  bool graphPending_ = false;
   bool shutDown_ = false;
   tabulix::SessionKeeper* session_ = nullptr;
   QPointer<tabulix::RecoveryDialog> recoveryDialog_;

@@ -134,8 +134,8 @@ void SaveDialog::SaveTemplate() {
   const bool trapped = Trap(lcShell(), "SaveDialog::SaveTemplate", [&] {
     const std::string name = nameField_->text().toStdString();
     if (name.empty()) return Fail();
-    const Scheme* scheme = source_.scheme ? source_.scheme() : nullptr;
-    if (!scheme) {  // no scheme is open (the dialog closes with its canvas): say so
+    SchemeDocument* document = source_.document ? source_.document() : nullptr;
+    if (!document) {  // no scheme is open (the dialog closes with its canvas): say so
       qCWarning(lcShell) << "SaveDialog::SaveTemplate: no open scheme";
       close();
       if (source_.messages) source_.messages->Tabulix(QTr(texts::kNoSchemeToSave));
@@ -143,7 +143,7 @@ void SaveDialog::SaveTemplate() {
     }
     // Text the files cannot keep would be written as "?": refused, naming the box and the
     // character; the files there stay as they were.
-    if (const persistence::Status kept = persistence::CheckTextsEncodable(*scheme); !kept) {
+    if (const persistence::Status kept = persistence::CheckTextsEncodable(document->scheme()); !kept) {
       qCWarning(lcShell) << "SaveDialog::SaveTemplate:" << QString::fromStdString(kept.reason);
       close();
       if (source_.messages) source_.messages->Tabulix(QTr(texts::kCannotSave) + QString::fromStdString(kept.reason));
@@ -151,16 +151,15 @@ void SaveDialog::SaveTemplate() {
     }
     const QListWidgetItem* selected = list_->currentItem();
     const std::string entry = selected && selected->isSelected() ? selected->text().toStdString() : std::string();
-    const bool pending = source_.graphPending && source_.graphPending();
     const persistence::DataFolders folders = source_.folders ? source_.folders() : persistence::DataFolders({});
-    const auto paths = persistence::SaveDialogPaths(folders, name, entry, pending);
+    const auto paths = persistence::SaveDialogPaths(folders, name, entry, document->GraphPending());
     if (!paths) return Fail();
-    const persistence::Status written = persistence::WriteScheme(*scheme, *paths);
+    // A graph marker written with the scheme ends the pending graph.
+    const persistence::Status written = document->SaveAs(*paths, DocumentFile::Kind::DataFolder, name);
     if (!written) {
       qCWarning(lcShell) << "SaveDialog::SaveTemplate:" << QString::fromStdString(written.reason);
       return Fail();
     }
-    if (!paths->graphMarker.empty() && source_.setGraphPending) source_.setGraphPending(false);
     close();
   });
   if (!trapped) Fail();

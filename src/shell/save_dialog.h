@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <functional>
 
+#include "document/scheme_document.h"
 #include "persistence/data_folders.h"
 #include "platform/secondary_window.h"
 
@@ -28,9 +29,8 @@ class Scheme;
 
 // What the save dialog saves and the flag it consumes, supplied by the main window.
 struct SaveSource {
-  std::function<const Scheme*()> scheme;          // the open scheme; null when none is open
-  std::function<bool()> graphPending;              // the graph pending flag
-  std::function<void(bool)> setGraphPending;
+  // The open scheme's document (its scheme and its pending graph); null when none is open.
+  std::function<SchemeDocument*()> document;
   std::function<persistence::DataFolders()> folders;
   MessageSink* messages = nullptr;
 };

@@ -53,7 +53,7 @@ DeleteDialog* SchemeCommands::ActiveDeleteDialog() const { return delete_; }
 QuickHelpWindow* SchemeCommands::QuickHelp() const { return quick_; }
 
 bool SchemeCommands::Open(const persistence::SchemePaths& paths, persistence::LoadForm form, const QString& failure,
-                          bool withReason) {
+                          bool withReason, DocumentFile file) {
   persistence::Result<Scheme> loaded = persistence::LoadScheme(paths, form, *window_.services().eval);
   if (!loaded) {
     qCWarning(lcShell) << "SchemeCommands::Open: refused:" << QString::fromStdString(loaded.reason);
@@ -63,7 +63,7 @@ bool SchemeCommands::Open(const persistence::SchemePaths& paths, persistence::Lo
   }
   if (!window_.CloseCanvas()) return false;  // the open scheme could not be kept: it stays
   SchemeCanvas* canvas = window_.OpenCanvas();
-  canvas->TakeScheme(*loaded);
+  canvas->TakeScheme(*loaded, std::move(file));
   window_.taskBar()->SetSchemeOpen(true);
   window_.CloseStartPage();
   return true;
@@ -73,7 +73,8 @@ void SchemeCommands::OpenListed(const QString& listedName) {
   Trap(lcShell(), "SchemeCommands::OpenListed", [&] {
     const auto paths = persistence::OpenPaths(UserDataFolders(), listedName.toStdString());
     if (!paths) return;  // nothing selected
-    Open(*paths, persistence::LoadForm::Full, QTr(texts::kCannotOpen), true);
+    Open(*paths, persistence::LoadForm::Full, QTr(texts::kCannotOpen), true,
+         {DocumentFile::Kind::DataFolder, listedName.toStdString(), *paths});
   });
 }
 
@@ -88,8 +89,7 @@ void SchemeCommands::BuildTemplate(int index) {
   Trap(lcShell(), "SchemeCommands::BuildTemplate", [&] {
     // Laid out whole before the canvas takes it in one go, as an opened scheme is: a failure
     // never leaves half a template, and the canvas's history starts from the template.
-    Scheme laid;
-    persistence::ApplyTemplate(laid, index);
+    const Scheme laid = TemplateScheme(index);
     if (!window_.CloseCanvas()) return;
     SchemeCanvas* canvas = window_.OpenCanvas();
     canvas->TakeScheme(laid);
@@ -104,8 +104,10 @@ bool SchemeCommands::OpenFile(const QString& path) {
     if (!paths) return;
     // A shipped sample has no percentage file: it opens as the start page opens it.
     const bool sample = !std::filesystem::exists(persistence::FindCompanion(paths->percentage));
+    DocumentFile file;
+    if (!sample) file = {DocumentFile::Kind::Shared, paths->scheme.filename().string(), *paths};
     opened = Open(*paths, sample ? persistence::LoadForm::Sample : persistence::LoadForm::Full,
-                  QTr(shell_texts::kCannotOpenScheme).arg(path, QString()), true);
+                  QTr(shell_texts::kCannotOpenScheme).arg(path, QString()), true, std::move(file));
   });
   if (!trapped) {
     if (MessageSink* sink = window_.services().messages)
@@ -127,7 +129,8 @@ void SchemeCommands::OpenShared() {
     const QString chosen = dialogs_.open(&window_, QTr(texts::kOpenSharedTitle), QDir::currentPath(), QTr(texts::kSchemeFilter));
     const auto paths = persistence::SharedPaths(PathOf(chosen));
     if (!paths) return;  // cancelled
-    Open(*paths, persistence::LoadForm::Full, QTr(texts::kCannotOpen), true);
+    Open(*paths, persistence::LoadForm::Full, QTr(texts::kCannotOpen), true,
+         {DocumentFile::Kind::Shared, paths->scheme.filename().string(), *paths});
   });
 }
 
@@ -141,7 +144,8 @@ void SchemeCommands::SaveShared() {
     const QString chosen = dialogs_.save(&window_, QTr(texts::kSaveSharedTitle), QDir::currentPath(), QTr(texts::kSchemeFilter));
     const auto paths = persistence::SharedPaths(PathOf(chosen));
     if (!paths) return;  // cancelled
-    const persistence::Status written = persistence::WriteScheme(canvas->scheme(), *paths);
+    const persistence::Status written =
+        canvas->Document().SaveAs(*paths, DocumentFile::Kind::Shared, paths->scheme.filename().string());
     if (!written) {
       qCWarning(lcShell) << "SchemeCommands::SaveShared:" << QString::fromStdString(written.reason);
       if (MessageSink* sink = window_.services().messages)
@@ -154,12 +158,10 @@ void SchemeCommands::ShowSaveDialog() {
   Trap(lcShell(), "SchemeCommands::ShowSaveDialog", [&] {
     if (!save_) {
       SaveSource source;
-      source.scheme = [this]() -> const Scheme* {
+      source.document = [this]() -> SchemeDocument* {
         SchemeCanvas* canvas = window_.canvas();
-        return canvas ? &canvas->scheme() : nullptr;
+        return canvas ? &canvas->Document() : nullptr;
       };
-      source.graphPending = [this] { return window_.GraphPending(); };
-      source.setGraphPending = [this](bool on) { window_.SetGraphPending(on); };
       source.folders = [] { return UserDataFolders(); };
       source.messages = window_.services().messages;
       save_ = new SaveDialog(std::move(source), &window_);

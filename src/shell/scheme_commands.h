@@ -71,10 +71,11 @@ class SchemeCommands {
   QuickHelpWindow* QuickHelp() const;
 
  private:
-  // Loads `paths`; on success replaces the open canvas with the loaded scheme and closes the
-  // start page. On failure shows `failure` (the reason appended when `withReason`).
+  // Loads `paths`; on success replaces the open canvas with the loaded scheme, kept where
+  // `file` says, and closes the start page. On failure shows `failure` (the reason appended
+  // when `withReason`).
   bool Open(const persistence::SchemePaths& paths, persistence::LoadForm form, const QString& failure,
-            bool withReason);
+            bool withReason, DocumentFile file = {});
 
   MainWindow& window_;
   FileDialogs dialogs_;

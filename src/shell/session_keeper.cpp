@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <filesystem>
 
+#include "document/scheme_document.h"
 #include "persistence/file_names.h"
 #include "persistence/scheme_files.h"
 #include "persistence/scheme_format.h"
@@ -19,10 +20,15 @@
 
 namespace tabulix {
 
-SessionKeeper::SessionKeeper(std::function<const Scheme*()> scheme, MessageSink* messages, QObject* parent)
+SessionKeeper::SessionKeeper(std::function<const SchemeDocument*()> document, MessageSink* messages, QObject* parent)
     : QObject(parent), messages_(messages) {
   setObjectName(QStringLiteral("sessionKeeper"));
-  recovery_ = new RecoveryKeeper(std::move(scheme), [] { return UserDataFolders(); }, this);
+  recovery_ = new RecoveryKeeper(
+      [document = std::move(document)]() -> const Scheme* {
+        const SchemeDocument* open = document ? document() : nullptr;
+        return open ? &open->scheme() : nullptr;
+      },
+      [] { return UserDataFolders(); }, this);
 }
 
 SessionKeeper::~SessionKeeper() = default;
@@ -66,16 +72,23 @@ QString SessionKeeper::LastSessionName() {
   return lastSessionName_;
 }
 
-bool SessionKeeper::AutosaveClosing(const Scheme& scheme, bool graphPending) {
-  // A scheme holding text the files cannot keep would be written with "?" in its place: it
-  // stays open, and the user is told which box and which character.
-  if (!persistence::AutosaveDue(scheme)) return true;
-  if (const persistence::Status kept = persistence::CheckTextsEncodable(scheme); !kept) {
-    qCWarning(lcShell) << "SessionKeeper::AutosaveClosing: refused:" << QString::fromStdString(kept.reason);
-    if (messages_) messages_->Tabulix(QTr(file_texts::kSchemeStaysOpen) + QString::fromStdString(kept.reason));
-    return false;
+bool SessionKeeper::AutosaveClosing(SchemeDocument& document) {
+  const SchemeDocument::AutosaveOutcome saved = document.Autosave(UserDataFolders(), LastSessionName().toStdString());
+  switch (saved.result) {
+    case SchemeDocument::AutosaveResult::NotDue:
+    case SchemeDocument::AutosaveResult::Saved: return true;
+    case SchemeDocument::AutosaveResult::Refused:
+      // A scheme holding text the files cannot keep would be written with "?" in its place: it
+      // stays open, and the user is told which box and which character.
+      qCWarning(lcShell) << "SessionKeeper::AutosaveClosing: refused:" << QString::fromStdString(saved.reason);
+      if (messages_) messages_->Tabulix(QTr(file_texts::kSchemeStaysOpen) + QString::fromStdString(saved.reason));
+      return false;
+    case SchemeDocument::AutosaveResult::Failed:
+      // The autosave has no message of its own; a refused one (a value the files cannot hold, a
+      // full disk) leaves the previous LastSession files whole and a line in the log.
+      qCWarning(lcShell) << "AutosaveLastScheme:" << QString::fromStdString(saved.reason);
+      return true;
   }
-  AutosaveLastScheme(scheme, graphPending, LastSessionName());
   return true;
 }
 

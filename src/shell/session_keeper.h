@@ -24,13 +24,14 @@ namespace tabulix {
 
 class MessageSink;
 class RecoveryKeeper;
-class Scheme;
+class SchemeDocument;
 
 class SessionKeeper : public QObject {
   Q_OBJECT
  public:
   // `scheme` gives the open scheme (null when none).
-  SessionKeeper(std::function<const Scheme*()> scheme, MessageSink* messages, QObject* parent);
+  // `document` gives the open document (null when none is open).
+  SessionKeeper(std::function<const SchemeDocument*()> document, MessageSink* messages, QObject* parent);
   ~SessionKeeper() override;
 
   // Start-up, once the data folders are set up.
@@ -41,7 +42,7 @@ class SessionKeeper : public QObject {
 
   // The canvas's closing autosave: false (the user told, a line in the log) when the scheme
   // holds text the files cannot keep and must stay open.
-  bool AutosaveClosing(const Scheme& scheme, bool graphPending);
+  bool AutosaveClosing(SchemeDocument& document);
   // The open scheme closed normally (after its autosave): its recovery copy goes.
   void SchemeClosed();
 

@@ -12,6 +12,7 @@
 #include "canvas/canvas_parts.h"
 #include "core/resolution.h"
 #include "canvas_fixture.h"
+#include "../support/document_access.h"
 
 namespace tabulix::canvas_test {
 namespace {
@@ -237,7 +238,7 @@ TEST_F(BuildersOnCanvas, FormulaDataDialogEntersClearsAndReveals) {
 
 // Each builder's edit is one undo step that gives back the scheme as it was before it.
 TEST_F(BuildersOnCanvas, BuilderEditsAreUndoStepsOfTheScheme) {
-  EditHistory& history = Canvas().History();
+  EditHistory& history = HistoryOf(Canvas());
   Build(true);  // switching the mode is no step of its own
   const Scheme before = Model();
   Tile("Picture9");

@@ -16,6 +16,7 @@
 #include "shell/side_panel.h"
 #include "shell/task_bar.h"
 #include "shell_fixture.h"
+#include "../support/document_access.h"
 
 namespace tabulix::test {
 namespace {
@@ -39,7 +40,7 @@ class FormulaCommandsTest : public ShellTest {
     formulaBox_ = panel_->FormulaBox();
   }
   Scheme& Model() { return window_->canvas()->scheme(); }
-  SchemeEditor& Editor() { return window_->canvas()->Parts().editor; }
+  SchemeEditor& Editor() { return EditorOf(window_->canvas()); }
   void Select(int n) { Model().SelectAnswer(n); }
   void Key(int key, const QString& text = {}) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);

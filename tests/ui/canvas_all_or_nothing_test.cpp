@@ -11,6 +11,7 @@
 #include "canvas/builder_routes.h"
 #include "canvas/canvas_parts.h"
 #include "canvas_fixture.h"
+#include "../support/document_access.h"
 
 namespace tabulix::canvas_test {
 namespace {
@@ -136,7 +137,7 @@ TEST_F(CanvasAllOrNothing, HandlersThatFailHalfwayLeaveTheSchemeAsItWas) {
     if (c.prepare) c.prepare();
     const Scheme before = Model();
     const bool buildMode = Model().BuildMode();
-    const std::size_t steps = Canvas().History().Steps();
+    const std::size_t steps = HistoryOf(Canvas()).Steps();
     lines_.clear();
     {
       FailingView failing(Model(), c.failAt);
@@ -146,7 +147,7 @@ TEST_F(CanvasAllOrNothing, HandlersThatFailHalfwayLeaveTheSchemeAsItWas) {
     QApplication::processEvents();
     EXPECT_EQ(Model(), before);
     EXPECT_EQ(Model().BuildMode(), buildMode);
-    EXPECT_EQ(Canvas().History().Steps(), steps);
+    EXPECT_EQ(HistoryOf(Canvas()).Steps(), steps);
     if (c.handler) {
       EXPECT_EQ(lines_.filter(QLatin1String(c.handler) + QStringLiteral(": injected failure")).size(), 1) << lines_.join('\n').toStdString();
     }

@@ -19,6 +19,7 @@
 #include "core/evaluator.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
+#include "../support/document_access.h"
 
 namespace tabulix::canvas_test {
 
@@ -69,7 +70,7 @@ class CanvasTest : public ::testing::Test {
   SchemeCanvas& Canvas() { return *canvas_; }
   Scheme& Model() { return canvas_->scheme(); }
   // Edits with their consequences (widening, recalculation), as the canvas makes them.
-  SchemeEditor& Editor() { return canvas_->Parts().editor; }
+  SchemeEditor& Editor() { return EditorOf(*canvas_); }
 
   template <class T = QWidget>
   T* Find(const QString& name) {

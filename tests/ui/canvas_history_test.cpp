@@ -10,6 +10,7 @@
 
 #include "canvas_fixture.h"
 #include "core/edit_history.h"
+#include "../support/document_access.h"
 
 namespace tabulix::canvas_test {
 namespace {
@@ -49,7 +50,7 @@ std::string Difference(const Scheme& a, const Scheme& b) {
 
 class CanvasHistory : public CanvasTest {
  protected:
-  EditHistory& History() { return Canvas().History(); }
+  EditHistory& History() { return HistoryOf(Canvas()); }
 
   void KeyWith(QWidget* w, int key, Qt::KeyboardModifiers mods) {
     QKeyEvent press(QEvent::KeyPress, key, mods);

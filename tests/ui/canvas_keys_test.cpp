@@ -10,6 +10,7 @@
 #include "canvas_fixture.h"
 #include "editing/canvas_geometry.h"
 #include "editing/colour_table.h"
+#include "../support/document_access.h"
 
 namespace tabulix::editing {
 inline void PrintTo(const TwipPoint& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
@@ -159,13 +160,13 @@ TEST_F(CanvasKeysTest, AKeyNeverCarriesALabelOffTheCanvasOrIntoTheDiscardZone) {
 }
 
 TEST_F(CanvasKeysTest, ARunOfAltArrowMovesIsOneUndoStepAndKeepsTheValue) {
-  Canvas().History().Record("set up", [&] {
+  HistoryOf(Canvas()).Record("set up", [&] {
     Put(BoxKind::Input, 1, {1800, 1920});
     Editor().SetInputText(1, "12");
   });
   QWidget* input = Widget(BoxKind::Input, 1);
   input->setFocus(Qt::TabFocusReason);
-  const size_t before = Canvas().History().Done();
+  const size_t before = HistoryOf(Canvas()).Done();
   for (int i = 0; i < 3; ++i) {
     QTest::keyPress(input, Qt::Key_Alt, Qt::AltModifier);  // the modifier alone is no keystroke
     QTest::keyClick(input, Qt::Key_Right, Qt::AltModifier);
@@ -173,12 +174,12 @@ TEST_F(CanvasKeysTest, ARunOfAltArrowMovesIsOneUndoStepAndKeepsTheValue) {
   }
   EXPECT_EQ(Corner(BoxKind::Input, 1), (TwipPoint{6120, 1920}));
   EXPECT_EQ(Model().InputText(1), "12");
-  EXPECT_EQ(Canvas().History().Done(), before + 1);
+  EXPECT_EQ(HistoryOf(Canvas()).Done(), before + 1);
 
   // Another key ends the run: the next move is a step of its own.
   QTest::keyClick(input, Qt::Key_Menu);  // an input has no menu
   QTest::keyClick(input, Qt::Key_Down, Qt::AltModifier);
-  EXPECT_EQ(Canvas().History().Done(), before + 2);
+  EXPECT_EQ(HistoryOf(Canvas()).Done(), before + 2);
   Canvas().Parts().Undo();
   EXPECT_EQ(Corner(BoxKind::Input, 1), (TwipPoint{6120, 1920}));
   Canvas().Parts().Undo();

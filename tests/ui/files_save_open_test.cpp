@@ -19,6 +19,7 @@
 #include "shell/task_bar.h"
 #include "shell/top_bar.h"
 #include "files_fixture.h"
+#include "../support/document_access.h"
 
 namespace tabulix::test {
 namespace {
@@ -143,7 +144,7 @@ void ExpectFilledScheme(const Scheme& s) {
 
 TEST_F(FilesTest, SavedSchemeReopensFromTheStartPageWithEveryField) {
   SchemeCanvas& canvas = NewScheme();
-  FillScheme(canvas.Parts().editor);
+  FillScheme(EditorOf(canvas));
   SaveAs(QStringLiteral("Trip"));
   EXPECT_FALSE(window_->schemeCommands().ActiveSaveDialog()->isVisible());
   EXPECT_TRUE(messages_.messages.empty());
@@ -168,7 +169,7 @@ TEST_F(FilesTest, SavedSchemeReopensFromTheStartPageWithEveryField) {
 
 TEST_F(FilesTest, NewNameWritesTheMarkerAndClearsTheFlagListEntryReusesItsFiles) {
   SchemeCanvas& canvas = NewScheme();
-  UseInput(canvas.scheme(), 1, "5", 1800, 1900);
+  UseInput(Writable(canvas), 1, "5", 1800, 1900);
   window_->SetGraphPending(true);
   SaveAs(QStringLiteral("Plan"));
   EXPECT_TRUE(QFile::exists(Resource(QStringLiteral("Plan.Grf"))));
@@ -178,7 +179,7 @@ TEST_F(FilesTest, NewNameWritesTheMarkerAndClearsTheFlagListEntryReusesItsFiles)
   QFile::remove(Resource(QStringLiteral("Plan.Grf")));
   const QByteArray firstSave = Bytes(Data(QStringLiteral("Plan.Tbx")));
   window_->SetGraphPending(true);
-  canvas.scheme().SetInputText(1, "7");
+  Writable(canvas).SetInputText(1, "7");
   SaveDialog& dialog = ActiveSaveDialog();
   ClickEntry(dialog.SchemeList(), QStringLiteral("Plan.Tbx"));
   EXPECT_EQ(dialog.nameField()->text(), QStringLiteral("Plan.Tbx"));
@@ -201,7 +202,7 @@ TEST_F(FilesTest, NewNameWritesTheMarkerAndClearsTheFlagListEntryReusesItsFiles)
 
 TEST_F(FilesTest, NameFieldHintEmptyNameAndEscape) {
   SchemeCanvas& canvas = NewScheme();
-  UseInput(canvas.scheme(), 1, "5", 1800, 1900);
+  UseInput(Writable(canvas), 1, "5", 1800, 1900);
   // Opened: the hint in grey, the keyboard elsewhere; saved as it stands, blanks included.
   SaveDialog& dialog = ActiveSaveDialog();
   const QString hint = QTr(persistence::kNameFieldHint);
@@ -233,7 +234,7 @@ TEST_F(FilesTest, NameFieldHintEmptyNameAndEscape) {
 
 TEST_F(FilesTest, ByKeysTheNameIsTypedAtOnceAndTheListOpensWithEnter) {
   SchemeCanvas& canvas = NewScheme();
-  UseInput(canvas.scheme(), 1, "7", 1800, 1900);
+  UseInput(Writable(canvas), 1, "7", 1800, 1900);
   // Typed right after the dialog opened, the name replaces the hint; Enter saves.
   SaveDialog& dialog = ActiveSaveDialog();
   QWidget* sink = Child(&dialog, "focusSink");
@@ -265,7 +266,7 @@ TEST_F(FilesTest, ByKeysTheNameIsTypedAtOnceAndTheListOpensWithEnter) {
 
 TEST_F(FilesTest, FailedSaveKeepsThePreviousFilesAndAsksAgain) {
   SchemeCanvas& canvas = NewScheme();
-  UseInput(canvas.scheme(), 1, "5", 1800, 1900);
+  UseInput(Writable(canvas), 1, "5", 1800, 1900);
   SaveAs(QStringLiteral("Plan"));
   const QByteArray scheme = Bytes(Data(QStringLiteral("Plan.Tbx")));
   const QByteArray records = Bytes(Resource(QStringLiteral("Plan.tbx2")));
@@ -274,7 +275,7 @@ TEST_F(FilesTest, FailedSaveKeepsThePreviousFilesAndAsksAgain) {
   // The graph marker's place is taken by a folder with content: that file cannot be written.
   ASSERT_TRUE(QDir().mkpath(Resource(QStringLiteral("Plan.Grf/inside"))));
   window_->SetGraphPending(true);
-  canvas.scheme().SetInputText(1, "9");
+  Writable(canvas).SetInputText(1, "9");
   SaveAs(QStringLiteral("Plan"));
   ASSERT_EQ(messages_.Texts(), QStringList{QTr(texts::kPleaseSelect)});
   EXPECT_TRUE(window_->schemeCommands().ActiveSaveDialog()->isVisible());
@@ -285,7 +286,7 @@ TEST_F(FilesTest, FailedSaveKeepsThePreviousFilesAndAsksAgain) {
 
 TEST_F(FilesTest, RefusedFileLeavesEverythingAsItWasAndSaysWhy) {
   SchemeCanvas& canvas = NewScheme();
-  UseInput(canvas.scheme(), 1, "5", 1800, 1900);
+  UseInput(Writable(canvas), 1, "5", 1800, 1900);
   CopyPlan(QStringLiteral("Broken.Tbx"));
   QFile::resize(Resource(QStringLiteral("Broken.Tbx2")), 1000);  // a short record file
   window_->ShowStartPage();
@@ -303,12 +304,12 @@ TEST_F(FilesTest, RefusedFileLeavesEverythingAsItWasAndSaysWhy) {
 
 TEST_F(FilesTest, OpeningLastSessionShowsWhatItHeldBeforeTheOpenSchemeIsAutosaved) {
   SchemeCanvas& first = NewScheme();
-  UseInput(first.scheme(), 1, "111", 1800, 1900);
+  UseInput(Writable(first), 1, "111", 1800, 1900);
   window_->CloseCanvas();  // autosaves 111 as LastSession
   Settle();
   window_->NewScheme();
   Settle();
-  UseInput(window_->canvas()->scheme(), 1, "222", 1800, 1900);
+  UseInput(Writable(window_->canvas()), 1, "222", 1800, 1900);
   window_->ShowStartPage();
   OpenFromStartPage(QStringLiteral("LastSession.tbx"));
   ASSERT_NE(window_->canvas(), nullptr);
@@ -322,7 +323,7 @@ TEST_F(FilesTest, OpeningLastSessionShowsWhatItHeldBeforeTheOpenSchemeIsAutosave
 
 TEST_F(FilesTest, SharedSaveAndOpenRoundTripThroughTheFileDialogs) {
   SchemeCanvas& canvas = NewScheme();
-  FillScheme(canvas.Parts().editor);
+  FillScheme(EditorOf(canvas));
   QTemporaryDir share;
   const QString chosen = share.filePath(QStringLiteral("plan.tbx"));
   QStringList asked;

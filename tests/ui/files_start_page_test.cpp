@@ -19,6 +19,7 @@
 #include "shell/scheme_commands.h"
 #include "shell/task_bar.h"
 #include "files_fixture.h"
+#include "../support/document_access.h"
 
 namespace tabulix::test {
 namespace {
@@ -200,9 +201,9 @@ TEST_F(StartPageTest, TemplatesBuildTheirLayouts) {
     EXPECT_FALSE(window_->taskBar()->SwitchToScheme()->isEnabled());
     // The history starts from the template: undoing the first edit gives the template back.
     const Scheme laid = s;
-    EXPECT_FALSE(canvas->History().CanUndo());
-    canvas->History().Record("Grid Lines", [&] { canvas->scheme().SetGridShown(true); });
-    ASSERT_TRUE(canvas->History().Undo());
+    EXPECT_FALSE(HistoryOf(canvas).CanUndo());
+    HistoryOf(canvas).Record("Grid Lines", [&] { Writable(canvas).SetGridShown(true); });
+    ASSERT_TRUE(HistoryOf(canvas).Undo());
     EXPECT_EQ(canvas->scheme(), laid);
   }
 }

@@ -18,6 +18,7 @@
 #include "platform/chrome_button.h"
 #include "pie_pixels.h"
 #include "shell_fixture.h"
+#include "../support/document_access.h"
 
 namespace tabulix::test {
 namespace {
@@ -151,7 +152,7 @@ TEST_F(PieOnScheme, PlacedPieMovesWithTheLeftButtonHidesOnDoubleClickAndNamesThe
 TEST_F(PieOnScheme, APlacedPieIsSavedAndDrawnAgainWhenTheSchemeIsLoaded) {
   window_->NewScheme();
   SendRows({{"Rent", "25"}, {"Food", "75"}});
-  Scheme& s = window_->canvas()->scheme();
+  Scheme& s = Writable(window_->canvas());
   s.EditPie([](PlacedPie& p) { p.left = 4000; });
   const persistence::DataFolders folders(home_.DataHome().toStdString());
   auto paths = persistence::SaveDialogPaths(folders, "Plan", "", window_->GraphPending());

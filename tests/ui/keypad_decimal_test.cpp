@@ -12,6 +12,7 @@
 #include "shell/side_panel.h"
 #include "shell/task_bar.h"
 #include "shell_fixture.h"
+#include "../support/document_access.h"
 
 namespace tabulix::test {
 namespace {
@@ -22,7 +23,7 @@ class KeypadDecimal : public ShellTest {
     MainWindow& w = Started();
     w.NewScheme();
     QApplication::processEvents();
-    Scheme& s = w.canvas()->scheme();
+    Scheme& s = Writable(w.canvas());
     s.EditInput(1, [](InputBox& b) { b.inUse = true; });
     s.EditAnswer(1, [](AnswerBox& b) { b.inUse = true; });
     s.SelectAnswer(1);
@@ -77,9 +78,9 @@ TEST_F(KeypadDecimal, TheKeypadsCommaTypesAPointInEveryNumberField) {
     }
   }
   // The input's value is the number, and answers follow it.
-  canvas.scheme().SetFormula(1, "I1 * 2");
+  Writable(canvas).SetFormula(1, "I1 * 2");
   auto* t1 = canvas.findChild<QLineEdit*>(QStringLiteral("T1"));
-  canvas.scheme().keysSinceFocus = 0;
+  Writable(canvas).keysSinceFocus = 0;
   TypeThreeCommaFive(t1, true);
   EXPECT_EQ(canvas.scheme().InputText(1), "3.5");
   EXPECT_EQ(canvas.scheme().AnswerText(1), "7");

@@ -39,6 +39,7 @@
 #include "platform/document_printer.h"
 #include "shell/scheme_commands.h"
 #include "shell_fixture.h"
+#include "../support/document_access.h"
 
 namespace tabulix::test {
 namespace {

@@ -21,6 +21,7 @@
 #include "shell/top_bar.h"
 #include "shell/texts.h"
 #include "shell_fixture.h"
+#include "../support/document_access.h"
 
 namespace tabulix::test {
 namespace {
@@ -107,7 +108,7 @@ TEST_F(Printing, CanvasShowsTheHeaderAndHidesItsChromeWhilePrintingAndIsRestored
   for (bool build : {false, true}) {
     SCOPED_TRACE(build ? "Build Equation on" : "Build Equation off");
     SchemeCanvas& canvas = OpenScheme();
-    Scheme& scheme = canvas.scheme();
+    Scheme& scheme = Writable(canvas);
     scheme.SetFormula(1, "(I1 * I2)");
     scheme.SetFormula(9, "I3 + I4");
     scheme.SetFormula(6, "I1");
@@ -178,7 +179,7 @@ QStringList PdfWords(const QString& pdf) {
 // and the header's formulas can be selected and searched in the PDF.
 TEST_F(Printing, APrintedSchemeKeepsItsTextsAsText) {
   SchemeCanvas& canvas = OpenScheme();
-  Scheme& s = canvas.scheme();
+  Scheme& s = Writable(canvas);
   for (int n = 1; n <= 3; ++n) {
     s.EditInput(n, [n](InputBox& b) {
       b.inUse = true;

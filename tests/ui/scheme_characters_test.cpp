@@ -19,6 +19,7 @@
 #include "shell/scheme_commands.h"
 #include "shell/side_panel.h"
 #include "files_fixture.h"
+#include "../support/document_access.h"
 
 namespace tabulix::test {
 namespace {
@@ -29,7 +30,7 @@ class SchemeCharacters : public FilesFixture {
     MainWindow& w = Started();
     w.NewScheme();
     Settle();
-    Scheme& s = w.canvas()->scheme();
+    Scheme& s = Writable(w.canvas());
     s.EditInput(1, [](InputBox& b) { b.inUse = true; });
     s.EditLabel(1, [](LabelBox& b) { b.inUse = true; });
     s.EditAnswer(1, [](AnswerBox& b) { b.inUse = true; });
@@ -123,8 +124,8 @@ TEST_F(SchemeCharacters, EverySavedFieldRefusesWhatTheFilesCannotKeepAndTakesWes
 
 TEST_F(SchemeCharacters, ASaveOfASchemeHoldingSuchTextIsRefusedAndTheFilesStayAsTheyWere) {
   SchemeCanvas& canvas = OpenScheme();
-  canvas.scheme().SetInputText(1, "5");
-  canvas.scheme().EditLabel(1, [](LabelBox& b) { b.text = "Area"; });
+  Writable(canvas).SetInputText(1, "5");
+  Writable(canvas).EditLabel(1, [](LabelBox& b) { b.text = "Area"; });
   Click(Child(&canvas, "Image4"));
   SaveDialog* save = window_->schemeCommands().ActiveSaveDialog();
   save->nameField()->setText(QStringLiteral("Plan"));
@@ -143,7 +144,7 @@ TEST_F(SchemeCharacters, ASaveOfASchemeHoldingSuchTextIsRefusedAndTheFilesStayAs
   const QByteArray before = bytes();
 
   // Text that came in by another way than the keyboard (an older path, a program fault).
-  canvas.scheme().EditLabel(1, [](LabelBox& b) { b.text = "Pole powierzchni \xC5\xBC"; });
+  Writable(canvas).EditLabel(1, [](LabelBox& b) { b.text = "Pole powierzchni \xC5\xBC"; });
   const QString reason =
       QStringLiteral("label 1 holds \"ż\", a character scheme files cannot keep (they keep only Western European characters)");
   Click(Child(&canvas, "Image4"));
@@ -174,7 +175,7 @@ TEST_F(SchemeCharacters, ASaveOfASchemeHoldingSuchTextIsRefusedAndTheFilesStayAs
   EXPECT_FALSE(QFile::exists(Data(QStringLiteral("LastSession.tbx"))));
   EXPECT_FALSE(window_->close());
   EXPECT_EQ(window_->canvas(), &canvas);
-  canvas.scheme().EditLabel(1, [](LabelBox& b) { b.text = "Pole powierzchni"; });
+  Writable(canvas).EditLabel(1, [](LabelBox& b) { b.text = "Pole powierzchni"; });
   window_->NewScheme();
   Settle();
   EXPECT_NE(window_->canvas(), nullptr);

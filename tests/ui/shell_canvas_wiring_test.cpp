@@ -19,6 +19,7 @@
 #include "shell/texts.h"
 #include "shell/top_bar.h"
 #include "shell_fixture.h"
+#include "../support/document_access.h"
 
 namespace tabulix::test {
 namespace {
@@ -48,8 +49,8 @@ class CanvasWiring : public ShellTest {
     return files;
   }
   static void UseInput1(SchemeCanvas& canvas) {
-    canvas.scheme().EditInput(1, [](InputBox& box) { box.inUse = true; });
-    canvas.scheme().SetInputText(1, "5");
+    Writable(canvas).EditInput(1, [](InputBox& box) { box.inUse = true; });
+    Writable(canvas).SetInputText(1, "5");
   }
 };
 
@@ -73,13 +74,13 @@ TEST_F(CanvasWiring, NewSchemeAndBlankSchemeOpenACanvasInPlaceOfTheStartPage) {
 
 TEST_F(CanvasWiring, SelectingAnAnswerShowsItInTheSidePanel) {
   SchemeCanvas& canvas = NewScheme();
-  canvas.scheme().SetFormula(2, "(I1 * I2)");
-  canvas.scheme().SelectAnswer(2);
+  Writable(canvas).SetFormula(2, "(I1 * I2)");
+  Writable(canvas).SelectAnswer(2);
   EXPECT_EQ(Child<QLabel>("lblABox")->text(), QStringLiteral("Answer 2 Active"));
   EXPECT_FALSE(Child("lblABoxHint")->isVisible());
   EXPECT_EQ(Child<QLineEdit>("equat1")->text(), QStringLiteral("(I1 * I2)"));
   EXPECT_TRUE(Child("cmdWizard")->isEnabled());
-  canvas.scheme().UnselectAnswers();
+  Writable(canvas).UnselectAnswers();
   EXPECT_EQ(Child<QLabel>("lblABox")->text(), QTr(shell_texts::kNoActiveAnswers));
   EXPECT_TRUE(Child("lblABoxHint")->isVisible());
   EXPECT_FALSE(Child("cmdWizard")->isEnabled());
@@ -116,7 +117,7 @@ TEST_F(CanvasWiring, LabelBordersSetsTheBorderMarkWhileLabelFontBoldLeavesItsMar
 
 TEST_F(CanvasWiring, TheCanvasCloseImageResetsThePanelAndDisablesSwitchToScheme) {
   SchemeCanvas& canvas = NewScheme();
-  canvas.scheme().SelectAnswer(1);
+  Writable(canvas).SelectAnswer(1);
   QTest::mouseClick(Child("LabelBordersMark"), Qt::LeftButton);
   QTest::mouseClick(canvas.findChild<QWidget*>(QStringLiteral("Image5")), Qt::LeftButton);
   Settle();
@@ -163,11 +164,11 @@ TEST_F(CanvasWiring, SwitchToSchemeBringsTheCanvasBackAndClosesTheStartPage) {
 
 TEST_F(CanvasWiring, Text1ShowsTheResolvedTextOfTheLastFormulaAfterAnInputChange) {
   SchemeCanvas& canvas = NewScheme();
-  Scheme& scheme = canvas.scheme();
+  Scheme& scheme = Writable(canvas);
   for (int n : {1, 2}) scheme.EditInput(n, [](InputBox& box) { box.inUse = true; });
   scheme.EditAnswer(1, [](AnswerBox& box) { box.inUse = true; });
   scheme.SetFormula(1, "(I1 * I2)");
-  SchemeEditor& editor = canvas.Parts().editor;  // as the canvas edits it
+  SchemeEditor& editor = EditorOf(canvas);  // as the canvas edits it
   editor.SetInputText(2, "3");
   editor.SetInputText(1, "5");
   EXPECT_EQ(scheme.AnswerText(1), "15");

@@ -5,6 +5,7 @@
 #include "core/edit_history.h"
 #include "shell/start_page.h"
 #include "shell_fixture.h"
+#include "../support/document_access.h"
 
 namespace tabulix::test {
 namespace {
@@ -17,13 +18,13 @@ TEST_F(HistoryWiring, ANewSchemeStartsWithAnEmptyHistory) {
   QApplication::processEvents();
   ASSERT_NE(w.canvas(), nullptr);
   QTest::mouseClick(w.canvas()->findChild<QWidget*>(QStringLiteral("Image1")), Qt::LeftButton);
-  EXPECT_TRUE(w.canvas()->History().CanUndo());
+  EXPECT_TRUE(HistoryOf(w.canvas()).CanUndo());
 
   w.NewScheme();
   QApplication::processEvents();
   ASSERT_NE(w.canvas(), nullptr);
-  EXPECT_FALSE(w.canvas()->History().CanUndo());
-  EXPECT_FALSE(w.canvas()->History().CanRedo());
+  EXPECT_FALSE(HistoryOf(w.canvas()).CanUndo());
+  EXPECT_FALSE(HistoryOf(w.canvas()).CanRedo());
   EXPECT_FALSE(w.canvas()->scheme().Input(1).inUse);
 }
 

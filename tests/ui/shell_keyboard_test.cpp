@@ -19,6 +19,7 @@
 #include "shell/texts.h"
 #include "shell/top_bar.h"
 #include "shell_fixture.h"
+#include "../support/document_access.h"
 
 namespace tabulix::test {
 namespace {
@@ -93,7 +94,7 @@ TEST_F(Keyboard, CtrlQClosesTheWindowAndAutosavesTheOpenScheme) {
   Press(Qt::Key_N, Qt::ControlModifier);
   ASSERT_NE(w.canvas(), nullptr);
   PressTool(ToolImage::AddInput);
-  w.canvas()->scheme().SetInputText(1, "42");
+  Writable(w.canvas()).SetInputText(1, "42");
   Activate();
   Press(Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(w.isVisible());
@@ -106,7 +107,7 @@ TEST_F(Keyboard, AnAnswerBoxKeepsF1AndF2AndOtherBoxesOpenTheManual) {
   Press(Qt::Key_N, Qt::ControlModifier);
   PressTool(ToolImage::AddInput);
   PressTool(ToolImage::AddAnswer, Qt::Key_Return);
-  Scheme& scheme = w.canvas()->scheme();
+  Scheme& scheme = Writable(w.canvas());
   ASSERT_TRUE(scheme.Input(1).inUse);
   ASSERT_TRUE(scheme.Answer(1).inUse);
   scheme.SetFormula(1, "I1");

@@ -6,6 +6,7 @@
 #include "canvas/scheme_canvas.h"
 #include "shell/start_page.h"
 #include "shell_fixture.h"
+#include "../support/document_access.h"
 
 namespace tabulix::test {
 namespace {
@@ -59,7 +60,7 @@ TEST_F(ShellOpenFile, AFileThatCannotBeLoadedNamesFileAndReasonAndKeepsTheOpenSc
   QApplication::processEvents();
   SchemeCanvas* before = window.canvas();
   ASSERT_NE(before, nullptr);
-  before->scheme().SetInputText(1, "42");
+  Writable(before).SetInputText(1, "42");
 
   const QString missing = folder_.filePath(QStringLiteral("Nowhere.Tbx"));
   const QString broken = CopyPlan(QStringLiteral("Broken.Tbx"));

@@ -10,6 +10,7 @@
 #include "shell/start_page.h"
 #include "shell/side_panel.h"
 #include "shell_fixture.h"
+#include "../support/document_access.h"
 
 namespace tabulix::test {
 namespace {
@@ -27,7 +28,7 @@ TEST_F(OperateWiring, SumOfSelectionOffersItsFormulaForAssignment) {
   QApplication::processEvents();
   SchemeCanvas* canvas = w.canvas();
   ASSERT_NE(canvas, nullptr);
-  Scheme& scheme = canvas->scheme();
+  Scheme& scheme = Writable(canvas);
   for (int n = 1; n <= 2; ++n) {
     scheme.EditInput(n, [n](InputBox& b) {
       b.inUse = true;
@@ -68,7 +69,7 @@ TEST_F(OperateWiring, AnOfferMadeByKeysIsTakenByKeys) {
   QApplication::processEvents();
   SchemeCanvas* canvas = w.canvas();
   ASSERT_NE(canvas, nullptr);
-  Scheme& scheme = canvas->scheme();
+  Scheme& scheme = Writable(canvas);
   for (int n = 1; n <= 2; ++n) {
     scheme.EditInput(n, [n](InputBox& b) {
       b.inUse = true;

@@ -31,6 +31,7 @@
 #include "shell/side_panel.h"
 #include "shell/start_page.h"
 #include "shell_fixture.h"
+#include "../support/document_access.h"
 
 namespace tabulix::test {
 namespace {
@@ -157,7 +158,7 @@ TEST_F(TranslationWalk, EveryWindowAndMenuShowsOnlyTranslatedTexts) {
   Click(Child(w.startPage(), "lblNewScheme"));
   SchemeCanvas* canvas = w.canvas();
   ASSERT_NE(canvas, nullptr);
-  Scheme& s = canvas->scheme();
+  Scheme& s = Writable(canvas);
   s.EditInput(1, [](InputBox& b) { b.inUse = true; });
   s.EditLabel(1, [](LabelBox& b) { b.inUse = true; });
   for (int n = 1; n <= 2; ++n) s.EditAnswer(n, [](AnswerBox& b) { b.inUse = true; });
