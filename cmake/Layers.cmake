@@ -1,7 +1,7 @@
-# The window layers, each a library that links only the layers below it:
+# The window layers and the platform, each a library that links only the layers below it:
 #
-#   app -> shell -> canvas -> builders -> platform -> persistence -> core
-#                -> graph  ------------->              editing  -> core
+#   app -> shell -> canvas -> builders -> document -> persistence, editing -> core
+#                -> graph  ------------> platform -> persistence -> core
 #
 # tabulix_layer(NAME RESOURCE DEPS...) builds src/NAME as tabulix_NAME (with data/RESOURCE.qrc
 # when RESOURCE is not "-") and a link check: a program that takes in every object of the layer

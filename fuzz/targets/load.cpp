@@ -39,7 +39,7 @@ const std::string& BaseRecords() {
       l.text = "Width";
       l.inUse = true;
       l.graphical = true;
-      l.back = colors::kGraphicalLabel;
+      l.back = tabulix::colours::kGraphicalLabel;
     });
     s.EditLabel(2, [](LabelBox& l) {
       l.text = "Total\nsum";

@@ -11,8 +11,8 @@
 
 namespace tabulix::builders::texts {
 
-// The formula rules' texts (editing/texts.h) are the builders' texts too.
-using namespace editing::texts;
+// The formula rules' texts (editing/texts.h) that the builders show too.
+using editing::texts::AnalysisTitle;
 
 // A text of this file (UTF-8) for a widget.
 inline QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }

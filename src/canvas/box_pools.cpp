@@ -20,9 +20,9 @@ QFont MakeFont(const char* family, double points, bool bold = false) {
 
 void Paint(QWidget* widget, Rgb back, Rgb fore) {
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::Base, colours::ToQColor(back));
-  palette.setColor(QPalette::Window, colours::ToQColor(back));
-  palette.setColor(QPalette::Text, colours::ToQColor(fore));
+  palette.setColor(QPalette::Base, ToQColor(back));
+  palette.setColor(QPalette::Window, ToQColor(back));
+  palette.setColor(QPalette::Text, ToQColor(fore));
   widget->setPalette(palette);
 }
 
@@ -136,11 +136,11 @@ bool BoxPools::ShowValueBox(ValueBoxWidget* widget, Shown& shown, const Box& box
 }
 
 bool BoxPools::ShowInput(int n, const InputBox& box) {
-  return ShowValueBox(Input(n), shownInputs_[static_cast<size_t>(n - 1)], box, colors::kBlack);
+  return ShowValueBox(Input(n), shownInputs_[static_cast<size_t>(n - 1)], box, tabulix::colours::kBlack);
 }
 
 bool BoxPools::ShowAnswer(int n, const AnswerBox& box) {
-  return ShowValueBox(Answer(n), shownAnswers_[static_cast<size_t>(n - 1)], box, colors::kAnswerText);
+  return ShowValueBox(Answer(n), shownAnswers_[static_cast<size_t>(n - 1)], box, tabulix::colours::kAnswerText);
 }
 
 bool BoxPools::ShowLabel(int n, const LabelBox& box) {

@@ -18,7 +18,7 @@ OperatorColumn::OperatorColumn(QWidget* canvas) {
   strip_->setObjectName(QStringLiteral("Label2"));
   strip_->setAutoFillBackground(true);
   QPalette palette = strip_->palette();
-  palette.setColor(QPalette::Window, colours::ToQColor(colours::kBackingStrip));
+  palette.setColor(QPalette::Window, ToQColor(colours::kBackingStrip));
   strip_->setPalette(palette);
 
   const auto latin1 = [](std::string_view text) {

@@ -5,11 +5,11 @@
 
 #include "editing/colour_table.h"
 
-namespace tabulix::canvas::colours {
+namespace tabulix::canvas {
 
 // The canvas's colours are those of the colour table.
-using namespace editing::colours;
+namespace colours = editing::colours;
 
 inline QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
-}  // namespace tabulix::canvas::colours
+}  // namespace tabulix::canvas

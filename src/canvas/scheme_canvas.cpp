@@ -47,10 +47,10 @@ SchemeCanvas::SchemeCanvas(tabulix::CanvasServices services, QWidget* parent, st
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   // The canvas's own colours, whatever the main window around it uses: white ground, black text.
-  palette.setColor(QPalette::Window, colours::ToQColor(colours::kCanvas));
-  palette.setColor(QPalette::Base, colours::ToQColor(colours::kCanvas));
-  palette.setColor(QPalette::WindowText, colours::ToQColor(tabulix::colors::kBlack));
-  palette.setColor(QPalette::Text, colours::ToQColor(tabulix::colors::kBlack));
+  palette.setColor(QPalette::Window, canvas::ToQColor(editing::colours::kCanvas));
+  palette.setColor(QPalette::Base, canvas::ToQColor(editing::colours::kCanvas));
+  palette.setColor(QPalette::WindowText, canvas::ToQColor(tabulix::colours::kBlack));
+  palette.setColor(QPalette::Text, canvas::ToQColor(tabulix::colours::kBlack));
   setPalette(palette);
   setMouseTracking(true);
   // The background is a stop of the Tab order (the first of the document window), so the keys
@@ -308,8 +308,8 @@ void SchemeCanvas::paintEvent(QPaintEvent*) {
 
   // Grouping boxes lie beneath everything else.
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(colours::ToQColor(colours::kGroupOutline), 1));
-  painter.setBrush(colours::ToQColor(tabulix::colors::kGroupFill));
+  painter.setPen(QPen(canvas::ToQColor(editing::colours::kGroupOutline), 1));
+  painter.setBrush(canvas::ToQColor(tabulix::colours::kGroupFill));
   for (int g = 1; g <= tabulix::Scheme::kGroupBoxes; ++g) {
     const tabulix::GroupBox& box = scheme.Group(g);
     if (!box.shown) continue;
@@ -321,7 +321,7 @@ void SchemeCanvas::paintEvent(QPaintEvent*) {
   painter.setBrush(Qt::NoBrush);
 
   if (scheme.GridShown()) {
-    painter.setPen(QPen(colours::ToQColor(tabulix::colors::kGrid), 1, Qt::DotLine));
+    painter.setPen(QPen(canvas::ToQColor(tabulix::colours::kGrid), 1, Qt::DotLine));
     for (const GridLine& line : GridLines()) {
       painter.drawLine(Twips::ToPixels(line.x1, line.y1), Twips::ToPixels(line.x2, line.y2));
     }
@@ -329,7 +329,7 @@ void SchemeCanvas::paintEvent(QPaintEvent*) {
 
   const BandSelection& band = parts_->background->Band();
   if (band.Drawn()) {
-    painter.setPen(QPen(colours::ToQColor(colours::kBand), 1));
+    painter.setPen(QPen(canvas::ToQColor(editing::colours::kBand), 1));
     const QPoint a = Twips::ToPixels(band.PressPoint().x, band.PressPoint().y);
     const QPoint b = Twips::ToPixels(band.PointerPoint().x, band.PointerPoint().y);
     painter.drawRect(QRect(a, b).normalized().adjusted(0, 0, -1, -1));

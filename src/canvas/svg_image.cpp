@@ -34,7 +34,7 @@ void SvgImage::paintEvent(QPaintEvent*) {
   if (framed_) {
     painter.setOpacity(1);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(colours::ToQColor(colours::kToolFrame), 1));
+    painter.setPen(QPen(ToQColor(colours::kToolFrame), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }

@@ -50,9 +50,9 @@ ToolStrip::ToolStrip(QWidget* canvas) : QWidget(canvas) {
   setAutoFillBackground(true);
   setMouseTracking(true);
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, colours::ToQColor(colours::kToolStrip));
-  palette.setColor(QPalette::WindowText, colours::ToQColor(colours::kToolText));
-  palette.setColor(QPalette::ButtonText, colours::ToQColor(colours::kToolText));
+  palette.setColor(QPalette::Window, ToQColor(colours::kToolStrip));
+  palette.setColor(QPalette::WindowText, ToQColor(colours::kToolText));
+  palette.setColor(QPalette::ButtonText, ToQColor(colours::kToolText));
   setPalette(palette);
   setFont(StripFont());
 

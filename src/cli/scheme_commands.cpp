@@ -85,7 +85,7 @@ class JsonReader {
         b.border = Flag(o, at, "border");
         b.bold = Flag(o, at, "bold");
         b.graphical = Flag(o, at, "graphical");
-        b.back = b.graphical ? colors::kGraphicalLabel : colors::kWhite;
+        b.back = b.graphical ? tabulix::colours::kGraphicalLabel : tabulix::colours::kWhite;
         const std::string align = Text(o, at, "align");
         if (align == "left") b.align = Align::Left;
         else if (align == "right") b.align = Align::Right;

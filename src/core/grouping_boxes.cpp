@@ -14,8 +14,8 @@ bool PlaceGroupBox(Scheme& scheme, const SelectionRect& band) {
     const LabelBox& label = scheme.Label(n);
     if (!band.Contains(label.left, label.top)) continue;
     scheme.EditLabel(n, [](LabelBox& l) {
-      l.back = colors::kGroupFill;
-      l.fore = colors::kGroupedLabelText;
+      l.back = tabulix::colours::kGroupFill;
+      l.fore = tabulix::colours::kGroupedLabelText;
     });
   }
   return true;
@@ -31,8 +31,8 @@ bool UndoGroupBox(Scheme& scheme) {
         box.top + box.height > label.top) {
       // The heading's colours; a tint from before the grouping is not remembered.
       scheme.EditLabel(n, [](LabelBox& l) {
-        l.back = colors::kWhite;
-        l.fore = colors::kBlack;
+        l.back = tabulix::colours::kWhite;
+        l.fore = tabulix::colours::kBlack;
         l.graphical = false;
       });
     }

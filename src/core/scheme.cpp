@@ -123,7 +123,7 @@ void Scheme::SelectAnswer(int n) {
   for (int k = 1; k <= kAnswers; ++k) {
     auto& a = answers_[Index(k)];
     a.selectorOn = k == n;
-    a.back = k == n ? colors::kActiveAnswer : colors::kOtherAnswer;
+    a.back = k == n ? tabulix::colours::kActiveAnswer : tabulix::colours::kOtherAnswer;
   }
   if (listener_) listener_->ActiveAnswerChanged();
   if (buildMode_) SetAnswerText(n, "");
@@ -133,7 +133,7 @@ void Scheme::UnselectAnswers() {
   activeAnswer_ = 0;
   for (auto& a : answers_) {
     a.selectorOn = false;
-    a.back = colors::kOtherAnswer;
+    a.back = tabulix::colours::kOtherAnswer;
   }
   if (listener_) listener_->ActiveAnswerChanged();
 }

@@ -25,7 +25,7 @@ struct Rgb {
   friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-namespace colors {
+namespace colours {
 inline constexpr Rgb kWhite{255, 255, 255};
 inline constexpr Rgb kBlack{0, 0, 0};
 inline constexpr Rgb kActiveAnswer{255, 192, 192};
@@ -36,7 +36,7 @@ inline constexpr Rgb kGraphicalLabel{149, 226, 137};
 inline constexpr Rgb kGroupFill{255, 255, 128};
 inline constexpr Rgb kGroupedLabelText{0, 0, 128};
 inline constexpr Rgb kGrid{128, 128, 128};
-}  // namespace colors
+}  // namespace colours
 
 // Label justification; the numbers are the record file's Align codes.
 enum class Align { Left = 0, Right = 1, Center = 2 };
@@ -46,7 +46,7 @@ struct InputBox {
   bool inUse = false;
   double left = 0, top = 0;
   double width = 1215, height = 375;
-  Rgb back = colors::kWhite;
+  Rgb back = tabulix::colours::kWhite;
 
   friend bool operator==(const InputBox&, const InputBox&) = default;
 };
@@ -58,7 +58,7 @@ struct AnswerBox {
   bool selectorOn = false;  // Option1..Option12
   double left = 0, top = 0;
   double width = 1215, height = 375;
-  Rgb back = colors::kActiveAnswer;
+  Rgb back = tabulix::colours::kActiveAnswer;
 
   friend bool operator==(const AnswerBox&, const AnswerBox&) = default;
 };
@@ -75,8 +75,8 @@ struct LabelBox {
   bool border = false;
   bool bold = false;
   bool graphical = false;
-  Rgb back = colors::kLabelBack;
-  Rgb fore = colors::kBlack;
+  Rgb back = tabulix::colours::kLabelBack;
+  Rgb fore = tabulix::colours::kBlack;
 
   friend bool operator==(const LabelBox&, const LabelBox&) = default;
 };

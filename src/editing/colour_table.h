@@ -16,16 +16,16 @@
 
 namespace tabulix::editing::colours {
 
-inline constexpr Rgb kCanvas = colors::kWhite;
-inline constexpr Rgb kInputIdle = colors::kWhite;
+inline constexpr Rgb kCanvas = tabulix::colours::kWhite;
+inline constexpr Rgb kInputIdle = tabulix::colours::kWhite;
 inline constexpr Rgb kInputPointerOver{192, 255, 255};
-inline constexpr Rgb kAnswerIdle = colors::kOtherAnswer;
-inline constexpr Rgb kHighlight = colors::kActiveAnswer;
+inline constexpr Rgb kAnswerIdle = tabulix::colours::kOtherAnswer;
+inline constexpr Rgb kHighlight = tabulix::colours::kActiveAnswer;
 inline constexpr Rgb kToolStrip{64, 64, 64};
 inline constexpr Rgb kToolText{224, 224, 224};
 inline constexpr Rgb kBackingStrip{128, 128, 128};
 inline constexpr Rgb kToolFrame{224, 224, 224};
-inline constexpr Rgb kBand = colors::kBlack;
-inline constexpr Rgb kGroupOutline = colors::kWhite;
+inline constexpr Rgb kBand = tabulix::colours::kBlack;
+inline constexpr Rgb kGroupOutline = tabulix::colours::kWhite;
 
 }  // namespace tabulix::editing::colours

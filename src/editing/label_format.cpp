@@ -22,7 +22,7 @@ bool ShortText(const LabelBox& label) { return CharacterCount(label.text) < 16; 
 }  // namespace
 
 LabelMarks MarksOf(const LabelBox& label) {
-  return {label.border, label.bold, label.back == colors::kGraphicalLabel, label.align};
+  return {label.border, label.bold, label.back == tabulix::colours::kGraphicalLabel, label.align};
 }
 
 void SetLabelAlign(Scheme& scheme, int n, Align align) {
@@ -43,7 +43,7 @@ void SetLabelFontBold(Scheme& scheme, int n, bool on) {
 void SetLabelGraphical(Scheme& scheme, int n, bool on) {
   scheme.EditLabel(n, [on](LabelBox& label) {
     label.graphical = on;
-    label.back = on ? colors::kGraphicalLabel : colours::kCanvas;
+    label.back = on ? tabulix::colours::kGraphicalLabel : colours::kCanvas;
     label.border = on;
     label.bold = on;
     if (on && ShortText(label)) label.width = kFormattedWidth;
@@ -51,7 +51,7 @@ void SetLabelGraphical(Scheme& scheme, int n, bool on) {
 }
 
 void LabelLostFocus(Scheme& scheme, int n) {
-  if (!(scheme.Label(n).back == colors::kLabelBack)) return;
+  if (!(scheme.Label(n).back == tabulix::colours::kLabelBack)) return;
   scheme.EditLabel(n, [](LabelBox& label) { label.back = colours::kCanvas; });
 }
 

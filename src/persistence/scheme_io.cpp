@@ -170,7 +170,7 @@ Result<Scheme> LoadFrom(const SchemePaths& paths, LoadForm form, const FileReade
         label.inUse = true;
         const auto colour = r.Number(n, RecordField::BackColor);
         label.graphical = colour.ok() && *colour == static_cast<double>(kGraphicalColourValue);
-        label.back = label.graphical ? colors::kGraphicalLabel : colors::kWhite;
+        label.back = label.graphical ? tabulix::colours::kGraphicalLabel : tabulix::colours::kWhite;
       }
     });
     if (visible) ++s.nextLabel;
@@ -299,10 +299,10 @@ void TintGroupedLabels(Scheme& scheme) {
       const LabelBox& label = scheme.Label(n);
       const bool inside = label.left >= box.left && label.top >= box.top && label.left < box.left + box.width &&
                           label.top < box.top + box.height;
-      if (!inside || label.back == colors::kGraphicalLabel) continue;
+      if (!inside || label.back == tabulix::colours::kGraphicalLabel) continue;
       scheme.EditLabel(n, [](LabelBox& l) {
-        l.back = colors::kGroupFill;
-        l.fore = colors::kGroupedLabelText;
+        l.back = tabulix::colours::kGroupFill;
+        l.fore = tabulix::colours::kGroupedLabelText;
       });
     }
   }

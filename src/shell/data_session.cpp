@@ -15,13 +15,11 @@
 
 namespace tabulix {
 
-namespace {
 std::filesystem::path BaseFolder() {
   std::filesystem::path base;  // no per-user folder: every step then fails quietly
   Trap(lcShell(), "BaseFolder", [&] { base = SpecialFolderPath(); });
   return base;
 }
-}  // namespace
 
 persistence::DataFolders UserDataFolders() { return persistence::DataFolders(BaseFolder()); }
 

@@ -13,6 +13,9 @@ namespace tabulix {
 class Scheme;
 
 // The per-user data folders, looked up anew (invalid when there is no per-user folder).
+// The per-user base folder (empty when the platform gives none: every step then fails quietly,
+// and the graph window offers no data files).
+std::filesystem::path BaseFolder();
 persistence::DataFolders UserDataFolders();
 
 // The schemes of the data folder as the lists show them: file names with their extension,

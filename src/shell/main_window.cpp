@@ -43,18 +43,6 @@ static void InitShellResources() { Q_INIT_RESOURCE(shell); }
 
 using namespace tabulix;
 
-namespace {
-
-// The folder under which the graph window keeps its data files; none when there is no
-// per-user folder (the graph's files are then not offered).
-std::filesystem::path GraphBaseFolder() {
-  std::filesystem::path folder;
-  Trap(lcShell(), "GraphBaseFolder", [&] { folder = SpecialFolderPath(); });
-  return folder;
-}
-
-}  // namespace
-
 MainWindow::MainWindow(ShellServices services, QWidget* parent)
     : QWidget(parent),
       services_(services),
@@ -97,7 +85,7 @@ MainWindow::MainWindow(ShellServices services, QWidget* parent)
   connect(taskBar_, &TaskBar::switchToSchemeClicked, this, &MainWindow::SwitchToScheme);
 
   graph_ = new GraphHost(
-      services_.settings, *services_.messages, [this](QWidget* window) { AddDocument(window); }, GraphBaseFolder,
+      services_.settings, *services_.messages, [this](QWidget* window) { AddDocument(window); }, BaseFolder,
       this);
   connect(topBar_, &TopBar::graphClicked, this, &MainWindow::ShowGraph);
   connect(taskBar_, &TaskBar::switchToGraphClicked, this, &MainWindow::ShowGraph);

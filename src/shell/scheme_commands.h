@@ -14,6 +14,7 @@
 #include <QString>
 #include <functional>
 
+#include "document/scheme_document.h"
 #include "persistence/file_names.h"
 #include "persistence/scheme_io.h"
 

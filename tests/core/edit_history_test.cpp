@@ -47,7 +47,7 @@ TEST(EditHistory, SchemeEqualityCoversTheWholeContentButNotTheWorkingState) {
   // One change anywhere makes them differ; a table of single-field changes.
   const std::vector<void (*)(Scheme&)> changes = {
       [](Scheme& s) { s.SetInputText(60, "x"); },
-      [](Scheme& s) { s.EditAnswer(12, [](AnswerBox& b) { b.back = colors::kBlack; }); },
+      [](Scheme& s) { s.EditAnswer(12, [](AnswerBox& b) { b.back = tabulix::colours::kBlack; }); },
       [](Scheme& s) { s.EditLabel(20, [](LabelBox& b) { b.align = Align::Left; }); },
       [](Scheme& s) { s.EditGroup(7, [](GroupBox& g) { g.height = 1; }); },
       [](Scheme& s) { s.EditHeading([](HeadingBox& h) { h.shown = true; }); },
@@ -264,12 +264,12 @@ TEST(EditHistory, AmendJoinsTheLastStepOnlyWhileItIsCurrent) {
   EditHistory history(scheme);
   const Scheme start = scheme;
   history.Record("Place Label", [&] { scheme.EditLabel(1, [](LabelBox& l) { l.inUse = true; }); });
-  history.Amend([&] { scheme.EditLabel(1, [](LabelBox& l) { l.back = colors::kWhite; }); });
+  history.Amend([&] { scheme.EditLabel(1, [](LabelBox& l) { l.back = tabulix::colours::kWhite; }); });
   EXPECT_EQ(history.Steps(), 1u);
   history.Undo();
   EXPECT_EQ(scheme, start);
   history.Redo();
-  EXPECT_EQ(scheme.Label(1).back, colors::kWhite);
+  EXPECT_EQ(scheme.Label(1).back, tabulix::colours::kWhite);
   // After an undo there is no current step to join: nothing is recorded.
   history.Undo();
   history.Amend([&] { scheme.rep = 1; });

@@ -338,12 +338,12 @@ void PutLabel(Scheme& s, int n, double left, double top) {
     l.inUse = true;
     l.left = left;
     l.top = top;
-    l.back = colors::kWhite;
-    l.fore = colors::kBlack;
+    l.back = tabulix::colours::kWhite;
+    l.fore = tabulix::colours::kBlack;
   });
 }
-bool Tinted(const LabelBox& l) { return l.back == colors::kGroupFill && l.fore == colors::kGroupedLabelText; }
-bool Plain(const LabelBox& l) { return l.back == colors::kWhite && l.fore == colors::kBlack; }
+bool Tinted(const LabelBox& l) { return l.back == tabulix::colours::kGroupFill && l.fore == tabulix::colours::kGroupedLabelText; }
+bool Plain(const LabelBox& l) { return l.back == tabulix::colours::kWhite && l.fore == tabulix::colours::kBlack; }
 
 TEST(GroupingBoxes, SevenPlacedThenUndoneInReverseOrder) {
   Scheme s = Empty();

@@ -114,8 +114,8 @@ TEST(Scheme, SelectAnswerColoursAndEmptiesInBuildMode) {
   s.SelectAnswer(3);
   EXPECT_EQ(s.ActiveAnswer(), 3);
   EXPECT_TRUE(s.Answer(3).selectorOn);
-  EXPECT_EQ(s.Answer(3).back, colors::kActiveAnswer);
-  EXPECT_EQ(s.Answer(1).back, colors::kOtherAnswer);
+  EXPECT_EQ(s.Answer(3).back, tabulix::colours::kActiveAnswer);
+  EXPECT_EQ(s.Answer(1).back, tabulix::colours::kOtherAnswer);
   EXPECT_EQ(s.AnswerText(3), "12");
   s.SetBuildMode(true);
   s.SelectAnswer(4);
@@ -125,7 +125,7 @@ TEST(Scheme, SelectAnswerColoursAndEmptiesInBuildMode) {
   EXPECT_EQ(s.ActiveAnswer(), 0);
   for (int n = 1; n <= Scheme::kAnswers; ++n) {
     EXPECT_FALSE(s.Answer(n).selectorOn);
-    EXPECT_EQ(s.Answer(n).back, colors::kOtherAnswer);
+    EXPECT_EQ(s.Answer(n).back, tabulix::colours::kOtherAnswer);
   }
 }
 

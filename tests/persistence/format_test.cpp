@@ -69,7 +69,7 @@ TEST(SchemeFormat, RecordFieldsAreCutToTheirWidths) {
   s.EditHeading([](HeadingBox& h) { h.text = std::string(31, 'H'); });
   s.EditLabel(3, [](LabelBox& l) {
     l.text = std::string(201, 'L');
-    l.back = colors::kWhite;
+    l.back = tabulix::colours::kWhite;
   });
   s.EditPie([](PlacedPie& p) { p.legendNames[8] = std::string(31, 'N'); });
   const std::string records = *RecordFileBytes(s);

@@ -56,15 +56,15 @@ TEST(LoadScheme, RestoresTheGoldenPlan) {
   EXPECT_EQ(l1.width, 1500);
   EXPECT_TRUE(l1.inUse && l1.border && l1.bold && l1.graphical);
   EXPECT_EQ(l1.align, Align::Left);
-  EXPECT_EQ(l1.back, colors::kGraphicalLabel);
+  EXPECT_EQ(l1.back, tabulix::colours::kGraphicalLabel);
   const LabelBox& l2 = s.Label(2);
   EXPECT_EQ(l2.text, "Total\nsum");
   EXPECT_EQ(l2.align, Align::Right);
   EXPECT_FALSE(l2.border || l2.bold || l2.graphical);
-  EXPECT_EQ(l2.back, colors::kGroupFill);
-  EXPECT_EQ(l2.fore, colors::kGroupedLabelText);
+  EXPECT_EQ(l2.back, tabulix::colours::kGroupFill);
+  EXPECT_EQ(l2.fore, tabulix::colours::kGroupedLabelText);
   EXPECT_FALSE(s.Label(3).inUse);
-  EXPECT_EQ(s.Label(3).back, colors::kLabelBack);
+  EXPECT_EQ(s.Label(3).back, tabulix::colours::kLabelBack);
 
   EXPECT_EQ(s.Group(2).left, 1700);
   EXPECT_EQ(s.Group(2).height, 1000);
@@ -103,7 +103,7 @@ TEST(LoadScheme, SampleFormSkipsGroupsLegendSectionsAndPie) {
   ASSERT_TRUE(loaded) << loaded.reason;
   const Scheme& s = *loaded;
   EXPECT_EQ(s.AnswerText(1), "12.5");
-  EXPECT_EQ(s.Label(2).back, colors::kWhite);  // no grouping box, no tint
+  EXPECT_EQ(s.Label(2).back, tabulix::colours::kWhite);  // no grouping box, no tint
   EXPECT_FALSE(s.Group(2).shown);
   EXPECT_EQ(s.nextGroupBox, 1);
   EXPECT_EQ(s.Pie().legendNames[0], "");
@@ -149,7 +149,7 @@ TEST(LoadScheme, EveryFieldSurvivesARoundTrip) {
       l.bold = n % 3 == 0;
       l.align = static_cast<Align>(n % 3);
       l.graphical = n % 5 == 0;
-      l.back = l.graphical ? colors::kGraphicalLabel : n == 1 ? colors::kLabelBack : colors::kWhite;
+      l.back = l.graphical ? tabulix::colours::kGraphicalLabel : n == 1 ? tabulix::colours::kLabelBack : tabulix::colours::kWhite;
     });
   }
   for (int g = 1; g <= 7; ++g) s.EditGroup(g, [&](GroupBox& b) { b = GroupBox{10.0 * g, 20.0 * g, 30.0 * g, 40.0 * g, g % 2 == 1}; });
@@ -204,7 +204,7 @@ TEST(LoadScheme, EveryFieldSurvivesARoundTrip) {
     EXPECT_EQ(b.align, a.align) << n;
     if (a.inUse) {
       EXPECT_EQ(b.graphical, a.graphical) << n;
-      EXPECT_EQ(b.back, a.graphical ? colors::kGraphicalLabel : colors::kWhite) << n;  // design tint reads white
+      EXPECT_EQ(b.back, a.graphical ? tabulix::colours::kGraphicalLabel : tabulix::colours::kWhite) << n;  // design tint reads white
     }
   }
   for (int g = 1; g <= 7; ++g) {

@@ -110,7 +110,7 @@ inline Scheme PlanScheme() {
     l.bold = true;
     l.graphical = true;
     l.align = Align::Left;
-    l.back = colors::kGraphicalLabel;
+    l.back = tabulix::colours::kGraphicalLabel;
   });
   s.EditLabel(2, [](LabelBox& l) {
     l.text = "Total\nsum";
@@ -118,7 +118,7 @@ inline Scheme PlanScheme() {
     l.top = 3200;
     l.inUse = true;
     l.align = Align::Right;
-    l.back = colors::kWhite;
+    l.back = tabulix::colours::kWhite;
   });
   s.EditGroup(1, [](GroupBox& g) { g = GroupBox{3000, 3000, 1000, 1000, false}; });
   s.EditGroup(2, [](GroupBox& g) { g = GroupBox{1700, 1300, 3000, 1000, true}; });

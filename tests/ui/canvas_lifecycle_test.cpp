@@ -81,8 +81,8 @@ TEST_F(CanvasLifecycle, BoxesAndPartsUseTheirFontsAndColours) {
   EXPECT_EQ(Find(QStringLiteral("Option1"))->palette().color(QPalette::WindowText), QColor(224, 224, 224));
   EXPECT_EQ(Find(QStringLiteral("Label2"))->palette().color(QPalette::Window), QColor(128, 128, 128));
   EXPECT_EQ(Box("A", 1)->palette().color(QPalette::Text), QColor(0, 0, 64));
-  EXPECT_EQ(Base(Box("A", 1)), Q(colors::kActiveAnswer));
-  EXPECT_EQ(Base(Box("L", 1)), Q(colors::kLabelBack));
+  EXPECT_EQ(Base(Box("A", 1)), Q(tabulix::colours::kActiveAnswer));
+  EXPECT_EQ(Base(Box("L", 1)), Q(tabulix::colours::kLabelBack));
   EXPECT_EQ(Box("T", 1)->cursor().shape(), Qt::CrossCursor);
 }
 
@@ -149,8 +149,8 @@ TEST_F(CanvasLifecycle, NewAnswerShowsItsOptionAndBecomesActive) {
   EXPECT_EQ(Model().ActiveAnswer(), 2);
   ASSERT_FALSE(active.isEmpty());
   EXPECT_EQ(active.last().at(0).toInt(), 2);
-  EXPECT_EQ(Base(Box("A", 2)), Q(colors::kActiveAnswer));
-  EXPECT_EQ(Base(Box("A", 1)), Q(colors::kOtherAnswer));
+  EXPECT_EQ(Base(Box("A", 2)), Q(tabulix::colours::kActiveAnswer));
+  EXPECT_EQ(Base(Box("A", 1)), Q(tabulix::colours::kOtherAnswer));
 
   // The user switches an option on: SelectAnswer.
   Click(option1);
@@ -207,7 +207,7 @@ TEST_F(CanvasLifecycle, HeadingAndGridSwitches) {
   auto pixelOnLine = [&] {
     const QImage image = Canvas().grab(QRect(onLine.x(), onLine.y() - 3, 1, 7)).toImage();
     bool grey = false;
-    for (int y = 0; y < image.height(); ++y) grey = grey || image.pixelColor(0, y) == Q(colors::kGrid);
+    for (int y = 0; y < image.height(); ++y) grey = grey || image.pixelColor(0, y) == Q(tabulix::colours::kGrid);
     return grey;
   };
   EXPECT_FALSE(pixelOnLine());

@@ -38,7 +38,7 @@ TEST_F(CanvasMenus, ClearAllAnswersKeepsFormulasAndUnselectClearsTheActiveAnswer
   Action("mnuPopup", "mnuUnselect")->trigger();
   EXPECT_EQ(Model().ActiveAnswer(), 0);
   EXPECT_FALSE(Find<QWidget>(QStringLiteral("Option2"))->property("checked").toBool());
-  EXPECT_EQ(Base(Box("A", 2)), Q(colors::kOtherAnswer));
+  EXPECT_EQ(Base(Box("A", 2)), Q(tabulix::colours::kOtherAnswer));
 }
 
 TEST_F(CanvasMenus, UndoBoxIsOfferedOnlyWhileAGroupingBoxStands) {
@@ -52,8 +52,8 @@ TEST_F(CanvasMenus, UndoBoxIsOfferedOnlyWhileAGroupingBoxStands) {
   Model().EditLabel(1, [](LabelBox& l) {
     l.left = 3000;
     l.top = 3000;
-    l.back = colors::kGroupFill;
-    l.fore = colors::kGroupedLabelText;
+    l.back = tabulix::colours::kGroupFill;
+    l.fore = tabulix::colours::kGroupedLabelText;
     l.border = true;
   });
   Model().EditGroup(1, [](GroupBox& g) { g = {1000, 1000, 1000, 1000, true}; });
@@ -65,8 +65,8 @@ TEST_F(CanvasMenus, UndoBoxIsOfferedOnlyWhileAGroupingBoxStands) {
   EXPECT_FALSE(Model().Group(2).shown);
   EXPECT_TRUE(Model().Group(1).shown);
   EXPECT_EQ(Model().nextGroupBox, 2);
-  EXPECT_EQ(Model().Label(1).back, colors::kWhite);
-  EXPECT_EQ(Model().Label(1).fore, colors::kBlack);
+  EXPECT_EQ(Model().Label(1).back, tabulix::colours::kWhite);
+  EXPECT_EQ(Model().Label(1).fore, tabulix::colours::kBlack);
   EXPECT_TRUE(Model().Label(1).border);
   EXPECT_TRUE(undo->isEnabled());
   undo->trigger();
@@ -86,7 +86,7 @@ TEST_F(CanvasMenus, LabelMenuMarksFollowTheLabel) {
   EXPECT_FALSE(Action("mnuLabels", "mnuFontBold")->isChecked());
   EXPECT_FALSE(Action("mnuLabels", "mnuGraphical")->isChecked());
   // The menu does not count as leaving the label.
-  EXPECT_EQ(Model().Label(1).back, colors::kLabelBack);
+  EXPECT_EQ(Model().Label(1).back, tabulix::colours::kLabelBack);
 
   Action("mnuLabels", "mnuRight")->trigger();
   EXPECT_EQ(Model().Label(1).align, Align::Right);
@@ -112,8 +112,8 @@ TEST_F(CanvasMenus, GraphicalOnAndOffAndFontBoldWidths) {
   EXPECT_EQ(l1.width, 1500);
   EXPECT_TRUE(l1.bold);
   EXPECT_TRUE(l1.border);
-  EXPECT_EQ(l1.back, colors::kGraphicalLabel);
-  EXPECT_EQ(Base(Box("L", 1)), Q(colors::kGraphicalLabel));
+  EXPECT_EQ(l1.back, tabulix::colours::kGraphicalLabel);
+  EXPECT_EQ(Base(Box("L", 1)), Q(tabulix::colours::kGraphicalLabel));
   EXPECT_TRUE(Box("L", 1)->font().bold());
 
   Press(port1, {3, 3}, Qt::RightButton);
@@ -122,7 +122,7 @@ TEST_F(CanvasMenus, GraphicalOnAndOffAndFontBoldWidths) {
   EXPECT_EQ(l1.width, 1500);
   EXPECT_FALSE(l1.bold);
   EXPECT_FALSE(l1.border);
-  EXPECT_EQ(l1.back, colors::kWhite);
+  EXPECT_EQ(l1.back, tabulix::colours::kWhite);
 
   // Font Bold widens only a short text and leaves the width when switched off.
   QWidget* port2 = static_cast<QTextEdit*>(Box("L", 2))->viewport();
@@ -159,7 +159,7 @@ TEST_F(CanvasMenus, HoverOverAnAnswerMarksWhatItsFormulaNames) {
   for (int i = 0; i < 12; ++i) AddInput();
   for (int i = 0; i < 10; ++i) AddAnswer();
   BackgroundHover(9000, 9000);
-  const QColor pink = Q(colors::kActiveAnswer);
+  const QColor pink = Q(tabulix::colours::kActiveAnswer);
   const QColor cyan(192, 255, 255);
 
   Hover(Box("A", 2));
@@ -178,7 +178,7 @@ TEST_F(CanvasMenus, HoverOverAnAnswerMarksWhatItsFormulaNames) {
   Hover(Box("A", 4));
   EXPECT_EQ(Base(Box("T", 1)), pink);
   EXPECT_EQ(Base(Box("A", 10)), pink);
-  EXPECT_EQ(Base(Box("A", 1)), Q(colors::kOtherAnswer));
+  EXPECT_EQ(Base(Box("A", 1)), Q(tabulix::colours::kOtherAnswer));
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(CanvasOperate, ABandOpensTheMenuWhichKeepsTheBandUntilItCloses) {
   menu->close();
   QApplication::processEvents();
   EXPECT_EQ(PixelAt(3000, 4500), QColor(Qt::white));  // the click after the menu erased it
-  EXPECT_EQ(Model().Input(1).back, colors::kWhite);
+  EXPECT_EQ(Model().Input(1).back, tabulix::colours::kWhite);
 }
 
 TEST_F(CanvasOperate, SumGoesIntoTheActiveAnswerAndOffersItsFormula) {
@@ -159,22 +159,22 @@ TEST_F(CanvasOperate, GroupingBoxesStackUpToSevenAndUndoBoxTakesThemBack) {
   }
   EXPECT_FALSE(group->isEnabled());
   // Drawn beneath the boxes in light yellow, the newest at (9000, 9000).
-  EXPECT_EQ(PixelAt(9400, 9300), Q(colors::kGroupFill));
+  EXPECT_EQ(PixelAt(9400, 9300), Q(tabulix::colours::kGroupFill));
 
   // The label gets a box of its own, which tints it.
   Model().nextGroupBox = 7;
   Model().EditGroup(7, [](GroupBox& g) { g.shown = false; });
   Operate(labelLeft - 100, labelTop - 100, labelLeft + 2000, labelTop + 1000, "mnuGroup");
   QWidget* label = Box("L", 1);
-  EXPECT_EQ(Base(label), Q(colors::kGroupFill));
-  EXPECT_EQ(label->palette().color(QPalette::Text), Q(colors::kGroupedLabelText));
+  EXPECT_EQ(Base(label), Q(tabulix::colours::kGroupFill));
+  EXPECT_EQ(label->palette().color(QPalette::Text), Q(tabulix::colours::kGroupedLabelText));
 
   BackgroundPress(20000, 12000, Qt::RightButton);
   undo->trigger();
   Menu("mnuPopup")->close();
   EXPECT_TRUE(group->isEnabled());
   EXPECT_EQ(Model().nextGroupBox, 7);
-  EXPECT_EQ(Base(label), Q(colors::kWhite));
+  EXPECT_EQ(Base(label), Q(tabulix::colours::kWhite));
   EXPECT_EQ(PixelAt(labelLeft + 1000, labelTop + 900), QColor(Qt::white));
 }
 
@@ -195,7 +195,7 @@ TEST_F(CanvasOperate, GroupingBoxesAreSavedAndComeBackWithTheScheme) {
   EXPECT_EQ(Place(Model().Group(2)), (std::array<double, 5>{6000, 6000, 3000, 3000, true}));
   EXPECT_EQ(Model().nextGroupBox, 3);
   EXPECT_TRUE(Action("mnuPopup", "mnuUndoBox")->isEnabled());
-  EXPECT_EQ(PixelAt(7500, 7500), Q(colors::kGroupFill));
+  EXPECT_EQ(PixelAt(7500, 7500), Q(tabulix::colours::kGroupFill));
 }
 
 }  // namespace

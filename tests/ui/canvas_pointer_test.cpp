@@ -18,18 +18,18 @@ TEST_F(CanvasPointer, MovesOverTheBackgroundTintAndAClickClears) {
   AddInput();
   AddAnswer();
   AddAnswer();
-  EXPECT_EQ(Base(Box("A", 2)), Q(colors::kActiveAnswer));
+  EXPECT_EQ(Base(Box("A", 2)), Q(tabulix::colours::kActiveAnswer));
   BackgroundHover(9000, 9000);
   // All inputs, shown or not, and all answers, the active one too.
   EXPECT_EQ(Base(Box("T", 1)), kInputPointerOver);
   EXPECT_EQ(Model().Input(60).back, (Rgb{192, 255, 255}));
-  EXPECT_EQ(Base(Box("A", 2)), Q(colors::kOtherAnswer));
+  EXPECT_EQ(Base(Box("A", 2)), Q(tabulix::colours::kOtherAnswer));
   BackgroundHover(9100, 9000);
   EXPECT_EQ(Base(Box("T", 1)), kInputPointerOver);  // stays until the background is clicked
   BackgroundClick(9100, 9000);
-  EXPECT_EQ(Base(Box("T", 1)), Q(colors::kWhite));
-  EXPECT_EQ(Model().Input(60).back, colors::kWhite);
-  EXPECT_EQ(Base(Box("A", 1)), Q(colors::kOtherAnswer));
+  EXPECT_EQ(Base(Box("T", 1)), Q(tabulix::colours::kWhite));
+  EXPECT_EQ(Model().Input(60).back, tabulix::colours::kWhite);
+  EXPECT_EQ(Base(Box("A", 1)), Q(tabulix::colours::kOtherAnswer));
 }
 
 TEST_F(CanvasPointer, BandIsDrawnWhileTrackingAndErasedByTheClick) {
@@ -155,11 +155,11 @@ TEST_F(CanvasPointer, LabelsFollowThePointerAndTheDiscardZoneThrowsThemAway) {
 
 TEST_F(CanvasPointer, ALabelLosesItsTintWithTheFocus) {
   AddLabel();
-  EXPECT_EQ(Base(Box("L", 1)), Q(colors::kLabelBack));
+  EXPECT_EQ(Base(Box("L", 1)), Q(tabulix::colours::kLabelBack));
   BackgroundClick(9000, 9000);
   EXPECT_FALSE(Box("L", 1)->hasFocus());
-  EXPECT_EQ(Model().Label(1).back, colors::kWhite);
-  EXPECT_EQ(Base(Box("L", 1)), Q(colors::kWhite));
+  EXPECT_EQ(Model().Label(1).back, tabulix::colours::kWhite);
+  EXPECT_EQ(Base(Box("L", 1)), Q(tabulix::colours::kWhite));
 }
 
 TEST_F(CanvasPointer, EnterMakesALabelTaller) {

@@ -95,7 +95,7 @@ void FillScheme(SchemeEditor& editor) {
   editor.SetInputText(3, "-.25");
   s.EditLabel(1, [](LabelBox& l) {
     l.inUse = true, l.text = "Length", l.left = 1900, l.top = 1420, l.width = 1500, l.border = true, l.bold = true;
-    l.align = Align::Left, l.graphical = true, l.back = colors::kGraphicalLabel;
+    l.align = Align::Left, l.graphical = true, l.back = tabulix::colours::kGraphicalLabel;
   });
   s.EditLabel(2, [](LabelBox& l) { l.inUse = true, l.text = "Inside", l.left = 5000, l.top = 5000; });
   s.EditGroup(1, [](GroupBox& g) { g.shown = true, g.left = 4800, g.top = 4800, g.width = 2000, g.height = 1000; });
@@ -129,7 +129,7 @@ void ExpectFilledScheme(const Scheme& s) {
   EXPECT_EQ(length.width, 1500);
   EXPECT_TRUE(length.border && length.bold && length.graphical);
   EXPECT_EQ(length.align, Align::Left);
-  EXPECT_EQ(s.Label(2).back, colors::kGroupFill);  // inside the grouping box
+  EXPECT_EQ(s.Label(2).back, tabulix::colours::kGroupFill);  // inside the grouping box
   EXPECT_TRUE(s.Group(1).shown);
   EXPECT_EQ(s.Group(1).width, 2000);
   EXPECT_TRUE(s.Heading().shown);
