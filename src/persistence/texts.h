@@ -21,4 +21,16 @@ inline constexpr std::string_view kInvalidName = "is not a valid file name";
 inline constexpr std::string_view kUnencodable =
     "a character scheme files cannot keep (they keep only Western European characters)";
 
+// Reading a scheme from JSON: "<file>: /labels/4/bold: expected true or false".
+inline constexpr std::string_view kBadJson = "bad JSON: ";
+inline constexpr std::string_view kMissing = ": missing";
+inline constexpr std::string_view kExpectedObject = ": expected an object";
+inline constexpr std::string_view kExpectedArrayOf = ": expected an array of ";
+inline constexpr std::string_view kExpectedText = ": expected a text";
+inline constexpr std::string_view kExpectedNumber = ": expected a number";
+inline constexpr std::string_view kExpectedWholeNumber = ": expected a whole number";
+inline constexpr std::string_view kExpectedFlag = ": expected true or false";
+inline constexpr std::string_view kExpectedAlign = ": expected \"left\", \"center\" or \"right\"";
+inline constexpr std::string_view kExpected = ": expected ";
+
 }  // namespace tabulix::persistence::texts
