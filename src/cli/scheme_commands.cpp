@@ -5,8 +5,9 @@
 //   write JSONFILE SCHEMEFILE                       JSON of the dump's shape -> the files
 //   write JSONFILE --name NAME                      ... -> the data folders, as the save dialog
 //
-// How a SCHEME is found and loaded: scheme_access.h. dump prints persistence's JsonWriter; write
-// reads that shape back with persistence's JsonReader. Every failure prints "tabulix-cli: " and
+// How a SCHEME is found and loaded: scheme_access.h. The formats are persistence's
+// (format_registry.h): dump prints the JSON format's text; write reads a JSON file and writes the
+// shared layout, or with --name the data-folder layout. Every failure prints "tabulix-cli: " and
 // a reason naming the file on standard error, exits with 2 and writes nothing.
 #include <cstdint>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "persistence/export_formats.h"
 #include "persistence/file_names.h"
 #include "persistence/file_system.h"
+#include "persistence/format_registry.h"
 #include "persistence/scheme_files.h"
 #include "persistence/scheme_format.h"
 #include "persistence/scheme_io.h"
@@ -43,7 +45,7 @@ int RunDump(const std::vector<std::string>& args, Streams io) {
   int exit = 0;
   const auto loaded = ParseAndLoad(args, false, io, exit);
   if (!loaded) return exit;
-  io.out << ps::JsonWriter().Write(*loaded);
+  io.out << ps::FindFormat(ps::kJsonFormat)->TextWriter()->Write(*loaded);
   return 0;
 }
 
@@ -64,14 +66,12 @@ int RunWrite(const std::vector<std::string>& args, Streams io) {
   }
   if (files.size() != (name ? 1u : 2u) || (data && !name)) return Usage(io);
   const std::string& jsonFile = files[0];
-  auto text = ps::ReadWholeFile(jsonFile, 16u << 20);
-  if (!text) return Fail(io, text.reason);
-  auto read = ps::JsonReader().Read(*text, jsonFile);
+  EvalFunc unused;  // JSON holds the answers as written: nothing is recalculated
+  auto read = ps::FindFormat(ps::kJsonFormat)->Read(jsonFile, unused);
   if (!read) return Fail(io, read.reason);
   const Scheme& scheme = *read;
   if (ps::Status s = ps::CheckEncodable(scheme); !s) return Fail(io, jsonFile + ": " + s.reason);
 
-  std::optional<ps::SchemePaths> paths;
   if (name) {
     // The save dialog's save under a new name. Its graph marker is due when a pie was placed
     // since the last save; a scheme written from JSON has a placed pie when it shows one.
@@ -82,13 +82,15 @@ int RunWrite(const std::vector<std::string>& args, Streams io) {
         return Fail(io, ps::PathText(folder) + ": " + std::string(cli::texts::kNoDataFolder));
       }
     }
-    paths = ps::SaveDialogPaths(folders, *name, "", scheme.Pie().shown);
+    const auto paths = ps::SaveDialogPaths(folders, *name, "", scheme.Pie().shown);
     if (!paths) return Fail(io, *name + ": " + std::string(ps::texts::kInvalidName));
-  } else {
-    paths = ps::SharedPaths(files[1]);
-    if (!paths) return Fail(io, std::string(cli::texts::kNoSchemeFile));
+    const ps::WriteOptions options{.graphMarker = scheme.Pie().shown};
+    if (ps::Status s = ps::FindFormat(ps::kDataFolderFormat)->Write(scheme, paths->scheme, options); !s) {
+      return Fail(io, s.reason);
+    }
+  } else if (ps::Status s = ps::FindFormat(ps::kSharedFormat)->Write(scheme, files[1]); !s) {
+    return Fail(io, s.reason);
   }
-  if (ps::Status s = ps::WriteScheme(scheme, *paths); !s) return Fail(io, s.reason);
   return 0;
 }
 

@@ -7,7 +7,6 @@
 namespace tabulix::cli::texts {
 
 inline constexpr std::string_view kPrefix = "tabulix-cli: ";
-inline constexpr std::string_view kNoSchemeFile = "no scheme file given";
 inline constexpr std::string_view kNoSuchScheme = "no such file, nor a scheme of that name in ";
 inline constexpr std::string_view kNoDataFolder = "no such folder; start Tabulix once to set up its data folders";
 inline constexpr std::string_view kCannotList = "cannot list: ";
