@@ -63,7 +63,8 @@ class DataFolderLayout final : public FileFormat {
   Result<Scheme> ReadFile(const std::filesystem::path& file, EvalFunc& eval) const override {
     return LoadLayout(DataFolderPaths(file), eval);
   }
-  Status WriteFile(const Scheme& scheme, const std::filesystem::path& file, const WriteOptions& options) const override {
+  Status WriteFile(const Scheme& scheme, const std::filesystem::path& file,
+                   const WriteOptions& options) const override {
     return WriteScheme(scheme, DataFolderSavePaths(file, options.graphMarker));
   }
 };
@@ -117,7 +118,8 @@ const FileFormat* One() {
 
 bool EndsWithExtension(const std::string& name, std::string_view extension) {
   const std::string suffix = "." + std::string(extension);
-  return name.size() > suffix.size() && SameNameAnyCase(std::string_view(name).substr(name.size() - suffix.size()), suffix);
+  return name.size() > suffix.size() &&
+         SameNameAnyCase(std::string_view(name).substr(name.size() - suffix.size()), suffix);
 }
 
 }  // namespace

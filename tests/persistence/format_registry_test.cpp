@@ -64,7 +64,8 @@ TEST(FormatRegistry, WritesTheBytesOfTheCodeItHandsOnTo) {
     std::vector<std::pair<const char*, std::string>> written;  // every file afterwards
   } cases[] = {
       {kSharedFormat, "p.tbx", {{"p.tbx", scheme}, {"p.tbx2", record}, {"p.tbx3", percentage}}},
-      {kDataFolderFormat, "Plan.Tbx", {{"Plan.Tbx", scheme}, {"resource/Plan.tbx2", record}, {"resource/Plan.Tbx3", percentage}}},
+      {kDataFolderFormat, "Plan.Tbx",
+       {{"Plan.Tbx", scheme}, {"resource/Plan.tbx2", record}, {"resource/Plan.Tbx3", percentage}}},
       {kJsonFormat, "p.json", {{"p.json", JsonWriter().Write(plan)}}},
       {kCsvFormat, "p.csv", {{"p.csv", CsvWriter().Write(plan)}}},
   };
