@@ -656,6 +656,53 @@ Erstellen Sie mit NotePad eine Textdatei namens %1 mit einem Tipp pro Zeile. Leg
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Send to Scheme</source>
+        <translation>In Schema einfügen</translation>
+    </message>
+    <message>
+        <source>Assign Formula</source>
+        <translation>Formel zuweisen</translation>
+    </message>
+    <message>
+        <source>Clear Formula</source>
+        <translation>Formel löschen</translation>
+    </message>
+    <message>
+        <source>Formula Data</source>
+        <translation>Formeldaten</translation>
+    </message>
+    <message>
+        <source>Reveal Formula</source>
+        <translation>Formel anzeigen</translation>
+    </message>
+    <message>
+        <source>Equation Wizard</source>
+        <translation>Formel-Assistent</translation>
+    </message>
+    <message>
+        <source>Build Equation</source>
+        <extracomment>One run of Click&amp;Build into one answer, as an undo step</extracomment>
+        <translation>Formel bauen</translation>
+    </message>
+    <message>
+        <source>Drop on Operator</source>
+        <extracomment>A box dropped on an operator tile, as an undo step</extracomment>
+        <translation>Auf Operator ziehen</translation>
+    </message>
+    <message>
+        <source>Input Value</source>
+        <extracomment>A value set for an input box from the command line, as an undo step</extracomment>
+        <translation>Eingabewert</translation>
+    </message>
+    <message>
+        <source>The scheme has not been saved yet.</source>
+        <extracomment>Why a scheme never saved cannot be saved in place</extracomment>
+        <translation>Das Schema wurde noch nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>Engine</name>
     <message>
         <source>Missing (</source>

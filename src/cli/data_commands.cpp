@@ -4,7 +4,8 @@
 //   csv SCHEME [--set I<n>=TEXT]... [--angle U] [--data DIR]
 //                                                     shown labels, inputs, answers as CSV
 //
-// The texts of list --json and csv are persistence's JsonWriter and CsvWriter (export_formats.h).
+// The text of list --json is persistence's JsonWriter (export_formats.h), that of csv the CSV
+// format's (format_registry.h).
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "cli/texts.h"
 #include "persistence/export_formats.h"
 #include "persistence/file_system.h"
+#include "persistence/format_registry.h"
 #include "persistence/scheme_files.h"
 #include "persistence/texts.h"
 
@@ -59,7 +61,7 @@ int RunCsv(const std::vector<std::string>& args, Streams io) {
   int exit = 0;
   const auto loaded = ParseAndLoad(args, true, io, exit);
   if (!loaded) return exit;
-  io.out << ps::CsvWriter().Write(*loaded);
+  io.out << ps::FindFormat(ps::kCsvFormat)->TextWriter()->Write(*loaded);
   return 0;
 }
 

@@ -11,8 +11,10 @@
 #include "core/texts.h"
 #include "persistence/file_names.h"
 #include "persistence/file_system.h"
+#include "persistence/format_registry.h"
 #include "persistence/scheme_files.h"
 #include "persistence/scheme_io.h"
+#include "persistence/texts.h"
 
 namespace tabulix::cli {
 namespace {
@@ -66,7 +68,7 @@ ps::DataFolders CliDataFolders(const std::optional<std::string>& data) {
 
 ps::Result<std::filesystem::path> ResolveScheme(const std::string& arg, const std::optional<std::string>& data) {
   using R = ps::Result<std::filesystem::path>;
-  if (arg.empty()) return R::Fail(std::string(texts::kNoSchemeFile));
+  if (arg.empty()) return R::Fail(std::string(ps::texts::kNoSchemeFile));
   std::error_code ec;
   const bool existingFile =
       std::filesystem::exists(std::filesystem::symlink_status(arg, ec)) && !std::filesystem::is_directory(arg, ec);
@@ -122,13 +124,11 @@ std::optional<SchemeArgs> ParseSchemeArgs(const std::vector<std::string>& args, 
 ps::Result<Scheme> LoadForCli(const SchemeArgs& args, EvalFunc& eval) {
   auto file = ResolveScheme(args.scheme, args.data);
   if (!file) return ps::Result<Scheme>::Fail(file.reason);
-  const ps::SchemePaths paths = ps::LocateSchemeFiles(*file);
-  std::error_code ec;
-  const bool full = std::filesystem::exists(ps::FindCompanion(paths.percentage), ec);
-  auto loaded = ps::LoadScheme(paths, full ? ps::LoadForm::Full : ps::LoadForm::Sample, eval);
+  auto loaded = ps::SchemeLayoutOf(*file).Read(*file, eval);
   if (!loaded) return loaded;
   // The scheme opens as a document, as in the program; each value is typed into its input (no
   // window: no box is widened).
+  const ps::SchemePaths paths = ps::LocateSchemeFiles(*file);
   SchemeDocument document(&eval);
   document.Open(std::move(*loaded), {DocumentFile::Kind::Shared, paths.scheme.filename().string(), paths});
   for (const auto& [n, text] : args.sets) document.SetInputValue(n, text);

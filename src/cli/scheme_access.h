@@ -3,8 +3,10 @@
 //
 //   SCHEME argument ──> a path (it holds "/" or names an existing file, not a folder)
 //                   └─> else a scheme of the data folder, by name: Plan -> <data>/Plan.Tbx
-//   scheme file ──> companions beside it or in resource/ beside it (LocateSchemeFiles)
-//               ──> LoadScheme, full form when the percentage file exists, else the samples' form
+//   scheme file ──> its layout (persistence's SchemeLayoutOf): the shared one when its companions
+//                   are beside it, the data folder's when they are in resource/ beside it
+//               ──> the layout's Read (LoadScheme): full form when the percentage file exists,
+//                   else the samples' form
 //
 // The data folder is --data DIR when given, else the program's own: $XDG_DATA_HOME/Tabulix, or
 // ~/.local/share/Tabulix when XDG_DATA_HOME is not set.

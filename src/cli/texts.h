@@ -7,17 +7,6 @@
 namespace tabulix::cli::texts {
 
 inline constexpr std::string_view kPrefix = "tabulix-cli: ";
-inline constexpr std::string_view kNoSchemeFile = "no scheme file given";
-inline constexpr std::string_view kBadJson = "bad JSON: ";
-inline constexpr std::string_view kMissing = ": missing";
-inline constexpr std::string_view kExpectedObject = ": expected an object";
-inline constexpr std::string_view kExpectedArrayOf = ": expected an array of ";
-inline constexpr std::string_view kExpectedText = ": expected a text";
-inline constexpr std::string_view kExpectedNumber = ": expected a number";
-inline constexpr std::string_view kExpectedWholeNumber = ": expected a whole number";
-inline constexpr std::string_view kExpectedFlag = ": expected true or false";
-inline constexpr std::string_view kExpectedAlign = ": expected \"left\", \"center\" or \"right\"";
-inline constexpr std::string_view kExpected = ": expected ";
 inline constexpr std::string_view kNoSuchScheme = "no such file, nor a scheme of that name in ";
 inline constexpr std::string_view kNoDataFolder = "no such folder; start Tabulix once to set up its data folders";
 inline constexpr std::string_view kCannotList = "cannot list: ";

@@ -10,6 +10,7 @@
 
 #include "core/numeric_text.h"
 #include "persistence/file_system.h"
+#include "persistence/texts.h"
 
 namespace tabulix::persistence {
 namespace {
@@ -78,6 +79,153 @@ template <class Json>
 std::string Dumped(const Json& j) {
   return j.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }
+
+// Reads the dump's shape back into a scheme; the first field that is missing or of the wrong
+// kind ends the reading with a message naming it as a JSON pointer (/inputs/3/left).
+class JsonFields {
+ public:
+  struct Bad {
+    std::string what;
+  };
+
+  static Scheme Read(const json& root) {
+    Scheme s;
+    const json& inputs = Array(root, "", "inputs", Scheme::kInputs);
+    for (int n = 1; n <= Scheme::kInputs; ++n) {
+      const std::string at = "/inputs/" + std::to_string(n - 1);
+      const json& o = Object(inputs[static_cast<size_t>(n - 1)], at);
+      CheckN(o, at, n);
+      s.EditInput(n, [&](InputBox& b) {
+        b.text = Text(o, at, "text");
+        b.left = Num(o, at, "left");
+        b.top = Num(o, at, "top");
+        b.inUse = Flag(o, at, "shown");
+      });
+    }
+    const json& answers = Array(root, "", "answers", Scheme::kAnswers);
+    for (int n = 1; n <= Scheme::kAnswers; ++n) {
+      const std::string at = "/answers/" + std::to_string(n - 1);
+      const json& o = Object(answers[static_cast<size_t>(n - 1)], at);
+      CheckN(o, at, n);
+      s.EditAnswer(n, [&](AnswerBox& b) {
+        b.text = Text(o, at, "text");
+        b.left = Num(o, at, "left");
+        b.top = Num(o, at, "top");
+        b.inUse = Flag(o, at, "shown");
+      });
+      s.SetFormula(n, Text(o, at, "formula"));
+    }
+    const json& labels = Array(root, "", "labels", Scheme::kLabels);
+    for (int n = 1; n <= Scheme::kLabels; ++n) {
+      const std::string at = "/labels/" + std::to_string(n - 1);
+      const json& o = Object(labels[static_cast<size_t>(n - 1)], at);
+      CheckN(o, at, n);
+      s.EditLabel(n, [&](LabelBox& b) {
+        b.text = Text(o, at, "text");
+        b.left = Num(o, at, "left");
+        b.top = Num(o, at, "top");
+        b.width = Num(o, at, "width");
+        b.height = Num(o, at, "height");
+        b.inUse = Flag(o, at, "shown");
+        b.border = Flag(o, at, "border");
+        b.bold = Flag(o, at, "bold");
+        b.graphical = Flag(o, at, "graphical");
+        b.back = b.graphical ? tabulix::colours::kGraphicalLabel : tabulix::colours::kWhite;
+        const std::string align = Text(o, at, "align");
+        if (align == "left") b.align = Align::Left;
+        else if (align == "right") b.align = Align::Right;
+        else if (align == "center") b.align = Align::Center;
+        else throw Bad{at + "/align" + std::string(texts::kExpectedAlign)};
+      });
+    }
+    const json& heading = Object(Member(root, "", "heading"), "/heading");
+    s.EditHeading([&](HeadingBox& h) {
+      h.shown = Flag(heading, "/heading", "shown");
+      h.text = Text(heading, "/heading", "text");
+    });
+    const json& groups = Array(root, "", "groupBoxes", Scheme::kGroupBoxes);
+    for (int g = 1; g <= Scheme::kGroupBoxes; ++g) {
+      const std::string at = "/groupBoxes/" + std::to_string(g - 1);
+      const json& o = Object(groups[static_cast<size_t>(g - 1)], at);
+      s.EditGroup(g, [&](GroupBox& b) {
+        b.left = Num(o, at, "left");
+        b.top = Num(o, at, "top");
+        b.width = Num(o, at, "width");
+        b.height = Num(o, at, "height");
+        b.shown = Flag(o, at, "shown");
+      });
+    }
+    const json& pie = Object(Member(root, "", "pie"), "/pie");
+    const json& sections = Array(pie, "/pie", "sections", Scheme::kPieSections);
+    const json& legend = Array(pie, "/pie", "legend", Scheme::kPieSections);
+    for (size_t k = 0; k < Scheme::kPieSections; ++k) {
+      const std::string at = "/pie/sections/" + std::to_string(k);
+      if (!sections[k].is_string()) throw Bad{at + std::string(texts::kExpectedText)};
+      s.Formulas().sections[k] = sections[k].get<std::string>();
+    }
+    s.EditPie([&](PlacedPie& p) {
+      p.shown = Flag(pie, "/pie", "shown");
+      p.left = Num(pie, "/pie", "left");
+      p.top = Num(pie, "/pie", "top");
+      for (size_t k = 0; k < Scheme::kPieSections; ++k) {
+        const std::string at = "/pie/legend/" + std::to_string(k);
+        const json& o = Object(legend[k], at);
+        p.legendNames[k] = Text(o, at, "name");
+        p.legendValues[k] = Text(o, at, "value");
+      }
+    });
+    const json& counters = Object(Member(root, "", "counters"), "/counters");
+    s.nextInput = Int(counters, "/counters", "NextInput");
+    s.nextAnswer = Int(counters, "/counters", "NextAnswer");
+    s.nextLabel = Int(counters, "/counters", "NextLabel");
+    s.nextGroupBox = Int(counters, "/counters", "NextGroupBox");
+    return s;
+  }
+
+ private:
+  static const json& Member(const json& o, const std::string& at, const char* key) {
+    const auto it = o.find(key);
+    if (it == o.end()) throw Bad{at + "/" + key + std::string(texts::kMissing)};
+    return *it;
+  }
+  static const json& Object(const json& v, const std::string& at) {
+    if (!v.is_object()) throw Bad{(at.empty() ? "/" : at) + std::string(texts::kExpectedObject)};
+    return v;
+  }
+  static const json& Array(const json& o, const std::string& at, const char* key, size_t size) {
+    const json& v = Member(o, at, key);
+    if (!v.is_array() || v.size() != size) {
+      throw Bad{at + "/" + key + std::string(texts::kExpectedArrayOf) + std::to_string(size)};
+    }
+    return v;
+  }
+  static std::string Text(const json& o, const std::string& at, const char* key) {
+    const json& v = Member(o, at, key);
+    if (!v.is_string()) throw Bad{at + "/" + key + std::string(texts::kExpectedText)};
+    return v.get<std::string>();
+  }
+  static double Num(const json& o, const std::string& at, const char* key) {
+    const json& v = Member(o, at, key);
+    if (!v.is_number()) throw Bad{at + "/" + key + std::string(texts::kExpectedNumber)};
+    return v.get<double>();
+  }
+  static int Int(const json& o, const std::string& at, const char* key) {
+    const json& v = Member(o, at, key);
+    if (!v.is_number_integer() || v.get<int64_t>() < -2147483648LL || v.get<int64_t>() > 2147483647LL) {
+      throw Bad{at + "/" + key + std::string(texts::kExpectedWholeNumber)};
+    }
+    return static_cast<int>(v.get<int64_t>());
+  }
+  static bool Flag(const json& o, const std::string& at, const char* key) {
+    const json& v = Member(o, at, key);
+    if (!v.is_boolean()) throw Bad{at + "/" + key + std::string(texts::kExpectedFlag)};
+    return v.get<bool>();
+  }
+  static void CheckN(const json& o, const std::string& at, int n) {
+    const json& v = Member(o, at, "n");
+    if (!v.is_number_integer() || v.get<int64_t>() != n) throw Bad{at + "/n" + std::string(texts::kExpected) + std::to_string(n)};
+  }
+};
 
 }  // namespace
 
@@ -152,6 +300,24 @@ std::string JsonWriter::WriteList(const std::vector<SchemeEntry>& entries) const
     list.push_back({{"name", e.name}, {"path", PathText(e.path)}, {"modified", e.modified}});
   }
   return Dumped(list);
+}
+
+Result<Scheme> JsonReader::Read(std::string_view text, std::string_view name) const {
+  const std::string in = std::string(name) + ": ";
+  json root;
+  try {
+    root = json::parse(text);
+  } catch (const json::exception& e) {
+    return Result<Scheme>::Fail(in + std::string(texts::kBadJson) + e.what());
+  }
+  try {
+    if (!root.is_object()) throw JsonFields::Bad{"/" + std::string(texts::kExpectedObject)};
+    return Result<Scheme>::Ok(JsonFields::Read(root));
+  } catch (const JsonFields::Bad& bad) {
+    return Result<Scheme>::Fail(in + bad.what);
+  } catch (const json::exception& e) {
+    return Result<Scheme>::Fail(in + std::string(texts::kBadJson) + e.what());
+  }
 }
 
 }  // namespace tabulix::persistence

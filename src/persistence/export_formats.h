@@ -1,9 +1,10 @@
 // The text formats a scheme is handed to other programs in: CSV for spreadsheets and JSON for
-// scripts. The command-line tool prints them (csv, dump, list --json); the window can save the
-// same text to a file.
+// scripts. The command-line tool prints them (csv, dump, list --json) and reads JSON back
+// (write); the window can save the same text to a file.
 //
 //   Scheme ──> SchemeWriter::Write ──> CsvWriter:  the shown boxes as a table (RFC 4180)
 //                                  └─> JsonWriter: every box, flags, pie and counters
+//   JSON text ──> JsonReader::Read ──> Scheme (the JsonWriter's shape back)
 //   ListSchemeEntries (scheme_files.h) ──> JsonWriter::WriteList ──> the data folder's schemes
 //
 // Each Write returns the whole text, final line break included, ready to print or save. Texts
@@ -12,10 +13,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/scheme.h"
 #include "persistence/scheme_files.h"
+#include "persistence/status.h"
 
 namespace tabulix::persistence {
 
@@ -48,6 +51,19 @@ class JsonWriter final : public SchemeWriter {
   std::string Write(const Scheme& scheme) const override;
   // The schemes as one JSON array of {"name", "path", "modified"}, keys in that order.
   std::string WriteList(const std::vector<SchemeEntry>& entries) const;
+};
+
+// Reads the JsonWriter's shape back into a scheme: every box with its text, place and "shown"
+// flag, the answers' formulas, the labels' size, border, bold, alignment and "graphical" flag
+// (which sets the label's back colour), heading, grouping boxes, pie and counters. Keys it does
+// not know are ignored. The first field that is missing or of the wrong kind ends the reading:
+// the reason is `name`, ": " and the field as a JSON pointer ("plan.json: /labels/4/bold:
+// expected true or false"); a text that is not JSON is "plan.json: bad JSON: " and the parser's
+// words. The scheme is as written: whether the scheme files can keep it is CheckEncodable's
+// question (scheme_format.h).
+class JsonReader {
+ public:
+  Result<Scheme> Read(std::string_view text, std::string_view name) const;
 };
 
 }  // namespace tabulix::persistence

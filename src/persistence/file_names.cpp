@@ -24,29 +24,38 @@ std::optional<SchemePaths> SaveDialogPaths(const DataFolders& folders, std::stri
                                            std::string_view selectedEntry, bool graphPending) {
   if (!folders.Valid() || !IsValidFileName(name)) return std::nullopt;
   const std::string n(name);
-  SchemePaths paths;
-  paths.inDataFolders = true;
-  if (name != selectedEntry) {
-    paths.scheme = folders.DataFile(n + ".Tbx");
-    paths.percentage = folders.ResourceFile(n + ".Tbx3");
-    paths.record = folders.ResourceFile(n + ".tbx2");
-    if (graphPending) paths.graphMarker = folders.ResourceFile(n + ".Grf");
-  } else {
-    paths.scheme = folders.DataFile(n);
-    paths.percentage = folders.ResourceFile(n + "3");
-    paths.record = folders.ResourceFile(n + "2");
-  }
-  return paths;
+  if (name != selectedEntry) return DataFolderSavePaths(folders.DataFile(n + ".Tbx"), graphPending);
+  return DataFolderPaths(folders.DataFile(n));
 }
 
 std::optional<SchemePaths> OpenPaths(const DataFolders& folders, std::string_view listedName) {
   if (!folders.Valid() || !IsValidFileName(listedName)) return std::nullopt;
-  const std::string l(listedName);
+  return DataFolderPaths(folders.DataFile(std::string(listedName)));
+}
+
+SchemePaths DataFolderPaths(const std::filesystem::path& schemeFile) {
+  const std::filesystem::path resource = schemeFile.parent_path() / kResourceFolderName;
+  const std::string name = schemeFile.filename().string();
   SchemePaths paths;
   paths.inDataFolders = true;
-  paths.scheme = folders.DataFile(l);
-  paths.record = folders.ResourceFile(l + "2");
-  paths.percentage = folders.ResourceFile(l + "3");
+  paths.scheme = schemeFile;
+  paths.record = resource / (name + "2");
+  paths.percentage = resource / (name + "3");
+  return paths;
+}
+
+SchemePaths DataFolderSavePaths(const std::filesystem::path& schemeFile, bool graphMarker) {
+  constexpr std::string_view kNewNameEnd = ".Tbx";
+  const std::string file = schemeFile.filename().string();
+  if (file.size() <= kNewNameEnd.size() || !file.ends_with(kNewNameEnd)) return DataFolderPaths(schemeFile);
+  const std::string n = file.substr(0, file.size() - kNewNameEnd.size());
+  const std::filesystem::path resource = schemeFile.parent_path() / kResourceFolderName;
+  SchemePaths paths;
+  paths.inDataFolders = true;
+  paths.scheme = schemeFile;
+  paths.percentage = resource / (n + ".Tbx3");
+  paths.record = resource / (n + ".tbx2");
+  if (graphMarker) paths.graphMarker = resource / (n + ".Grf");
   return paths;
 }
 

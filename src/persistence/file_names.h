@@ -67,6 +67,17 @@ SchemePaths RecoveryPaths(const DataFolders& folders);
 // P+"3", no marker. nullopt for an empty P (a cancelled dialog).
 std::optional<SchemePaths> SharedPaths(const std::filesystem::path& chosen);
 
+// A scheme file P of a data folder F, with the companions in F/resource: P, F/resource/<P's
+// name>2 and ...3, names matched without regard to case; no marker. The start page opens the
+// listed entry L as DataFolderPaths(F/L).
+SchemePaths DataFolderPaths(const std::filesystem::path& schemeFile);
+
+// The files a save into the data folder F writes for the scheme file P = F/L: when L is N + ".Tbx"
+// (exact case), those of the save dialog's save under the new name N (F/resource/N.tbx2 and
+// N.Tbx3, and the graph marker F/resource/N.Grf when `graphMarker`); any other L is saved as over
+// the listed entry L (DataFolderPaths, never a marker).
+SchemePaths DataFolderSavePaths(const std::filesystem::path& schemeFile, bool graphMarker);
+
 // A shipped sample: folder/name.Tbx and folder/name.Tbx2, no percentage file.
 SchemePaths SamplePaths(const std::filesystem::path& installFolder, std::string_view sampleName);
 

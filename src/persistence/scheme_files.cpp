@@ -143,13 +143,7 @@ SchemePaths LocateSchemeFiles(const std::filesystem::path& schemeFile) {
   if (schemeFile.empty() || !schemeFile.has_filename()) return beside;
   std::error_code ec;
   if (std::filesystem::exists(std::filesystem::symlink_status(FindCompanion(beside.record), ec))) return beside;
-  const std::filesystem::path resource = schemeFile.parent_path() / kResourceFolderName;
-  const std::string name = schemeFile.filename().string();
-  SchemePaths inResource;
-  inResource.scheme = schemeFile;
-  inResource.record = resource / (name + "2");
-  inResource.percentage = resource / (name + "3");
-  inResource.inDataFolders = true;
+  const SchemePaths inResource = DataFolderPaths(schemeFile);
   if (std::filesystem::exists(std::filesystem::symlink_status(FindCompanion(inResource.record), ec))) return inResource;
   return beside;
 }

@@ -115,6 +115,23 @@ Status UndoInterruptedSave(const SchemePaths& paths) {
   return UndoInterruptedWrite(FileSystem::Real(), targets);
 }
 
+// Gives the inputs (or the answers) their values from the scheme file, box n from values[n-1]:
+// the value's text and its place; a box whose value is not 0 is in use and counted in `next`.
+// `editBox(n, edit)` runs `edit` on box n through the scheme, so that its listener hears of it.
+template <size_t N, class EditBox>
+void TakeBoxValues(const std::array<BoxValues, N>& values, int& next, const EditBox& editBox) {
+  for (int n = 1; n <= static_cast<int>(N); ++n) {
+    const BoxValues& box = values[static_cast<size_t>(n - 1)];
+    editBox(n, [&](auto& b) {
+      b.text = SignText(box.value);
+      b.left = box.left;
+      b.top = box.top;
+      b.inUse = box.value != 0;
+    });
+    if (box.value != 0) ++next;
+  }
+}
+
 // The load proper, after any interrupted save is undone: every file is read and checked, then
 // the scheme is built.
 Result<Scheme> LoadFrom(const SchemePaths& paths, LoadForm form, const FileReader& read, EvalFunc& eval) {
@@ -126,28 +143,9 @@ Result<Scheme> LoadFrom(const SchemePaths& paths, LoadForm form, const FileReade
 
   // 1. A fresh canvas and formula store, counters at their initial values.
   Scheme s;
-  // 2. Inputs.
-  for (int n = 1; n <= Scheme::kInputs; ++n) {
-    const BoxValues& box = v.inputs[static_cast<size_t>(n - 1)];
-    s.EditInput(n, [&](InputBox& in) {
-      in.text = SignText(box.value);
-      in.left = box.left;
-      in.top = box.top;
-      in.inUse = box.value != 0;
-    });
-    if (box.value != 0) ++s.nextInput;
-  }
-  // 3. Answers, their selectors shown with them.
-  for (int n = 1; n <= Scheme::kAnswers; ++n) {
-    const BoxValues& box = v.answers[static_cast<size_t>(n - 1)];
-    s.EditAnswer(n, [&](AnswerBox& a) {
-      a.text = SignText(box.value);
-      a.left = box.left;
-      a.top = box.top;
-      a.inUse = box.value != 0;
-    });
-    if (box.value != 0) ++s.nextAnswer;
-  }
+  // 2. Inputs. 3. Answers, their selectors shown with them.
+  TakeBoxValues(v.inputs, s.nextInput, [&](int n, const auto& edit) { s.EditInput(n, edit); });
+  TakeBoxValues(v.answers, s.nextAnswer, [&](int n, const auto& edit) { s.EditAnswer(n, edit); });
   // 4. The placed pie's place.
   s.EditPie([&](PlacedPie& pie) {
     pie.left = v.pieLeft;

@@ -1,9 +1,11 @@
 // The CSV and JSON exports: which boxes each shows, how a CSV field is quoted, what the value
 // column holds, how JSON writes numbers and text that is not clean UTF-8, and the exact layout
-// scripts and golden outputs rely on. What the tool prints for the fixture scheme is checked by
+// scripts and golden outputs rely on; the JSON reader: the writer's shape read back, and the
+// field it names when one is amiss. What the tool prints for the fixture scheme is checked by
 // the command-line tests.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -231,6 +233,74 @@ TEST(JsonWriter, ListKeepsNamePathModifiedInThatOrder) {
             "    \"modified\": \"\"\n"
             "  }\n"
             "]\n");
+}
+
+// Every field the JSON shape has, read back: boxes shown and not, odd places, the labels'
+// styles (the back colour following "graphical"), grouping boxes, pie and counters.
+TEST(JsonReader, ReadsTheWritersShapeBackToTheSameScheme) {
+  // (A discarded answer is read as one not in use: the shape has its "shown" flag only.)
+  for (Scheme s : {PlanScheme(), Scheme()}) {
+    s.EditInput(7, [](InputBox& b) {
+      b.text = "7";  // not shown
+      b.left = -0.25;
+    });
+    s.EditLabel(3, [](LabelBox& b) {
+      b.align = Align::Center;
+      b.height = 12.5;
+      b.text = "Caf\xC3\xA9, \"q\"\n";
+    });
+    s.EditGroup(3, [](GroupBox& g) { g = GroupBox{-5, 7.5, 100, 200, true}; });
+    s.nextGroupBox = 4;
+    s.nextLabel = -2;
+    // JSON keeps no colours: a label's back colour is read as its "graphical" flag says.
+    for (int n = 1; n <= Scheme::kLabels; ++n) {
+      s.EditLabel(n, [](LabelBox& b) { b.back = b.graphical ? tabulix::colours::kGraphicalLabel : tabulix::colours::kWhite; });
+    }
+    const std::string text = JsonWriter().Write(s);
+    auto read = JsonReader().Read(text, "s.json");
+    ASSERT_TRUE(read) << read.reason;
+    EXPECT_TRUE(*read == s);
+    EXPECT_EQ(JsonWriter().Write(*read), text);
+  }
+}
+
+TEST(JsonReader, RefusesTheFirstFieldAmissNamingItAsAPointer) {
+  const json plan = json::parse(JsonWriter().Write(PlanScheme()));
+  const struct {
+    const char* name;
+    std::function<void(json&)> edit;
+    std::string reason;  // after "p.json: "
+  } cases[] = {
+      {"not an object", [](json& j) { j = json::array(); }, "/: expected an object"},
+      {"missing list", [](json& j) { j.erase("labels"); }, "/labels: missing"},
+      {"short list", [](json& j) { j["inputs"].erase(59); }, "/inputs: expected an array of 60"},
+      {"box not an object", [](json& j) { j["answers"][1] = 5; }, "/answers/1: expected an object"},
+      {"boxes out of order", [](json& j) { j["inputs"][2]["n"] = 2; }, "/inputs/2/n: expected 3"},
+      {"missing field", [](json& j) { j["inputs"][0].erase("top"); }, "/inputs/0/top: missing"},
+      {"text of a number", [](json& j) { j["answers"][0]["formula"] = 1; }, "/answers/0/formula: expected a text"},
+      {"number of a text", [](json& j) { j["labels"][2]["left"] = "10"; }, "/labels/2/left: expected a number"},
+      {"flag", [](json& j) { j["labels"][4]["bold"] = "yes"; }, "/labels/4/bold: expected true or false"},
+      {"alignment", [](json& j) { j["labels"][0]["align"] = "justified"; },
+       "/labels/0/align: expected \"left\", \"center\" or \"right\""},
+      {"heading", [](json& j) { j["heading"] = "Plan"; }, "/heading: expected an object"},
+      {"grouping box", [](json& j) { j["groupBoxes"][4].erase("shown"); }, "/groupBoxes/4/shown: missing"},
+      {"section", [](json& j) { j["pie"]["sections"][8] = 0; }, "/pie/sections/8: expected a text"},
+      {"legend", [](json& j) { j["pie"]["legend"][0].erase("value"); }, "/pie/legend/0/value: missing"},
+      {"counter not whole", [](json& j) { j["counters"]["NextInput"] = 1.5; }, "/counters/NextInput: expected a whole number"},
+      {"counter beyond 32 bits", [](json& j) { j["counters"]["NextLabel"] = 2147483648LL; },
+       "/counters/NextLabel: expected a whole number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    json j = plan;
+    c.edit(j);
+    const auto read = JsonReader().Read(j.dump(), "p.json");
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.reason, "p.json: " + c.reason);
+  }
+  const auto syntax = JsonReader().Read("{\"inputs\": [", "p.json");
+  EXPECT_TRUE(syntax.reason.starts_with("p.json: bad JSON: ")) << syntax.reason;
+  EXPECT_EQ(syntax.reason.find('\n'), std::string::npos);
 }
 
 }  // namespace
