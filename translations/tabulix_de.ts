@@ -866,11 +866,6 @@ Button of the start page that opens the saved scheme chosen in the list.</extrac
         <translation>Tabulix - Schema zum Teilen speichern</translation>
     </message>
     <message>
-        <source>Tabulix scheme (*.tbx)</source>
-        <extracomment>File-dialog filter; keep &quot;(*.tbx)&quot; as it is.</extracomment>
-        <translation>Tabulix-Schema (*.tbx)</translation>
-    </message>
-    <message>
         <source>Invalid</source>
         <extracomment>Short message after a file name that cannot be used.</extracomment>
         <translation>Ungültig</translation>
@@ -988,6 +983,25 @@ Button of the start page that opens the saved scheme chosen in the list.</extrac
         <source>     Do not use an extension</source>
         <extracomment>Grey text in the save dialog&apos;s name field until it is clicked; keep the leading blanks.</extracomment>
         <translation>     Ohne Dateiendung eingeben</translation>
+    </message>
+    <message>
+        <source>Tabulix scheme</source>
+        <extracomment>A scheme&apos;s file with its two companion files beside it, as shared with others.</extracomment>
+        <translation>Tabulix-Schema</translation>
+    </message>
+    <message>
+        <source>Tabulix scheme in a data folder</source>
+        <extracomment>A scheme&apos;s file in the program&apos;s data folder, its companions in the folder &quot;resource&quot; there.</extracomment>
+        <translation>Tabulix-Schema in einem Datenordner</translation>
+    </message>
+    <message>
+        <source>Tabulix scheme as JSON</source>
+        <translation>Tabulix-Schema als JSON</translation>
+    </message>
+    <message>
+        <source>CSV table</source>
+        <extracomment>The shown boxes as a table for spreadsheets.</extracomment>
+        <translation>CSV-Tabelle</translation>
     </message>
 </context>
 <context>

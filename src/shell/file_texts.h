@@ -31,8 +31,6 @@ inline constexpr UiText kSharedOpen = TBX_TR("Files", "Open");
 inline constexpr UiText kSharedSave = TBX_TR("Files", "Save");
 inline constexpr UiText kOpenSharedTitle = TBX_TR("Files", "Tabulix - Open a shared scheme");
 inline constexpr UiText kSaveSharedTitle = TBX_TR("Files", "Tabulix - Save scheme to share");
-//: File-dialog filter; keep "(*.tbx)" as it is.
-inline constexpr UiText kSchemeFilter = TBX_TR("Files", "Tabulix scheme (*.tbx)");
 
 // Failures.
 //: Short message after a file name that cannot be used.

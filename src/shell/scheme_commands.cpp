@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "canvas/scheme_canvas.h"
+#include "persistence/format_registry.h"
 #include "persistence/scheme_files.h"
 #include "persistence/templates.h"
 #include "platform/installation_folder.h"
@@ -43,6 +44,13 @@ FileDialogs FileDialogs::Qt() {
   };
   return d;
 }
+
+namespace {
+// The file dialogs of a shared scheme offer its format's filter, as the format registry names it.
+QString SharedFilter() {
+  return QString::fromStdString(persistence::FindFormat(persistence::kSharedFormat)->Filter());
+}
+}  // namespace
 
 SchemeCommands::SchemeCommands(MainWindow& window) : window_(window), dialogs_(FileDialogs::Qt()) {}
 
@@ -126,7 +134,7 @@ bool SchemeCommands::OpenRecovered() {
 
 void SchemeCommands::OpenShared() {
   Trap(lcShell(), "SchemeCommands::OpenShared", [&] {
-    const QString chosen = dialogs_.open(&window_, QTr(texts::kOpenSharedTitle), QDir::currentPath(), QTr(texts::kSchemeFilter));
+    const QString chosen = dialogs_.open(&window_, QTr(texts::kOpenSharedTitle), QDir::currentPath(), SharedFilter());
     const auto paths = persistence::SharedPaths(PathOf(chosen));
     if (!paths) return;  // cancelled
     Open(*paths, persistence::LoadForm::Full, QTr(texts::kCannotOpen), true,
@@ -141,7 +149,7 @@ void SchemeCommands::SaveShared() {
       if (MessageSink* sink = window_.services().messages) sink->Tabulix(QTr(texts::kNoSchemeToSave));
       return;
     }
-    const QString chosen = dialogs_.save(&window_, QTr(texts::kSaveSharedTitle), QDir::currentPath(), QTr(texts::kSchemeFilter));
+    const QString chosen = dialogs_.save(&window_, QTr(texts::kSaveSharedTitle), QDir::currentPath(), SharedFilter());
     const auto paths = persistence::SharedPaths(PathOf(chosen));
     if (!paths) return;  // cancelled
     const persistence::Status written =

@@ -20,11 +20,17 @@
 #include "shell/top_bar.h"
 #include "files_fixture.h"
 #include "../support/document_access.h"
+#include "persistence/format_registry.h"
 
 namespace tabulix::test {
 namespace {
 
 namespace texts = file_texts;
+
+// The filter the shared scheme's file dialogs offer: its format's, from the format registry.
+QString SharedSchemeFilter() {
+  return QString::fromStdString(persistence::FindFormat(persistence::kSharedFormat)->Filter());
+}
 
 class FilesTest : public FilesFixture {
  protected:
@@ -344,7 +350,7 @@ TEST_F(FilesTest, SharedSaveAndOpenRoundTripThroughTheFileDialogs) {
   EXPECT_TRUE(menu->OpenEntry()->isVisible() && menu->SaveEntry()->isVisible());
   Click(menu->SaveEntry());
   EXPECT_FALSE(menu->OpenEntry()->isVisible() || menu->SaveEntry()->isVisible());
-  EXPECT_EQ(asked, (QStringList{QTr(texts::kSaveSharedTitle), QTr(texts::kSchemeFilter)}));
+  EXPECT_EQ(asked, (QStringList{QTr(texts::kSaveSharedTitle), SharedSchemeFilter()}));
   EXPECT_EQ(QDir(share.path()).entryList(QDir::Files),
             (QStringList{QStringLiteral("plan.tbx"), QStringLiteral("plan.tbx2"), QStringLiteral("plan.tbx3")}));
 
@@ -356,7 +362,7 @@ TEST_F(FilesTest, SharedSaveAndOpenRoundTripThroughTheFileDialogs) {
   window_->ShowStartPage();
   Click(menu->OpenEntry());
   Settle();
-  EXPECT_EQ(asked, (QStringList{QTr(texts::kOpenSharedTitle), QTr(texts::kSchemeFilter)}));
+  EXPECT_EQ(asked, (QStringList{QTr(texts::kOpenSharedTitle), SharedSchemeFilter()}));
   ASSERT_NE(window_->canvas(), nullptr);
   ExpectFilledScheme(window_->canvas()->scheme());
   EXPECT_EQ(window_->startPage(), nullptr);

@@ -25,11 +25,17 @@
 #include "shell/scheme_commands.h"
 #include "shell/shared_menu.h"
 #include "files_fixture.h"
+#include "persistence/format_registry.h"
 
 namespace tabulix::test {
 namespace {
 
 namespace texts = file_texts;
+
+// The filter the shared scheme's file dialogs offer: its format's, from the format registry.
+QString SharedSchemeFilter() {
+  return QString::fromStdString(persistence::FindFormat(persistence::kSharedFormat)->Filter());
+}
 
 class DocumentLife : public FilesFixture {
  protected:
@@ -219,7 +225,7 @@ TEST_F(DocumentLife, TheTwoEightInputTemplatesAreTheUpperAndTheLowerPicture) {
 }
 
 TEST_F(DocumentLife, TheSchemeFilterReadsPlainlyAndMatchesAnyLetterCase) {
-  EXPECT_EQ(QTr(texts::kSchemeFilter), QStringLiteral("Tabulix scheme (*.tbx)"));
+  EXPECT_EQ(SharedSchemeFilter(), QStringLiteral("Tabulix scheme (*.tbx)"));
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QStringList schemes{QStringLiteral("a.tbx"), QStringLiteral("b.Tbx"), QStringLiteral("c.TBX")};
@@ -228,7 +234,7 @@ TEST_F(DocumentLife, TheSchemeFilterReadsPlainlyAndMatchesAnyLetterCase) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
   // The program's own file dialog (the one used where the desktop offers none).
-  QFileDialog dialog(nullptr, QTr(texts::kOpenSharedTitle), folder.path(), QTr(texts::kSchemeFilter));
+  QFileDialog dialog(nullptr, QTr(texts::kOpenSharedTitle), folder.path(), SharedSchemeFilter());
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   auto* model = dialog.findChild<QFileSystemModel*>();
   ASSERT_NE(model, nullptr);
