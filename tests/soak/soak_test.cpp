@@ -1,16 +1,18 @@
-// The soak: a long seeded random session of a user over the model and the builders, without a
-// window. Each step is one user-level operation run the way the canvas runs it - an undo step
-// through EditHistory, the recalculation an input change brings - and is followed by checks:
+// The soak: a long seeded random session of a user over the open scheme's document, without a
+// window. Each step is one user-level operation made through the same named edit of the
+// SchemeDocument that the canvas, the shell's commands and the dialogs call for it - one undo
+// step, the recalculation an input change brings - and is followed by checks:
 //
 //   answers      after every recalculation that ran to its end, every answer with a formula
 //                shows a number or one of the evaluator's error texts
 //   counters     NextInput/NextAnswer/NextLabel at least 1 and past every box in use, the
 //                grouping boxes standing exactly below NextGroupBox (1..8), one active answer
+//   document     modified exactly when the scheme differs from the one last opened or saved
 //   history      the step just made undoes to the scheme before it and redoes to the one after;
 //                now and then the whole history is undone to its start and redone to its end
-//   files        a saved scheme (Save Template, the autosave when a scheme closes) loads back,
-//                from disk and from memory alike; what the files keep comes back exactly, and a
-//                second save and load changes nothing but recalculated answers
+//   files        a saved scheme (Save Template, Save Shared, the autosave when a scheme closes)
+//                loads back, from disk and from memory alike; what the files keep comes back
+//                exactly, and a second save and load changes nothing but recalculated answers
 //
 // Run length and seed:   soak_tests --steps N --seed S   (or TABULIX_SOAK_STEPS, TABULIX_SOAK_SEED)
 // A failure names the seed, the step and the operations that led to it; the same seed and
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -27,36 +30,35 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-
-
-#include "editing/click_build.h"
-#include "editing/formula_entry.h"
-#include "editing/operator_drop.h"
-#include "editing/wizard_steps.h"
-#include "editing/label_format.h"
-#include "core/box_placement.h"
+#include "core/box_kind.h"
 #include "core/edit_history.h"
 #include "core/evaluator.h"
 #include "core/grouping_boxes.h"
 #include "core/numeric_text.h"
 #include "core/operate.h"
+#include "core/operators.h"
 #include "core/pie_rows.h"
-#include "core/recalc.h"
 #include "core/resolution.h"
 #include "core/scheme.h"
-#include "core/scheme_editor.h"
 #include "core/texts.h"
+#include "core/ui_text.h"
+#include "document/scheme_document.h"
+#include "editing/click_build.h"
+#include "editing/formula_entry.h"
+#include "editing/operator_drop.h"
+#include "editing/wizard_steps.h"
 #include "persistence/file_names.h"
 #include "persistence/scheme_files.h"
 #include "persistence/scheme_format.h"
 #include "persistence/scheme_io.h"
-#include "persistence/templates.h"
+#include "../support/document_access.h"
 
 namespace tabulix::soak {
 namespace {
@@ -124,7 +126,7 @@ std::string Difference(const Scheme& a, const Scheme& b) {
 }
 
 // The soak's own check of every recalculation an edit brings (the edits and their consequences
-// are the editor's, as on the canvas; without a text measure no box is widened): after one that
+// are the document's, as on the canvas; without a text measure no box is widened): after one that
 // ran to its end, every answer with a formula shows a number or one of the evaluator's error texts.
 void CheckRecalculated(const Scheme& scheme) {
   for (int k = 1; k <= Scheme::kAnswers; ++k) {
@@ -135,14 +137,61 @@ void CheckRecalculated(const Scheme& scheme) {
   }
 }
 
+// The names the window gives its undo steps (its own texts live in the canvas, which the soak
+// does not link; these read the same). Typing and moves are named after the box and merge by it.
+constexpr UiText kInputName = TBX_TR("Soak", "Input %1");
+constexpr UiText kAnswerName = TBX_TR("Soak", "Answer %1");
+constexpr UiText kLabelName = TBX_TR("Soak", "Label %1");
+constexpr UiText kTypingIn = TBX_TR("Soak", "Typing in %1");
+constexpr UiText kMove = TBX_TR("Soak", "Move %1");
+constexpr UiText kEvaluate = TBX_TR("Soak", "Evaluate %1");
+constexpr UiText kShowFormula = TBX_TR("Soak", "Show Formula of %1");
+constexpr UiText kAddInputBox = TBX_TR("Soak", "Add Input Box");
+constexpr UiText kAddLabels = TBX_TR("Soak", "Add Labels");
+constexpr UiText kAddAnswerBox = TBX_TR("Soak", "Add Answer Box");
+constexpr UiText kTwoDecimals = TBX_TR("Soak", "2 Decimal Places");
+constexpr UiText kFourDecimals = TBX_TR("Soak", "4 Decimal Places");
+constexpr UiText kRecalculateAnswer = TBX_TR("Soak", "Re-Calculate");
+constexpr UiText kLabelFormat = TBX_TR("Soak", "Label Format");
+constexpr UiText kGridLines = TBX_TR("Soak", "Grid Lines");
+constexpr UiText kHeading = TBX_TR("Soak", "Heading");
+constexpr UiText kHeadingText = TBX_TR("Soak", "Heading Text");
+constexpr UiText kLabelBorders = TBX_TR("Soak", "Label Borders");
+constexpr UiText kClearAllInputs = TBX_TR("Soak", "Clear All Inputs");
+constexpr UiText kClearAllAnswers = TBX_TR("Soak", "Clear All Answers");
+constexpr UiText kUnselectAnswers = TBX_TR("Soak", "Unselect Answers");
+constexpr UiText kUndoBox = TBX_TR("Soak", "Undo Box");
+constexpr UiText kGroupingBox = TBX_TR("Soak", "Grouping Box");
+// The Operate menu's commands, in the order the soak picks them.
+constexpr UiText kOperateCaptions[] = {
+    TBX_TR("Soak", "Sum of Selection"),       TBX_TR("Soak", "Multiply Selection"),
+    TBX_TR("Soak", "Average of Selection"),   TBX_TR("Soak", "Square Root of Selection"),
+    TBX_TR("Soak", "Square of Selection"),    TBX_TR("Soak", "Sine"),
+    TBX_TR("Soak", "Cosine"),                 TBX_TR("Soak", "Tangent"),
+    TBX_TR("Soak", "Inverse Sine"),           TBX_TR("Soak", "Inverse Cosine"),
+    TBX_TR("Soak", "Inverse Tangent"),        TBX_TR("Soak", "Add to Previous"),
+    TBX_TR("Soak", "Subtract from Previous"), TBX_TR("Soak", "Multiply to Previous"),
+    TBX_TR("Soak", "Divide from Previous")};
+
+// "Input 3", "Answer 1", "Label 7": a box as the step names and merge keys call it.
+std::string BoxName(BoxId box) {
+  const UiText& kind = box.kind == BoxKind::Input ? kInputName : box.kind == BoxKind::Answer ? kAnswerName : kLabelName;
+  return Arg(Tr(kind), std::to_string(box.n));
+}
+StepName Typing(BoxId box) { return StepName(kTypingIn, BoxName(box)); }
+StepName Moving(BoxId box) { return StepName(kMove, BoxName(box)); }
+
 class Soak {
  public:
-  Soak(uint64_t seed, fs::path folder)
-      : random_(seed), folder_(std::move(folder)), folders_(folder_), editor_(scheme_, &eval_, recalc_), history_(scheme_) {
+  Soak(uint64_t seed, fs::path folder) : random_(seed), folder_(std::move(folder)), folders_(folder_) {
     fs::create_directories(folders_.Resource());
     fs::create_directories(folder_ / "shared");
-    history_.EditThrough(&editor_);
-    editor_.OnRecalculated([this](bool completed) {
+    // Each recalculation is checked as it ends, and only one that ran to its end. The document
+    // tells its listener no more than the equation text afterwards (after other evaluations as
+    // well, with answers showing a formula or a build still in them), so the soak takes the
+    // editor's own report in its place; the equation text, which no one here follows, then goes
+    // untold.
+    SchemeDocumentAccess::EditorOf(document_).OnRecalculated([this](bool completed) {
       ++recalculations_;
       if (completed) CheckRecalculated(scheme_);
     });
@@ -150,9 +199,6 @@ class Soak {
 
   // One random operation and the checks after it.
   void Step() {
-    const Scheme before = scheme_;
-    const std::size_t done = history_.Done();
-    const std::size_t steps = history_.Steps();
     recorded_ = false;
     const int pick = Pick(0, 99);
     if (pick < 14) PlaceBox();
@@ -177,10 +223,12 @@ class Soak {
     // A step just made undoes to the scheme before it and redoes to the scheme after it. The
     // first step starts from the scheme as opened, which edits outside the history may have
     // changed since; merged typing extends the last step instead of making one.
-    if (recorded_ && history_.Done() == done + 1 && history_.Steps() > 1 && steps < EditHistory::kMaxSteps) {
+    const EditHistory& history = document_.History();
+    // A history at its limit forgets its oldest steps, so there the count of steps says nothing.
+    if (recorded_ && history.Done() == done_ + 1 && history.Steps() > 1 && history.Steps() < EditHistory::kMaxSteps) {
       const Scheme after = scheme_;
-      Expect(history_.Undo() && scheme_ == before, "undoing " + op_ + " gave another scheme than before it:" + Difference(scheme_, before));
-      Expect(history_.Redo() && scheme_ == after, "redoing " + op_ + " gave another scheme than after it:" + Difference(scheme_, after));
+      Expect(document_.Undo() && scheme_ == before_, "undoing " + op_ + " gave another scheme than before it:" + Difference(scheme_, before_));
+      Expect(document_.Redo() && scheme_ == after, "redoing " + op_ + " gave another scheme than after it:" + Difference(scheme_, after));
       ++undoChecks_;
     }
     if (Pick(0, 499) == 0) WholeHistory();
@@ -287,28 +335,38 @@ class Soak {
     if (trail_.size() > 25) trail_.pop_front();
   }
 
-  // An edit of the canvas's handlers: one undo step, taken back whole when it fails. A failure
-  // the canvas would trap is allowed only where a handler expects one: an evaluation too large
-  // for the evaluator.
+  // A named edit of the document, made as a handler of the window makes it: one undo step, taken
+  // back whole when it fails. A failure the window would trap is allowed only where a handler
+  // expects one: an evaluation too large for the evaluator. The operation's first edit marks
+  // where its step begins (after the box before lost the focus, which may tint a label).
   template <class F>
-  void Recorded(std::string_view name, F&& edit, std::string_view mergeKey = {}) {
-    recorded_ = true;
+  void Edit(F&& edit) {
+    if (!recorded_) {
+      recorded_ = true;
+      before_ = scheme_;
+      done_ = document_.History().Done();
+    }
     const Scheme before = scheme_;
     try {
-      history_.Record(name, edit, mergeKey);
+      edit();
     } catch (const EvaluationAborted&) {
       Expect(scheme_ == before, op_ + ": an aborted evaluation left the scheme changed");
       ++takenBack_;
     }
   }
 
-  // The box that has the focus: another one ends the run of typing and resets the first-keystroke
-  // rule, as the box losing the focus does.
-  void Focus(std::string box) {
-    if (box == focused_) return;
-    focused_ = std::move(box);
-    history_.EndMerge();
-    scheme_.keysSinceFocus = 0;
+  // The box that has the focus (none: the canvas itself). The one that had it is told it lost
+  // it, as the canvas tells the document: its run of typing ends, an input's next key is a first
+  // key again, a label loses its design tint.
+  void Focus(std::optional<BoxId> box) { FocusOn(box ? BoxName(*box) : std::string(), box); }
+  // The heading's field: no box of the document; leaving it ends its run of typing.
+  void FocusHeading() { FocusOn("heading", std::nullopt); }
+  void FocusOn(std::string name, std::optional<BoxId> box) {
+    if (name == focused_) return;
+    if (focusedBox_) document_.BoxLeft(*focusedBox_);
+    else document_.EndMerge();
+    focused_ = std::move(name);
+    focusedBox_ = box;
   }
 
   // ---- operations ------------------------------------------------------------------------------
@@ -320,15 +378,15 @@ class Soak {
   }
 
   void PlaceOneBox(int kind) {
-    static const char* names[] = {"Add Input Box", "Add Labels", "Add Answer Box"};
-    Begin(names[kind]);
+    static const UiText* const tools[] = {&kAddInputBox, &kAddLabels, &kAddAnswerBox};
+    Begin(Tr(*tools[kind]));
     const BoxKind pool = kind == 0 ? BoxKind::Input : kind == 1 ? BoxKind::Label : BoxKind::Answer;
     const int counter = kind == 0 ? scheme_.nextInput : kind == 1 ? scheme_.nextLabel : scheme_.nextAnswer;
     const int size = kind == 0 ? Scheme::kInputs : kind == 1 ? Scheme::kLabels : Scheme::kAnswers;
     const Scheme before = scheme_;
     const double left = Place(20000), top = Place(12000);
     PlaceOutcome placed;
-    Recorded(names[kind], [&] { placed = PlaceNextBox(scheme_, pool, left, top); });
+    Edit([&] { placed = document_.PlaceBox(*tools[kind], pool, left, top); });
     if (counter > size) {
       // Past the pool's end: the warning, and nothing but the counter changes.
       const std::string limit = Tr(kind == 0 ? texts::kNoMoreInputs : kind == 1 ? texts::kNoMoreLabels
@@ -341,16 +399,16 @@ class Soak {
       return;
     }
     Expect(placed.n == counter && placed.limitMessage.empty(), op_ + " did not take box " + std::to_string(counter));
-    Focus(std::string(kind == 0 ? "T" : kind == 1 ? "L" : "A") + std::to_string(placed.n));
+    Focus(BoxId{pool, placed.n});
   }
 
   void TypeInput() {
     const int n = InUseInput();
     Begin("type into T" + std::to_string(n));
     if (n == 0) return;
-    Focus("T" + std::to_string(n));
+    const BoxId box{BoxKind::Input, n};
+    Focus(box);
     const std::string typed = ValueText();
-    const std::string key = "T" + std::to_string(n);
     // Key by key, with the first-keystroke rule, the comma refused, Backspace now and then.
     size_t k = 0;
     while (k < typed.size() || (typed.empty() && k == 0)) {
@@ -366,19 +424,23 @@ class Soak {
         ++k;
       }
       const bool backspace = Chance(5);
-      Recorded("Typing in " + key, [&] {
-        const bool first = scheme_.keysSinceFocus == 0;
-        ++scheme_.keysSinceFocus;
-        if (first) editor_.SetInputText(n, "");
-        std::string text = scheme_.InputText(n);
+      const bool comma = !backspace && piece == ",";
+      // A printable key the box takes replaces its whole text when it is the first: the field is
+      // emptied and the typed text reaches the document as one edit.
+      const bool replacedByKey = !backspace && !comma && !piece.empty() && static_cast<unsigned char>(piece[0]) >= 0x20 &&
+                                 piece[0] != 0x7F;
+      Edit([&] {
+        const bool first = document_.InputKey(Typing(box), BoxName(box), n, replacedByKey);
+        if (comma) return;  // refused with a message; the box never sees it
+        std::string text = first && replacedByKey ? std::string() : scheme_.InputText(n);
         if (backspace) {
           while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
           if (!text.empty()) text.pop_back();
-        } else if (piece != ",") {
+        } else {
           text += piece;
         }
-        editor_.SetInputText(n, text);
-      }, key);
+        document_.TypeInBox(Typing(box), BoxName(box), box, text);
+      });
     }
   }
 
@@ -386,20 +448,16 @@ class Soak {
     const int n = InUseLabel();
     Begin("type into L" + std::to_string(n));
     if (n == 0) return;
-    Focus("L" + std::to_string(n));
+    const BoxId box{BoxKind::Label, n};
+    Focus(box);
     std::string text = LabelText();
     if (text.size() > static_cast<size_t>(Scheme::kMaxLabelChars)) text.resize(Scheme::kMaxLabelChars);
-    Recorded("Typing in L" + std::to_string(n), [&] {
-      editor_.SetLabelText(n, text);
-    }, "L" + std::to_string(n));
-    // The label loses its design tint when it loses the focus.
-    if (Chance(50)) {
-      Focus("");
-      history_.Amend([&] { editing::LabelLostFocus(scheme_, n); });
-    }
+    Edit([&] { document_.TypeInBox(Typing(box), BoxName(box), box, text); });
+    // The label loses the focus, and with it its design tint.
+    if (Chance(50)) Focus(std::nullopt);
   }
 
-  // The formula dialog and the side panel: Enter, and the panel's "Click to Assign".
+  // The Formula Data dialog's Enter, and the side panel's "Click to Assign".
   void TypedFormula() {
     const int n = Chance(80) ? InUseAnswer() : Pick(1, Scheme::kAnswers);
     Begin("type a formula for A" + std::to_string(n));
@@ -407,8 +465,8 @@ class Soak {
     const std::string text = FormulaText();
     if (Chance(80)) {
       bool entered = false;
-      Recorded("Formula Data", [&] {
-        editing::EnterFormula(scheme_, eval_, n, text);
+      Edit([&] {
+        document_.EnterFormulaData(n, text);
         entered = true;
       });
       if (entered) {
@@ -417,34 +475,32 @@ class Soak {
                op_ + ": \"" + text + "\" shows \"" + scheme_.AnswerText(n) + "\"");
       }
     } else {
-      Recorded("Assign Formula", [&] { editing::AssignFormula(scheme_, n, text); });
+      Edit([&] { document_.AssignFormula(n, text); });
     }
   }
 
   void ClickAndBuild() {
     Begin("Click&Build");
-    editing::ClickBuild build(scheme_);
     if (!scheme_.BuildMode() || Chance(20)) {
-      history_.Unrecorded([&] { build.SetBuildMode(!scheme_.BuildMode()); });
+      document_.SetBuildMode(!scheme_.BuildMode());
       return;
     }
-    const std::string key = "build A" + std::to_string(scheme_.ActiveAnswer());
     for (int k = Pick(1, 8); k > 0; --k) {
       const int what = Pick(0, 9);
       if (what < 3) {
         const int n = Pick(1, Scheme::kInputs);
-        Recorded("Click&Build", [&] { build.ClickInput(n); }, key);
+        Edit([&] { document_.BuildReference({BoxKind::Input, n}); });
       } else if (what < 4) {
         const int m = Pick(1, Scheme::kAnswers);
-        Recorded("Click&Build", [&] { build.ClickAnswer(m); }, key);
+        Edit([&] { document_.BuildReference({BoxKind::Answer, m}); });
       } else {
         const auto press = static_cast<Tile>(Pick(0, kTileCount - 1));
-        Recorded("Click&Build", [&] { build.Press(press); }, key);
+        Edit([&] { document_.BuildPress(press); });
       }
     }
     if (Chance(40)) {
       editing::ClickBuild::SolveOutcome outcome;
-      Recorded("Click&Build", [&] { outcome = build.Solve(eval_); }, key);
+      Edit([&] { outcome = document_.BuildSolve(); });
       if (outcome.answer != 0 && !outcome.failed) {
         Expect(!scheme_.BuildMode(), op_ + ": Solve left build mode on");
         Expect(ShowsNumberOrError(scheme_.AnswerText(outcome.answer)),
@@ -468,7 +524,7 @@ class Soak {
     Begin("drop " + editing::TrackerName({answer, n}) + " on tile " + std::to_string(static_cast<int>(tile)));
     const Scheme before = scheme_;
     editing::DropOutcome outcome;
-    Recorded("Drop", [&] { outcome = editing::DropOnTile(scheme_, {answer, n}, tile, tracker_); });
+    Edit([&] { outcome = document_.DropOnTile({answer ? BoxKind::Answer : BoxKind::Input, n}, tile, tracker_); });
     if (outcome.failed) {
       Expect(scheme_ == before, op_ + ": a failed drop changed the scheme");
       return;
@@ -515,12 +571,25 @@ class Soak {
     }
     if (k == 0 || Chance(20)) return;  // cancelled, or no answer to give the formula to
     const std::string formula = steps.Finish(line);
-    Recorded("Equation Wizard", [&] { editing::EnterFormula(scheme_, eval_, k, formula); });
+    Edit([&] { document_.EnterWizardFormula(k, formula); });
   }
 
   SelectionRect Band() {
     const double x1 = Place(12000), y1 = Place(8000);
     return SelectionRect{x1, y1, x1 + Place(12000), y1 + Place(8000)};
+  }
+
+  // The Operate menu's command `command` (kOperateCaptions), as the menu hands it over.
+  static OperateCommand OperateMenuCommand(int command) {
+    switch (command) {
+      case 0: return SelectionTotal::Sum;
+      case 1: return SelectionTotal::Multiply;
+      case 2: return SelectionTotal::Average;
+      case 3: return SelectionPower::SquareRoot;
+      case 4: return SelectionPower::Square;
+      case 5: case 6: case 7: case 8: case 9: case 10: return static_cast<TrigFunction>(command - 5);
+      default: return static_cast<PreviousOperation>(command - 11);
+    }
   }
 
   void Operate() {
@@ -533,18 +602,8 @@ class Soak {
     units.degrees = Chance(60);
     units.radians = !units.degrees && Chance(50);
     units.gradians = !units.degrees && !units.radians;
-    Recorded("Operate", [&] {
-      switch (command) {
-        case 0: report = TotalOfSelection(scheme_, band, SelectionTotal::Sum); break;
-        case 1: report = TotalOfSelection(scheme_, band, SelectionTotal::Multiply); break;
-        case 2: report = TotalOfSelection(scheme_, band, SelectionTotal::Average); break;
-        case 3: report = PowerOfSelection(scheme_, band, SelectionPower::SquareRoot); break;
-        case 4: report = PowerOfSelection(scheme_, band, SelectionPower::Square); break;
-        case 5: case 6: case 7: case 8: case 9: case 10:
-          report = TrigOfSelection(scheme_, band, static_cast<TrigFunction>(command - 5), units);
-          break;
-        default: report = CombineWithPrevious(scheme_, band, static_cast<PreviousOperation>(command - 11)); break;
-      }
+    Edit([&] {
+      report = document_.Operate(kOperateCaptions[command], OperateMenuCommand(command), band, units);
     });
     Expect(scheme_.rep >= 0, op_ + " left the Average counter below 0");
     if (report.message == Tr(texts::kMemoryError) || report.message == Tr(texts::kSelectToAverage)) {
@@ -562,11 +621,12 @@ class Soak {
     if (place) {
       const bool can = CanPlaceGroupBox(scheme_);
       const SelectionRect band = Band();
-      Recorded("Grouping Box", [&] { done = PlaceGroupBox(scheme_, band); });
+      Edit([&] { document_.Operate(kGroupingBox, PlaceGroupingBox{}, band, AngleUnits{}); });
+      done = scheme_.nextGroupBox == before.nextGroupBox + 1 && scheme_.Group(before.nextGroupBox).shown;
       Expect(done == can, op_ + ": placing did not follow NextGroupBox");
     } else {
       const bool can = CanUndoGroupBox(scheme_);
-      Recorded("Undo Box", [&] { done = UndoGroupBox(scheme_); });
+      Edit([&] { done = document_.UndoGroupBox(kUndoBox); });
       Expect(done == can, op_ + ": taking away did not follow NextGroupBox");
     }
     if (!done) Expect(scheme_ == before, op_ + " that could not be done changed the scheme");
@@ -576,7 +636,7 @@ class Soak {
     const bool undo = Chance(60);
     Begin(undo ? "Undo" : "Redo");
     for (int k = Chance(20) ? Pick(2, 30) : 1; k > 0; --k) {
-      if (undo ? !history_.Undo() : !history_.Redo()) break;
+      if (undo ? !document_.Undo() : !document_.Redo()) break;
     }
   }
 
@@ -584,10 +644,10 @@ class Soak {
     const int n = InUseAnswer();
     Begin("choose A" + std::to_string(n));
     if (n == 0 || Chance(15)) {
-      Recorded("Unselect Answers", [&] { scheme_.UnselectAnswers(); });
+      Edit([&] { document_.UnselectAnswers(kUnselectAnswers); });
       return;
     }
-    history_.Unrecorded([&] { scheme_.SelectAnswer(n); });
+    document_.SelectAnswer(n);
     Expect(scheme_.ActiveAnswer() == n && scheme_.Answer(n).selectorOn, op_ + " did not make it active");
   }
 
@@ -597,12 +657,13 @@ class Soak {
     const int command = Pick(0, 4);
     Begin("answer menu " + std::to_string(command) + " on A" + std::to_string(n));
     if (n == 0) return;
+    const BoxId box{BoxKind::Answer, n};
     switch (command) {
-      case 0: Recorded("2 Decimal Places", [&] { RoundAnswer(scheme_, n, 2); }); break;
-      case 1: Recorded("4 Decimal Places", [&] { RoundAnswer(scheme_, n, 4); }); break;
-      case 2: Recorded("Re-Calculate", [&] { RecalcAnswer(scheme_, eval_, n); }); break;
-      case 3: Recorded("Evaluate", [&] { EvaluateAnswer(scheme_, eval_, n); }); break;
-      case 4: Recorded("Show Formula", [&] { editor_.SetAnswerText(n, scheme_.Formula(n)); }); break;
+      case 0: Edit([&] { document_.RoundAnswer(kTwoDecimals, n, 2); }); break;
+      case 1: Edit([&] { document_.RoundAnswer(kFourDecimals, n, 4); }); break;
+      case 2: Edit([&] { document_.RecalculateAnswer(kRecalculateAnswer, n); }); break;
+      case 3: Edit([&] { document_.EvaluateStoredFormula(StepName(kEvaluate, BoxName(box)), n); }); break;
+      case 4: Edit([&] { document_.ShowStoredFormula(StepName(kShowFormula, BoxName(box)), n); }); break;
     }
   }
 
@@ -612,22 +673,20 @@ class Soak {
     Begin("format " + std::to_string(command) + " on L" + std::to_string(n));
     const bool on = Chance(50);
     switch (command) {
-      case 0: if (n) Recorded("Label Format", [&] { editing::SetLabelAlign(scheme_, n, static_cast<Align>(Pick(0, 2))); }); break;
-      case 1: if (n) Recorded("Label Format", [&] { editing::SetLabelBorder(scheme_, n, on); }); break;
-      case 2: if (n) Recorded("Label Format", [&] { editing::SetLabelFontBold(scheme_, n, on); }); break;
-      case 3: if (n) Recorded("Label Format", [&] { editing::SetLabelGraphical(scheme_, n, on); }); break;
-      case 4: Recorded("Grid Lines", [&] { scheme_.SetGridShown(on); }); break;
-      case 5: Recorded("Heading", [&] { scheme_.EditHeading([on](HeadingBox& h) { h.shown = on; }); }); break;
+      case 0: if (n) Edit([&] { document_.SetLabelAlign(kLabelFormat, n, static_cast<Align>(Pick(0, 2))); }); break;
+      case 1: if (n) Edit([&] { document_.SetLabelBorder(kLabelFormat, n, on); }); break;
+      case 2: if (n) Edit([&] { document_.SetLabelFontBold(kLabelFormat, n, on); }); break;
+      case 3: if (n) Edit([&] { document_.SetLabelGraphical(kLabelFormat, n, on); }); break;
+      case 4: Edit([&] { document_.SetGridShown(kGridLines, on); }); break;
+      case 5: Edit([&] { document_.SetHeadingShown(kHeading, on); }); break;
       case 6: {
         const std::string text = LabelText();
-        Focus("Heading");
-        Recorded("Heading Text", [&] { scheme_.EditHeading([&](HeadingBox& h) { h.text = text; }); }, "heading");
+        FocusHeading();
+        Edit([&] { document_.SetHeadingText(kHeadingText, text); });
         break;
       }
       case 7:  // every label at once, from the Labels menu
-        Recorded("Label Borders", [&] {
-          for (int k = 1; k <= Scheme::kLabels; ++k) scheme_.EditLabel(k, [on](LabelBox& l) { l.border = on; });
-        });
+        Edit([&] { document_.SetAllLabelBorders(kLabelBorders, on); });
         break;
     }
   }
@@ -637,20 +696,29 @@ class Soak {
     Begin("move " + std::to_string(what));
     const double left = Place(22000) - 500, top = Place(14000) - 500;
     switch (what) {
-      case 0:
-        if (const int n = InUseInput()) Recorded("Move", [&] { scheme_.EditInput(n, [&](InputBox& b) { b.left = left; b.top = top; }); });
+      case 0:  // an input or an answer dragged and dropped: a step each
+        if (const int n = InUseInput()) Edit([&] { document_.MoveBox(Moving({BoxKind::Input, n}), {BoxKind::Input, n}, left, top); });
         break;
       case 1:
-        if (const int n = InUseAnswer()) Recorded("Move", [&] { scheme_.EditAnswer(n, [&](AnswerBox& b) { b.left = left; b.top = top; }); });
+        if (const int n = InUseAnswer()) Edit([&] { document_.MoveBox(Moving({BoxKind::Answer, n}), {BoxKind::Answer, n}, left, top); });
         break;
-      case 2:
-        if (const int n = InUseLabel()) Recorded("Move", [&] { scheme_.EditLabel(n, [&](LabelBox& l) { l.left = left; l.top = top; }); });
+      case 2:  // a label carried and put down: moves of one label merge
+        if (const int n = InUseLabel()) {
+          const BoxId label{BoxKind::Label, n};
+          Edit([&] { document_.MoveBox(Moving(label), label, left, top, Moving(label).Shown()); });
+        }
         break;
       case 3:  // a label thrown into the discard zone
-        if (const int n = InUseLabel()) Recorded("Move", [&] { scheme_.EditLabel(n, [](LabelBox& l) { l.text.clear(); l.inUse = false; }); });
+        if (const int n = InUseLabel()) {
+          const BoxId label{BoxKind::Label, n};
+          Edit([&] { document_.DiscardLabel(Moving(label), Moving(label).Shown(), n); });
+        }
         break;
       case 4:  // the placed pie carried, or hidden by a double click
-        if (scheme_.Pie().shown) scheme_.EditPie([&](PlacedPie& p) { if (Chance(70)) { p.left = left; p.top = top; } else { p.shown = false; } });
+        if (scheme_.Pie().shown) {
+          if (Chance(70)) document_.MovePie(left, top);
+          else document_.HidePie();
+        }
         break;
     }
   }
@@ -665,8 +733,8 @@ class Soak {
     const PieRows rows = ComputePieRows(data, previousPieValues_);
     previousPieValues_ = rows.valueTexts;
     const PiePlacement placement = PlacementOf(rows, names);
-    Recorded("Send to Scheme", [&] { PutPieOnScheme(scheme_, placement); });
-    graphPending_ = true;
+    Edit([&] { document_.PlacePie(placement); });
+    Expect(document_.GraphPending(), op_ + ": no graph is pending after it");
   }
 
   void ClearOrFormulaCommand() {
@@ -674,16 +742,16 @@ class Soak {
     const int ab = scheme_.ActiveAnswer();
     Begin("clear " + std::to_string(command));
     switch (command) {
-      case 0: Recorded("Clear All Inputs", [&] { for (int n = 1; n <= Scheme::kInputs; ++n) editor_.SetInputText(n, "0"); }); break;
-      case 1: Recorded("Clear All Answers", [&] { for (int n = 1; n <= Scheme::kAnswers; ++n) editor_.SetAnswerText(n, "0"); }); break;
-      case 2: if (ab) Recorded("Clear Formula", [&] { editing::ClearFormula(scheme_, ab); }); break;
-      case 3: if (ab) Recorded("Clear Formula", [&] { editing::ClearFormulaData(scheme_, ab); }); break;
-      case 4: if (ab) Recorded("Reveal Formula", [&] { editing::RevealFormula(scheme_, ab); }); break;
+      case 0: Edit([&] { document_.ClearAllInputs(kClearAllInputs); }); break;
+      case 1: Edit([&] { document_.ClearAllAnswers(kClearAllAnswers); }); break;
+      case 2: if (ab) Edit([&] { document_.ClearFormula(ab); }); break;
+      case 3: if (ab) Edit([&] { document_.ClearFormulaData(ab); }); break;
+      case 4: if (ab) Edit([&] { document_.RevealFormula(ab); }); break;
       case 5:
         if (ab) {
-          const editing::Analysis analysis = editing::AnalyzeFormula(scheme_, eval_, ab);
+          const editing::Analysis analysis = document_.Analyze(ab);
           Expect(!analysis.verdict.empty(), op_ + ": the analysis has no verdict");
-          scheme_.Formulas().workingText.clear();  // the analysis window closed
+          document_.ClearWorkingText();  // the analysis window closed
         }
         break;
     }
@@ -794,16 +862,30 @@ class Soak {
     return back;
   }
 
+  // A save the document made: it is kept there, unmodified, and a graph marker written with it
+  // ends the pending graph.
+  void CheckSaved(DocumentFile::Kind kind, const ps::SchemePaths& paths, bool graphPending) {
+    saved_ = scheme_;
+    Expect(!document_.Modified(), op_ + ": the document is still modified after the save");
+    Expect(document_.File().kind == kind && document_.File().paths.scheme == paths.scheme,
+           op_ + ": the document is not kept where it was saved");
+    Expect(document_.GraphPending() == (graphPending && paths.graphMarker.empty()),
+           op_ + ": the pending graph does not follow the graph marker");
+  }
+
   void SaveAndReload() {
     static const std::vector<std::string> names = {"Plan", "plan", "Budget 2", "\xC3\xBC" "ber", "LastSession"};
     const std::string name = OneOf(names);
     const int way = Pick(0, 9);
+    const bool graphPending = document_.GraphPending();
     if (way == 0) {
-      // A shared scheme, anywhere: written beside itself, opened through the file dialog's path.
+      // "Save Shared": a scheme anywhere, written beside itself, opened through the file dialog's path.
       Begin("Share as " + name);
       const auto paths = ps::SharedPaths(folder_ / "shared" / (name + ".tbx"));
-      const std::optional<Scheme> back = SaveAndCheck(scheme_, *paths, ps::WriteScheme(scheme_, *paths));
+      const ps::Status written = document_.SaveAs(*paths, DocumentFile::Kind::Shared, paths->scheme.filename().string());
+      const std::optional<Scheme> back = SaveAndCheck(scheme_, *paths, written);
       if (!back) return;
+      CheckSaved(DocumentFile::Kind::Shared, *paths, graphPending);
       EvalFunc eval;
       ps::Result<Scheme> opened = ps::LoadScheme(ps::LocateSchemeFiles(paths->scheme), ps::LoadForm::Full, eval);
       Expect(opened.ok() && *opened == *back, op_ + ": the shared scheme opens otherwise than saved");
@@ -824,12 +906,14 @@ class Soak {
     // "Save Template" under a new name, or over the scheme selected in the list.
     const auto listedNow = ps::ListSchemes(folders_);
     const std::string entry = way == 2 && !listedNow.empty() ? OneOf(listedNow) : "";
-    Begin("Save Template as " + (entry.empty() ? name : entry));
-    const auto paths = ps::SaveDialogPaths(folders_, entry.empty() ? name : entry, entry, graphPending_);
+    const std::string saveName = entry.empty() ? name : entry;
+    Begin("Save Template as " + saveName);
+    const auto paths = ps::SaveDialogPaths(folders_, saveName, entry, graphPending);
     Expect(paths.has_value(), op_ + ": no paths for a valid name");
-    const std::optional<Scheme> back = SaveAndCheck(scheme_, *paths, ps::WriteScheme(scheme_, *paths));
+    const ps::Status written = document_.SaveAs(*paths, DocumentFile::Kind::DataFolder, saveName);
+    const std::optional<Scheme> back = SaveAndCheck(scheme_, *paths, written);
     if (!back) return;
-    if (!paths->graphMarker.empty()) graphPending_ = false;
+    CheckSaved(DocumentFile::Kind::DataFolder, *paths, graphPending);
     // Opening it from the start page's list gives the same scheme.
     const std::string listed = entry.empty() ? ps::FindListedScheme(folders_, name) : entry;
     const auto open = ps::OpenPaths(folders_, listed);
@@ -838,34 +922,53 @@ class Soak {
     ps::Result<Scheme> opened = ps::LoadScheme(*open, ps::LoadForm::Full, eval);
     Expect(opened.ok() && *opened == *back, op_ + ": opening from the list differs from the saved files:" +
                                                  (opened.ok() ? Difference(*opened, *back) : opened.reason));
-    if (Chance(30)) Take(*back);
+    if (Chance(30)) Take(*back, {DocumentFile::Kind::DataFolder, listed, *open});
   }
 
-  // The canvas closes (the autosave) and another scheme opens.
+  // The canvas closes (the document's autosave) and another scheme opens.
   void CloseAndOpen() {
     Begin("close and open");
-    if (ps::AutosaveDue(scheme_)) {
-      const ps::SchemePaths paths = ps::LastSessionPaths(folders_, graphPending_);
-      if (SaveAndCheck(scheme_, paths, ps::WriteLastSession(scheme_, folders_, graphPending_)))
-        Expect(graphPending_ || fs::exists(folders_.ResourceFile("LastSession.Grf")), op_ + ": no graph marker");
-    } else {
-      Expect(!scheme_.Input(1).inUse, op_ + ": the autosave was not due with input 1 in use");
+    const bool graphPending = document_.GraphPending();
+    SchemeDocument::AutosaveOutcome closed = document_.Autosave(folders_);
+    if (closed.result == SchemeDocument::AutosaveResult::Refused) {
+      // Text the files cannot keep: the scheme stays open, and the reason names the box. The
+      // user takes edits back until it can be kept and closes it again. (A history at its limit
+      // may not reach back so far: then the soak drops the scheme, which the window never does.)
+      if (refusedSaves_++ == 0) firstRefusal_ = closed.reason;
+      while (closed.result == SchemeDocument::AutosaveResult::Refused) {
+        Expect(!ps::CheckTextsEncodable(scheme_).ok() && !closed.reason.empty(),
+               op_ + ": the autosave was refused for a scheme whose texts the files can keep: " + closed.reason);
+        if (!document_.Undo()) break;
+        closed = document_.Autosave(folders_);
+      }
+    }
+    switch (closed.result) {
+      case SchemeDocument::AutosaveResult::NotDue:
+        Expect(!scheme_.Input(1).inUse, op_ + ": the autosave was not due with input 1 in use");
+        break;
+      case SchemeDocument::AutosaveResult::Refused: break;
+      case SchemeDocument::AutosaveResult::Saved:
+      case SchemeDocument::AutosaveResult::Failed: {
+        const bool saved = closed.result == SchemeDocument::AutosaveResult::Saved;
+        Expect(saved || !closed.reason.empty(), op_ + ": the autosave failed without a reason");
+        const ps::SchemePaths paths = ps::LastSessionPaths(folders_, graphPending);
+        if (SaveAndCheck(scheme_, paths, saved ? ps::Status::Ok() : ps::Status::Fail(closed.reason)))
+          Expect(graphPending || fs::exists(folders_.ResourceFile("LastSession.Grf")), op_ + ": no graph marker");
+        break;
+      }
     }
     switch (Pick(0, 4)) {
       case 0: Take(Scheme()); break;
-      case 1: {
-        Scheme laid;
-        ps::ApplyTemplate(laid, Pick(0, 5));
-        Take(laid);
-        break;
-      }
+      case 1: Take(TemplateScheme(Pick(0, 5))); break;
       case 2: case 3: {
         const auto listed = ps::ListSchemes(folders_);
         if (listed.empty()) break;
+        const std::string chosen = OneOf(listed);
+        const auto paths = ps::OpenPaths(folders_, chosen);
         EvalFunc eval;
-        ps::Result<Scheme> opened = ps::LoadScheme(*ps::OpenPaths(folders_, OneOf(listed)), ps::LoadForm::Full, eval);
+        ps::Result<Scheme> opened = ps::LoadScheme(*paths, ps::LoadForm::Full, eval);
         Expect(opened.ok(), op_ + ": a saved scheme does not open: " + opened.reason);
-        Take(*opened);
+        Take(*opened, {DocumentFile::Kind::DataFolder, chosen, *paths});
         break;
       }
       case 4: {
@@ -880,12 +983,19 @@ class Soak {
     }
   }
 
-  // The canvas takes another scheme whole; its history starts there.
-  void Take(const Scheme& next) {
-    scheme_ = next;
-    history_.Clear();
+  // The canvas takes another scheme whole: the document's history starts there, unmodified,
+  // with no graph pending.
+  void Take(const Scheme& next, DocumentFile file = {}) {
+    const DocumentFile::Kind kind = file.kind;
+    document_.Open(next, std::move(file));
+    saved_ = scheme_;
     focused_.clear();
+    focusedBox_.reset();
     tracker_.clear();
+    Expect(scheme_ == next, op_ + ": the document opened another scheme than it was given");
+    Expect(!document_.Modified() && !document_.CanUndo() && !document_.CanRedo() && !document_.GraphPending() &&
+               document_.File().kind == kind,
+           op_ + ": an opened scheme is not where its history starts, unmodified");
   }
 
   // ---- checks ----------------------------------------------------------------------------------
@@ -910,21 +1020,24 @@ class Soak {
       Expect(scheme_.Answer(n).selectorOn == (n == active), "selector " + std::to_string(n) + " against AB " + std::to_string(active));
     Expect(scheme_.rep >= 0, "the Average counter below 0");
     (void)top;
+    Expect(document_.Modified() == !(scheme_ == saved_),
+           std::string("the document says it is ") + (document_.Modified() ? "" : "not ") +
+               "modified since it was opened or saved:" + Difference(scheme_, saved_));
   }
 
   // The whole history undone to where it starts and redone to where it was: the same states
   // come back. (Edits outside the history since the last step belong to no step: an undo and a
   // redo first put the scheme at the last step's end.)
   void WholeHistory() {
-    const std::size_t done = history_.Done();
+    const std::size_t done = document_.History().Done();
     if (done == 0) return;
-    history_.Undo();
-    history_.Redo();
+    document_.Undo();
+    document_.Redo();
     const Scheme end = scheme_;
-    while (history_.Undo()) {
+    while (document_.Undo()) {
     }
-    for (std::size_t k = 0; k < done; ++k) history_.Redo();
-    Expect(history_.Done() == done && scheme_ == end,
+    for (std::size_t k = 0; k < done; ++k) document_.Redo();
+    Expect(document_.History().Done() == done && scheme_ == end,
            "undoing the whole history and redoing it did not come back to the same scheme:" + Difference(scheme_, end));
   }
 
@@ -932,18 +1045,20 @@ class Soak {
   fs::path folder_;
   ps::DataFolders folders_;
   EvalFunc eval_;
-  Scheme scheme_;
-  RecalcWorkspace recalc_;
-  SchemeEditor editor_;
-  EditHistory history_;
+  SchemeDocument document_{&eval_};
+  const Scheme& scheme_ = document_.scheme();
   long recalculations_ = 0;
+  Scheme saved_;  // the scheme as the document last opened or saved it
+  // Where the operation's first edit began: the scheme and the steps done.
+  Scheme before_;
+  std::size_t done_ = 0;
+  bool recorded_ = false;
   std::string op_;
   std::deque<std::string> trail_;
   std::string focused_;
+  std::optional<BoxId> focusedBox_;
   std::string tracker_;
   std::array<std::string, kPieRows> previousPieValues_;
-  bool graphPending_ = false;
-  bool recorded_ = false;
   long saves_ = 0;
   long refusedSaves_ = 0;
   long limitWarnings_ = 0, takenBack_ = 0, undoChecks_ = 0;
