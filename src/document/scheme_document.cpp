@@ -40,7 +40,10 @@ Scheme TemplateScheme(int index) {
 
 SchemeDocument::SchemeDocument(EvalFunc* eval) : eval_(eval), saved_(std::make_shared<const Scheme>(scheme_)) {
   history_.EditThrough(&editor_);
-  editor_.OnRecalculated([this](bool) { EquationText(); });
+  editor_.OnRecalculated([this](bool completed) {
+    if (listener_) listener_->Recalculated(completed);
+    EquationText();
+  });
 }
 
 SchemeDocument::~SchemeDocument() { scheme_.SetListener(nullptr); }

@@ -48,6 +48,9 @@ namespace tabulix {
 // what belongs to the document around it.
 class DocumentListener : public SchemeListener {
  public:
+  // A recalculation an edit brought has ended, run to its end or aborted (the answers done keep
+  // their texts); the equation text follows.
+  virtual void Recalculated(bool /*completed*/) {}
   // The equation box's text after a recalculation or an evaluation: the resolved form of the
   // last formula evaluated.
   virtual void EquationTextChanged(const std::string& /*text*/) {}

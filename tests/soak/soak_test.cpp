@@ -58,7 +58,6 @@
 #include "persistence/scheme_files.h"
 #include "persistence/scheme_format.h"
 #include "persistence/scheme_io.h"
-#include "../support/document_access.h"
 
 namespace tabulix::soak {
 namespace {
@@ -186,15 +185,8 @@ class Soak {
   Soak(uint64_t seed, fs::path folder) : random_(seed), folder_(std::move(folder)), folders_(folder_) {
     fs::create_directories(folders_.Resource());
     fs::create_directories(folder_ / "shared");
-    // Each recalculation is checked as it ends, and only one that ran to its end. The document
-    // tells its listener no more than the equation text afterwards (after other evaluations as
-    // well, with answers showing a formula or a build still in them), so the soak takes the
-    // editor's own report in its place; the equation text, which no one here follows, then goes
-    // untold.
-    SchemeDocumentAccess::EditorOf(document_).OnRecalculated([this](bool completed) {
-      ++recalculations_;
-      if (completed) CheckRecalculated(scheme_);
-    });
+    // Each recalculation is checked as it ends, and only one that ran to its end.
+    document_.SetListener(&recalculations_);
   }
 
   // One random operation and the checks after it.
@@ -236,7 +228,7 @@ class Soak {
 
   const std::string& Operation() const { return op_; }
   const std::deque<std::string>& Trail() const { return trail_; }
-  long Recalculations() const { return recalculations_; }
+  long Recalculations() const { return recalculations_.count; }
   long Saves() const { return saves_; }
   long RefusedSaves() const { return refusedSaves_; }
   // Other counts for the summary: pool-limit warnings, edits taken back after an evaluation too
@@ -1047,7 +1039,16 @@ class Soak {
   EvalFunc eval_;
   SchemeDocument document_{&eval_};
   const Scheme& scheme_ = document_.scheme();
-  long recalculations_ = 0;
+  // Hears each recalculation as it ends.
+  struct RecalculationCheck : DocumentListener {
+    explicit RecalculationCheck(const Scheme& scheme) : scheme(scheme) {}
+    void Recalculated(bool completed) override {
+      ++count;
+      if (completed) CheckRecalculated(scheme);
+    }
+    const Scheme& scheme;
+    long count = 0;
+  } recalculations_{scheme_};
   Scheme saved_;  // the scheme as the document last opened or saved it
   // Where the operation's first edit began: the scheme and the steps done.
   Scheme before_;
