@@ -31,6 +31,16 @@ void SetLabelFontBold(Scheme& scheme, int n, bool on) {
   });
 }
 
+void SetAllLabelsFontBold(Scheme& scheme, bool on) {
+  for (int n = 1; n <= Scheme::kLabels; ++n) {
+    if (scheme.Label(n).inUse) {
+      SetLabelFontBold(scheme, n, on);
+    } else {
+      scheme.EditLabel(n, [on](LabelBox& label) { label.bold = on; });
+    }
+  }
+}
+
 void SetLabelGraphical(Scheme& scheme, int n, bool on) {
   scheme.EditLabel(n, [on](LabelBox& label) {
     label.graphical = on;
