@@ -58,7 +58,7 @@ void FullHistory(benchmark::State& state, bool gaps) {
     state.ResumeTiming();
     auto history = std::make_unique<EditHistory>(*scheme);
     for (int i = 0; i < 600; ++i) {
-      if (gaps) scheme->rep = i;
+      if (gaps) scheme->resolvedText = std::to_string(i);
       history->Record("Typing", [&] { scheme->SetInputText(1 + i % 60, std::to_string(i)); });
     }
     state.PauseTiming();

@@ -1,6 +1,5 @@
 #include "cli/scheme_access.h"
 
-#include <cstdlib>
 #include <ostream>
 #include <system_error>
 
@@ -20,11 +19,6 @@ namespace tabulix::cli {
 namespace {
 
 namespace ps = persistence;
-
-std::string WithoutTrailingSlashes(std::string path) {
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  return path;
-}
 
 // "I<n>=TEXT" with n = 1..60: the input number and the text; nullopt otherwise.
 std::optional<std::pair<int, std::string>> ParseSet(const std::string& value) {
@@ -51,19 +45,9 @@ int Usage(Streams io) {
   return kExitUsage;
 }
 
-std::filesystem::path DefaultBaseFolder() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-    return WithoutTrailingSlashes(xdg);
-  }
-  const char* home = std::getenv("HOME");
-  std::string base = home != nullptr && *home != '\0' ? WithoutTrailingSlashes(home) : std::string();
-  if (base == "/") base.clear();
-  return base + "/.local/share";
-}
-
 ps::DataFolders CliDataFolders(const std::optional<std::string>& data) {
   if (data) return ps::DataFolders::AtDataFolder(*data);
-  return ps::DataFolders(DefaultBaseFolder());
+  return ps::DataFolders(ps::BaseFolder());
 }
 
 ps::Result<std::filesystem::path> ResolveScheme(const std::string& arg, const std::optional<std::string>& data) {

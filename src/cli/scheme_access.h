@@ -31,13 +31,9 @@ int Fail(Streams io, const std::string& reason);
 // Prints the usage on standard error; returns the usage exit status.
 int Usage(Streams io);
 
-// The base folder the program keeps its data folders under, found as the desktop program
-// finds it: $XDG_DATA_HOME when set and not empty, else $HOME/.local/share ("/" standing in
-// for an unset home). No trailing separator.
-std::filesystem::path DefaultBaseFolder();
-
 // The data folders a command works on: the folder `data` names (the data folder itself, the one
-// holding the *.Tbx files), else the program's own.
+// holding the *.Tbx files), else the program's own, under persistence::BaseFolder() as the
+// desktop program finds it.
 persistence::DataFolders CliDataFolders(const std::optional<std::string>& data);
 
 // The scheme file that the SCHEME argument `arg` denotes: `arg` itself when it holds "/" or

@@ -58,7 +58,7 @@ OperateReport TotalOfSelection(Scheme& scheme, const SelectionRect& band, Select
   const char op = product ? '*' : '+';
   std::string terms;
   double value = product ? 1 : 0;
-  scheme.rep = 0;
+  int count = 0;  // the divisor of an average
   VisitSelected(scheme, band, true, [&](BoxRef box) {
     const double v = ValueOf(TextOf(scheme, box));
     terms += box.answer ? " A" : " I";
@@ -66,11 +66,9 @@ OperateReport TotalOfSelection(Scheme& scheme, const SelectionRect& band, Select
     terms += ' ';
     terms += op;
     value = product ? value * v : value + v;
-    if (average) ++scheme.rep;
+    if (average) ++count;
     return true;
   });
-  const int count = scheme.rep;
-  scheme.rep = 0;
 
   // No selected box, or a result past the largest number: the command fails as a whole.
   if (terms.empty() || !std::isfinite(value)) {

@@ -3,7 +3,7 @@
 // Every command visits the boxes whose top-left corner lies in the band (SelectionRect), inputs
 // T1..T60 first, then answers A1..A12, whatever their places on the canvas, and reads a box's
 // value with ValueOf (a text without a number reads as 0). The commands change the scheme
-// directly (box texts, the Average counter `rep`); what the window has to do besides - offer a
+// directly (box texts); what the window has to do besides - offer a
 // formula in the side panel's formula box, show a message - comes back as an OperateReport, so
 // the menu only calls these functions and passes the report on.
 //
@@ -42,7 +42,7 @@ enum class PreviousOperation { Add, Subtract, Multiply, Divide };
 // Sum, Multiply or Average of the selected boxes. With an answer selected its text becomes the
 // result; without, the report carries "Sum of Selection = 12.5" and the like. Failures: Sum ends
 // silently with no selected box (or an overflow), Multiply reports "Memory Error", Average
-// "Select Input boxes to average"; a failure changes nothing. `rep` is 0 afterwards.
+// "Select Input boxes to average"; a failure changes nothing.
 OperateReport TotalOfSelection(Scheme& scheme, const SelectionRect& band, SelectionTotal total);
 
 // Replaces each selected box's text by its square root or square, rounded to four decimals

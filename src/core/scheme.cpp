@@ -25,7 +25,6 @@ void Scheme::TakeContent(Source&& other) {
   nextAnswer = other.nextAnswer;
   nextLabel = other.nextLabel;
   nextGroupBox = other.nextGroupBox;
-  rep = other.rep;
   trigPending = other.trigPending;
   keysSinceFocus = other.keysSinceFocus;
   resolvedText = std::forward<Source>(other).resolvedText;
@@ -60,7 +59,7 @@ bool operator==(const Scheme& a, const Scheme& b) {
          a.heading_ == b.heading_ && a.pie_ == b.pie_ && a.formulaStore_ == b.formulaStore_ && a.gridShown_ == b.gridShown_ &&
          a.activeAnswer_ == b.activeAnswer_ && a.nextInput == b.nextInput &&
          a.nextAnswer == b.nextAnswer && a.nextLabel == b.nextLabel && a.nextGroupBox == b.nextGroupBox &&
-         a.rep == b.rep && a.trigPending == b.trigPending &&
+         a.trigPending == b.trigPending &&
          a.resolvedText == b.resolvedText;
 }
 

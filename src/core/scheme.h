@@ -223,7 +223,6 @@ class Scheme {
   int nextAnswer = 1;
   int nextLabel = 1;
   int nextGroupBox = 1;
-  int rep = 0;              // divisor of Average of Selection
   bool trigPending = false;
   int keysSinceFocus = 0;
 

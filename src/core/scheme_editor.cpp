@@ -3,22 +3,9 @@
 #include <algorithm>
 
 #include "core/recalc.h"
+#include "core/text_length.h"
 
 namespace tabulix {
-namespace {
-
-// Characters as the text boxes count them: UTF-16 code units of the UTF-8 text.
-std::size_t CharacterCount(std::string_view text) {
-  std::size_t count = 0;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte & 0xC0) != 0x80) ++count;  // not a continuation byte
-    if (byte >= 0xF0) ++count;           // beyond the 16-bit range: a surrogate pair
-  }
-  return count;
-}
-
-}  // namespace
 
 class SchemeEditor::Watch : public SchemeListener {
  public:

@@ -1,21 +1,12 @@
 #include "label_format.h"
 
-#include <string_view>
-
+#include "core/text_length.h"
 #include "editing/colour_table.h"
 
 namespace tabulix::editing {
 namespace {
 
 constexpr double kFormattedWidth = 1500;
-
-size_t CharacterCount(std::string_view text) {
-  size_t count = 0;
-  for (unsigned char c : text) {
-    if ((c & 0xC0) != 0x80) ++count;  // UTF-8: count lead bytes only
-  }
-  return count;
-}
 
 bool ShortText(const LabelBox& label) { return CharacterCount(label.text) < 16; }
 
@@ -38,6 +29,16 @@ void SetLabelFontBold(Scheme& scheme, int n, bool on) {
     if (on && ShortText(label)) label.width = kFormattedWidth;
     label.bold = on;
   });
+}
+
+void SetAllLabelsFontBold(Scheme& scheme, bool on) {
+  for (int n = 1; n <= Scheme::kLabels; ++n) {
+    if (scheme.Label(n).inUse) {
+      SetLabelFontBold(scheme, n, on);
+    } else {
+      scheme.EditLabel(n, [on](LabelBox& label) { label.bold = on; });
+    }
+  }
 }
 
 void SetLabelGraphical(Scheme& scheme, int n, bool on) {

@@ -3,7 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <string>
 #include <system_error>
+#include <vector>
 
 namespace tabulix::persistence {
 namespace {
@@ -14,7 +17,46 @@ void CreateEmptyFile(const std::filesystem::path& path) {
   if (fd >= 0) ::close(fd);
 }
 
+std::string WithoutTrailingSlashes(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+// `path` made plain by its text alone (no look at the disk): separators single, no "." parts,
+// each ".." taking back the part before it (one with nothing before it stays, "/.." too), no
+// trailing separator. An empty relative result is ".".
+std::string PlainPath(std::string_view path) {
+  const bool absolute = !path.empty() && path.front() == '/';
+  std::vector<std::string_view> parts;
+  while (!path.empty()) {
+    const size_t end = path.find('/');
+    const std::string_view part = path.substr(0, end);
+    path.remove_prefix(end == std::string_view::npos ? path.size() : end + 1);
+    if (part.empty() || part == ".") continue;
+    if (part == ".." && !parts.empty() && parts.back() != "..") {
+      parts.pop_back();
+      continue;
+    }
+    parts.push_back(part);
+  }
+  std::string plain = absolute ? "/" : "";
+  for (const std::string_view part : parts) {
+    if (!plain.empty() && plain.back() != '/') plain += '/';
+    plain += part;
+  }
+  return plain.empty() ? "." : plain;
+}
+
 }  // namespace
+
+std::filesystem::path BaseFolderFrom(const char* xdgDataHome, const char* home) {
+  if (xdgDataHome != nullptr && *xdgDataHome != '\0') return WithoutTrailingSlashes(xdgDataHome);
+  std::string base = home != nullptr && *home != '\0' ? PlainPath(home) : std::string();
+  if (base == "/") base.clear();  // the root: "/.local/share", not "//.local/share"
+  return base + "/.local/share";
+}
+
+std::filesystem::path BaseFolder() { return BaseFolderFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
 
 DataFolders DataFolders::AtDataFolder(const std::filesystem::path& dataFolder) {
   if (dataFolder.empty()) return DataFolders({});

@@ -1,7 +1,8 @@
 // The per-user data folders and their first-run set-up.
 //
-// Everything the program writes lives under one base folder that the desktop layer finds
-// (`$XDG_DATA_HOME`, else `~/.local/share`) and passes in:
+// Everything the program writes lives under one per-user base folder (BaseFolder below:
+// `$XDG_DATA_HOME`, else `~/.local/share`), which the desktop program and tabulix-cli both find
+// here and pass in:
 //
 //   base/Tabulix/            data folder: scheme files (*.Tbx), LastSession.tbx, the two pie
 //                            bitmaps, the marker MRK.txt
@@ -49,6 +50,17 @@ class DataFolders {
   std::filesystem::path base_;
   std::filesystem::path data_;  // set by AtDataFolder; else base/Tabulix
 };
+
+// The per-user base folder from the two variables' values (nullptr: not set), without a
+// trailing separator:
+//  - `xdgDataHome` when it is set and not empty, taken as it is;
+//  - else `home` + "/.local/share", the home made plain first ("//" as "/", no "." parts, a ".."
+//    taking back the part before it) and an unset or empty home standing for "/"; the root
+//    gives "/.local/share".
+// Never empty.
+std::filesystem::path BaseFolderFrom(const char* xdgDataHome, const char* home);
+// BaseFolderFrom this process's XDG_DATA_HOME and HOME, read on every call (never cached).
+std::filesystem::path BaseFolder();
 
 // Writes the seed picture of one pie bitmap to the given path (called for image1964.bmp and
 // for image196401.bmp). It reports its own failures and does not throw: a seed bitmap that

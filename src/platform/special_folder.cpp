@@ -1,20 +1,20 @@
 #include "special_folder.h"
 
-#include <QStandardPaths>
+#include <QFile>
 
+#include "persistence/data_folders.h"
 #include "platform/texts.h"
 
 namespace tabulix {
 
 SpecialFolderError::SpecialFolderError() : std::runtime_error(Tr(texts::kFolderNotDetected)) {}
 
-QString SpecialFolder() {
-  QString path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
-  if (path.isEmpty()) throw SpecialFolderError();
+std::filesystem::path SpecialFolderPath() {
+  std::filesystem::path path = persistence::BaseFolder();
+  if (path.empty()) throw SpecialFolderError();
   return path;
 }
 
-std::filesystem::path SpecialFolderPath() { return std::filesystem::path(SpecialFolder().toStdString()); }
+QString SpecialFolder() { return QFile::decodeName(SpecialFolderPath().c_str()); }
 
 }  // namespace tabulix

@@ -1,6 +1,7 @@
 // The per-user base folder under which the data folders live: $XDG_DATA_HOME, or
-// ~/.local/share when it is not set. The persistence layer appends "Tabulix/" and
-// "Tabulix/resource/" to it.
+// ~/.local/share when it is not set, by the rule tabulix-cli follows too
+// (persistence::BaseFolder). The persistence layer appends "Tabulix/" and "Tabulix/resource/"
+// to it.
 #pragma once
 
 #include <QString>

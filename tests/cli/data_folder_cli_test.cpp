@@ -101,24 +101,6 @@ TEST_F(DataFolderCli, CompanionsBesideTheFileWinOverResource) {
   EXPECT_EQ(json::parse(Cli({"dump", "Plan", "--data", Data()}).out)["pie"]["shown"], false);
 }
 
-TEST(DefaultDataFolder, FollowsTheProgramsRule) {
-  const struct {
-    const char* xdg;
-    const char* home;
-    const char* base;
-  } cases[] = {
-      {"/x/data/", "/h", "/x/data"},
-      {"", "/h/", "/h/.local/share"},
-      {nullptr, "/h", "/h/.local/share"},
-      {nullptr, nullptr, "/.local/share"},
-  };
-  for (const auto& c : cases) {
-    const EnvVar xdg("XDG_DATA_HOME", c.xdg);
-    const EnvVar home("HOME", c.home);
-    EXPECT_EQ(tabulix::cli::DefaultBaseFolder(), c.base);
-  }
-}
-
 TEST_F(DataFolderCli, ListShowsTheStartPagesSchemesInItsOrder) {
   for (const char* name : {"beta.Tbx", "alpha.tbx", "Gamma.TBX", ".hidden.Tbx", "notes.txt"}) {
     WriteBytes(folders_.DataFile(name), "");

@@ -58,7 +58,6 @@ TEST(EditHistory, SchemeEqualityCoversTheWholeContentButNotTheWorkingState) {
       [](Scheme& s) { s.SetGridShown(true); },
       [](Scheme& s) { s.UnselectAnswers(); },
       [](Scheme& s) { s.nextGroupBox = 2; },
-      [](Scheme& s) { s.rep = 3; },
       [](Scheme& s) { s.trigPending = true; },
       [](Scheme& s) { s.resolvedText = "1"; },
   };
@@ -272,7 +271,7 @@ TEST(EditHistory, AmendJoinsTheLastStepOnlyWhileItIsCurrent) {
   EXPECT_EQ(scheme.Label(1).back, tabulix::colours::kWhite);
   // After an undo there is no current step to join: nothing is recorded.
   history.Undo();
-  history.Amend([&] { scheme.rep = 1; });
+  history.Amend([&] { scheme.trigPending = true; });
   EXPECT_EQ(history.Steps(), 1u);
   EXPECT_TRUE(history.CanRedo());
 }

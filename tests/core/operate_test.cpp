@@ -74,7 +74,6 @@ TEST(OperateTotals, FormulaValueAndMessageFollowTheTable) {
     EXPECT_EQ(s.AnswerText(1), c.answer);
     EXPECT_EQ(r.message, c.message);
     EXPECT_EQ(r.title, ReportTitle::Tabulix);
-    EXPECT_EQ(s.rep, 0);
   }
 }
 
@@ -120,7 +119,6 @@ TEST(OperateTotals, FailuresChangeNothing) {
     EXPECT_EQ(r.message, c.message);
     EXPECT_EQ(r.title, c.title);
     EXPECT_EQ(s.AnswerText(1), "42");
-    EXPECT_EQ(s.rep, 0);
   }
 }
 

@@ -77,6 +77,13 @@ TEST_F(SchemeEditorTest, ALongTextWidensItsBoxAndNeverNarrowsIt) {
   // Characters, not bytes: 12 letters of two bytes each still fit an input.
   editor.SetInputText(1, "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9");
   EXPECT_EQ(scheme.Input(1).width, 1000);
+  // An emoji is one character though it takes two UTF-16 units: 12 of them fit; 13 do not.
+  std::string emoji;
+  for (int k = 0; k < 12; ++k) emoji += "\xf0\x9f\x98\x80";
+  editor.SetInputText(1, emoji);
+  EXPECT_EQ(scheme.Input(1).width, 1000);
+  editor.SetInputText(1, emoji + "!");
+  EXPECT_GT(scheme.Input(1).width, 1000);
 }
 
 TEST(SchemeEditor, WithoutAMeasureNoBoxIsWidened) {

@@ -1,6 +1,10 @@
 // Data folders, first-run set-up, scheme lists, file-name rules, deletion and the autosave.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "core/evaluator.h"
 #include "persistence/data_folders.h"
 #include "persistence/file_names.h"
@@ -33,6 +37,50 @@ TEST(DataFolders, PathsLieUnderTheBaseFolder) {
   const DataFolders none("");
   EXPECT_FALSE(none.Valid());
   EXPECT_EQ(none.Data(), "");
+}
+
+// The desktop program and tabulix-cli find the base folder by this one rule.
+TEST(BaseFolder, XdgDataHomeElseTheHomesLocalShare) {
+  const struct {
+    const char* xdg;
+    const char* home;
+    const char* base;
+  } cases[] = {
+      {"/x/data/", "/h", "/x/data"},  // trailing separators go
+      {"/x//y/./z", "/h", "/x//y/./z"},  // otherwise taken as it is
+      {"rel/dir", "/h", "rel/dir"},
+      {"//", "/h", "/"},
+      {"", "/h/", "/h/.local/share"},  // empty counts as not set
+      {nullptr, "/h", "/h/.local/share"},
+      {nullptr, "//h//a/../b/./", "/h/b/.local/share"},  // the home made plain
+      {nullptr, "h/rel", "h/rel/.local/share"},
+      {nullptr, "/..", "/../.local/share"},
+      {nullptr, "a/..", "./.local/share"},
+      {nullptr, nullptr, "/.local/share"},  // no home: the root
+      {nullptr, "", "/.local/share"},
+      {nullptr, "//", "/.local/share"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(BaseFolderFrom(c.xdg, c.home), c.base)
+        << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)");
+  }
+}
+
+TEST(BaseFolder, ReadsTheEnvironmentOnEveryCall) {
+  const char* names[] = {"XDG_DATA_HOME", "HOME"};
+  std::optional<std::string> old[2];
+  for (int k = 0; k < 2; ++k) {
+    if (const char* value = std::getenv(names[k])) old[k] = value;
+  }
+  ::setenv("HOME", "/home/u", 1);
+  ::setenv("XDG_DATA_HOME", "/data/u/", 1);
+  EXPECT_EQ(BaseFolder(), "/data/u");
+  ::unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(BaseFolder(), "/home/u/.local/share");
+  for (int k = 0; k < 2; ++k) {
+    if (old[k]) ::setenv(names[k], old[k]->c_str(), 1);
+    else ::unsetenv(names[k]);
+  }
 }
 
 TEST(FirstRunSetup, FirstStartCreatesBothFoldersWithMarkersAndBitmaps) {

@@ -116,9 +116,9 @@ std::string Difference(const Scheme& a, const Scheme& b) {
   if (!(a.Formulas().sections == b.Formulas().sections)) note("sections", a.Formulas().sections[0], b.Formulas().sections[0]);
   if (a.Formulas().workingText != b.Formulas().workingText) note("workingText", a.Formulas().workingText, b.Formulas().workingText);
   if (a.resolvedText != b.resolvedText) note("equation box", a.resolvedText, b.resolvedText);
-  const int ca[] = {a.nextInput, a.nextAnswer, a.nextLabel, a.nextGroupBox, a.rep, a.ActiveAnswer(), a.trigPending, a.GridShown()};
-  const int cb[] = {b.nextInput, b.nextAnswer, b.nextLabel, b.nextGroupBox, b.rep, b.ActiveAnswer(), b.trigPending, b.GridShown()};
-  for (int k = 0; k < 8; ++k) {
+  const int ca[] = {a.nextInput, a.nextAnswer, a.nextLabel, a.nextGroupBox, a.ActiveAnswer(), a.trigPending, a.GridShown()};
+  const int cb[] = {b.nextInput, b.nextAnswer, b.nextLabel, b.nextGroupBox, b.ActiveAnswer(), b.trigPending, b.GridShown()};
+  for (int k = 0; k < 7; ++k) {
     if (ca[k] != cb[k]) note("counter/switch " + std::to_string(k), std::to_string(ca[k]), std::to_string(cb[k]));
   }
   return out.str();
@@ -597,11 +597,8 @@ class Soak {
     Edit([&] {
       report = document_.Operate(kOperateCaptions[command], OperateMenuCommand(command), band, units);
     });
-    Expect(scheme_.rep >= 0, op_ + " left the Average counter below 0");
     if (report.message == Tr(texts::kMemoryError) || report.message == Tr(texts::kSelectToAverage)) {
-      Scheme expected = before;
-      expected.rep = 0;
-      Expect(scheme_ == expected, op_ + ": a failed total changed the scheme");
+      Expect(scheme_ == before, op_ + ": a failed total changed the scheme");
     }
   }
 
@@ -1010,7 +1007,6 @@ class Soak {
     Expect(active >= 0 && active <= Scheme::kAnswers, "the active answer out of range");
     for (int n = 1; n <= Scheme::kAnswers; ++n)
       Expect(scheme_.Answer(n).selectorOn == (n == active), "selector " + std::to_string(n) + " against AB " + std::to_string(active));
-    Expect(scheme_.rep >= 0, "the Average counter below 0");
     (void)top;
     Expect(document_.Modified() == !(scheme_ == saved_),
            std::string("the document says it is ") + (document_.Modified() ? "" : "not ") +

@@ -40,7 +40,7 @@ std::string Difference(const Scheme& a, const Scheme& b) {
   note(a.GridShown() == b.GridShown(), "grid");
   note(a.ActiveAnswer() == b.ActiveAnswer(), "AB");
   note(a.nextInput == b.nextInput && a.nextAnswer == b.nextAnswer && a.nextLabel == b.nextLabel &&
-           a.nextGroupBox == b.nextGroupBox && a.rep == b.rep && a.trigPending == b.trigPending,
+           a.nextGroupBox == b.nextGroupBox && a.trigPending == b.trigPending,
        "counters");
   note(a.resolvedText == b.resolvedText, "resolved");
   return out;
