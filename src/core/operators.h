@@ -110,33 +110,32 @@ constexpr TileSpot Keypad(int row) { return {TileLane::Keypad, row, row, true}; 
 
 // In Tile order (checked below), so the row of a tile is kOperators[tile].
 inline constexpr std::array kOperators = [] {
-  using namespace operator_rows;
   using B = BuildAction;
   using D = DropAction;
   return std::to_array<OperatorRow>({
       {.tile = Tile::Addition, .picture = "Picture4", .resource = ":/canvas/tile_add.svg", .tip = TBX_TR("Operators", "Addition"),
-       .spot = Column(0), .build = B::Append, .buildText = " + ",
+       .spot = operator_rows::Column(0), .build = B::Append, .buildText = " + ",
        .drop = D::Combine, .arithmetic = [](double a, double d) { return a + d; }, .join = " + ",
        .wizard = {0, TBX_TR("Operators", "Add"), " + ", false}, .letter = '+'},
       {.tile = Tile::Subtraction, .picture = "Picture3", .resource = ":/canvas/tile_subtract.svg", .tip = TBX_TR("Operators", "Subtraction"),
-       .spot = Column(1), .build = B::Append, .buildText = " - ",
+       .spot = operator_rows::Column(1), .build = B::Append, .buildText = " - ",
        .drop = D::Combine, .arithmetic = [](double a, double d) { return a - d; }, .join = " - ",
        .wizard = {1, TBX_TR("Operators", "Subtract"), " - ", false}, .letter = '-'},
       {.tile = Tile::Multiply, .picture = "Picture1", .resource = ":/canvas/tile_multiply.svg", .tip = TBX_TR("Operators", "Multiply"),
-       .spot = Column(2), .build = B::Append, .buildText = " * ",
+       .spot = operator_rows::Column(2), .build = B::Append, .buildText = " * ",
        .drop = D::Combine, .arithmetic = [](double a, double d) { return a * d; }, .join = " * ",
        .wizard = {2, TBX_TR("Operators", "Multiply"), " * ", false}, .letter = '*'},
       {.tile = Tile::Divide, .picture = "Picture2", .resource = ":/canvas/tile_divide.svg", .tip = TBX_TR("Operators", "Divide"),
-       .spot = Column(3), .build = B::Append, .buildText = " / ",
+       .spot = operator_rows::Column(3), .build = B::Append, .buildText = " / ",
        .drop = D::Combine, .arithmetic = [](double a, double d) { return a / d; }, .join = " / ",
        .wizard = {3, TBX_TR("Operators", "Divide"), " / ", false}, .letter = '/'},
       // The root of the dropped value, whatever the answer held.
       {.tile = Tile::SquareRoot, .picture = "Picture5", .resource = ":/canvas/tile_root.svg", .tip = TBX_TR("Operators", "Square Root"),
-       .spot = Column(4), .build = B::WrapLast, .buildText = "R)",
+       .spot = operator_rows::Column(4), .build = B::WrapLast, .buildText = "R)",
        .drop = D::Replace, .arithmetic = [](double, double d) { return std::sqrt(d); }, .join = " ^.5 ",
        .wizard = {5, TBX_TR("Operators", "Square Root"), "R ", false}, .letter = 'R'},
       {.tile = Tile::Exponent, .picture = "Picture6", .resource = ":/canvas/tile_power.svg", .tip = TBX_TR("Operators", "Exponent"),
-       .spot = Column(5), .build = B::Append, .buildText = "^",
+       .spot = operator_rows::Column(5), .build = B::Append, .buildText = "^",
        .drop = D::Combine, .arithmetic = [](double a, double d) { return std::pow(a, d); }, .join = " ^",
        .wizard = {4, TBX_TR("Operators", "Exponent"), "^", false}, .letter = '^'},
       // "(" and ")" share the row below the operators.
@@ -151,30 +150,30 @@ inline constexpr std::array kOperators = [] {
        .spot = {TileLane::Column, 6, 8, false}, .drop = D::Discard},
       // The keypad Picture12(0)..(8); Help stands below Backspace.
       {.tile = Tile::Sine, .picture = "Picture12_0", .resource = ":/canvas/key_sin.svg", .tip = TBX_TR("Operators", "Sine"),
-       .spot = Keypad(0), .build = B::AppendTrig, .buildText = "(SIN(",
+       .spot = operator_rows::Keypad(0), .build = B::AppendTrig, .buildText = "(SIN(",
        .wizard = {7, TBX_TR("Operators", "Sine"), "(SIN())", true}, .letter = 'S'},
       {.tile = Tile::Cosine, .picture = "Picture12_1", .resource = ":/canvas/key_cos.svg", .tip = TBX_TR("Operators", "Cosine"),
-       .spot = Keypad(1), .build = B::AppendTrig, .buildText = "(COS(",
+       .spot = operator_rows::Keypad(1), .build = B::AppendTrig, .buildText = "(COS(",
        .wizard = {6, TBX_TR("Operators", "Cosine"), "(COS())", true}, .letter = 'C'},
       {.tile = Tile::Tangent, .picture = "Picture12_2", .resource = ":/canvas/key_tan.svg", .tip = TBX_TR("Operators", "Tangent"),
-       .spot = Keypad(2), .build = B::AppendTrig, .buildText = "(TAN(",
+       .spot = operator_rows::Keypad(2), .build = B::AppendTrig, .buildText = "(TAN(",
        .wizard = {8, TBX_TR("Operators", "Tangent"), "(TAN())", true}, .letter = 'G'},
       // The inverse functions leave TrigPending alone: their bracket is closed by hand.
       {.tile = Tile::ArcSine, .picture = "Picture12_3", .resource = ":/canvas/key_asin.svg", .tip = TBX_TR("Operators", "ArcSine"),
-       .spot = Keypad(3), .build = B::Append, .buildText = "(ASIN(",
+       .spot = operator_rows::Keypad(3), .build = B::Append, .buildText = "(ASIN(",
        .wizard = {10, TBX_TR("Operators", "Inverse Sine"), "(ASIN())", true}, .letter = 'N'},
       {.tile = Tile::ArcCosine, .picture = "Picture12_4", .resource = ":/canvas/key_acos.svg", .tip = TBX_TR("Operators", "ArcCosine"),
-       .spot = Keypad(4), .build = B::Append, .buildText = "(ACOS(",
+       .spot = operator_rows::Keypad(4), .build = B::Append, .buildText = "(ACOS(",
        .wizard = {9, TBX_TR("Operators", "Inverse Cosine"), "(ACOS())", true}, .letter = 'P'},
       {.tile = Tile::ArcTangent, .picture = "Picture12_5", .resource = ":/canvas/key_atan.svg", .tip = TBX_TR("Operators", "ArcTangent"),
-       .spot = Keypad(5), .build = B::Append, .buildText = "(ATAN(",
+       .spot = operator_rows::Keypad(5), .build = B::Append, .buildText = "(ATAN(",
        .wizard = {11, TBX_TR("Operators", "Inverse Tangent"), "(ATAN())", true}, .letter = 'F'},
       {.tile = Tile::Square, .picture = "Picture12_6", .resource = ":/canvas/key_square.svg", .tip = TBX_TR("Operators", "Square"),
-       .spot = Keypad(6), .build = B::WrapLast, .buildText = "SQ)", .letter = 'Q'},
+       .spot = operator_rows::Keypad(6), .build = B::WrapLast, .buildText = "SQ)", .letter = 'Q'},
       {.tile = Tile::Help, .picture = "Picture12_7", .resource = ":/canvas/key_help.svg", .tip = TBX_TR("Operators", "Help"),
-       .spot = Keypad(8), .build = B::Help},
+       .spot = operator_rows::Keypad(8), .build = B::Help},
       {.tile = Tile::Backspace, .picture = "Picture12_8", .resource = ":/canvas/key_backspace.svg", .tip = TBX_TR("Operators", "Backspace"),
-       .spot = Keypad(7), .build = B::Backspace},
+       .spot = operator_rows::Keypad(7), .build = B::Backspace},
   });
 }();
 
