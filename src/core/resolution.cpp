@@ -60,20 +60,33 @@ struct ReferencesIn {
   }
 };
 
+// A value that a resolution read: which box, and the text it had.
+struct ValueRead {
+  bool input;
+  int number;
+  std::string text;
+};
+
 // The literal procedure: I60..I1, then A12..A1, each a replace-all over the text so far. A value
 // written next to a lone I or A can form a new reference that a later, lower number takes, so
 // the text is looked at again after every replacement (one pass over it instead of a search for
-// each of the 72 references).
-void ResolveSequentially(const Scheme& scheme, std::string& s, std::string& scratch) {
+// each of the 72 references). The values it put in go to `reads`: the text so far decides which
+// reference is found next, so the same values give the same text.
+void ResolveSequentially(const Scheme& scheme, std::string& s, std::string& scratch, std::vector<ValueRead>& reads) {
+  reads.clear();
   ReferencesIn present(s);
   for (int n = Scheme::kInputs; n >= 1; --n) {
     if (!present.inputs[static_cast<size_t>(n)]) continue;
-    ReplaceAll(s, ReferenceText('I', n), scheme.InputValueText(n), scratch);
+    const std::string& value = scheme.InputValueText(n);
+    reads.push_back({true, n, value});
+    ReplaceAll(s, ReferenceText('I', n), value, scratch);
     present = ReferencesIn(s);
   }
   for (int n = Scheme::kAnswers; n >= 1; --n) {
     if (!present.answers[static_cast<size_t>(n)]) continue;
-    ReplaceAll(s, ReferenceText('A', n), scheme.AnswerValueText(n), scratch);
+    const std::string& value = scheme.AnswerValueText(n);
+    reads.push_back({false, n, value});
+    ReplaceAll(s, ReferenceText('A', n), value, scratch);
     present = ReferencesIn(s);
   }
 }
@@ -141,7 +154,8 @@ bool RunJoins(std::string_view f, size_t begin, size_t end) {
 }
 
 // A formula taken apart once: literal text (function words already replaced), references, and
-// the runs that resolve one replacement after another (kept as they are written).
+// the runs that resolve one replacement after another (kept as they are written, with the text
+// they last resolved to and the values it was made of: while those values stay, so does the text).
 // A function word never spans a reference (a value has no letters but E, no word holds an E),
 // so replacing inside each literal piece gives the same text as replacing over the whole text.
 struct Plan {
@@ -151,8 +165,22 @@ struct Plan {
     int number;
     uint32_t begin, length;  // in literals
   };
+  struct RunMemo {
+    std::vector<ValueRead> reads;
+    std::string resolved;
+    bool valid = false;
+    bool StillHolds(const Scheme& scheme) const {
+      if (!valid) return false;
+      for (const ValueRead& read : reads) {
+        const std::string& now = read.input ? scheme.InputValueText(read.number) : scheme.AnswerValueText(read.number);
+        if (now != read.text) return false;
+      }
+      return true;
+    }
+  };
   std::string literals;
-  std::vector<Piece> pieces;
+  std::vector<Piece> pieces;  // a run's number is its place in runs
+  std::vector<RunMemo> runs;
 };
 
 Plan MakePlan(std::string_view f) {
@@ -177,8 +205,9 @@ Plan MakePlan(std::string_view f) {
     while (end < n && inRun(f[end])) ++end;
     if (RunJoins(f, i, end)) {
       flush();
-      plan.pieces.push_back({Plan::kRun, 0, static_cast<uint32_t>(plan.literals.size()),
+      plan.pieces.push_back({Plan::kRun, static_cast<int>(plan.runs.size()), static_cast<uint32_t>(plan.literals.size()),
                              static_cast<uint32_t>(end - i)});
+      plan.runs.emplace_back();
       plan.literals.append(f, i, end - i);
       i = end;
       continue;
@@ -204,7 +233,7 @@ Plan MakePlan(std::string_view f) {
 // comparison of the formula's text instead of hashing it.
 class PlanCache {
  public:
-  const Plan& Get(std::string_view formula) {
+  Plan& Get(std::string_view formula) {
     if (!recent_.empty()) {
       const size_t next = last_ + 1 < recent_.size() ? last_ + 1 : 0;
       if (recent_[next].first == formula) {
@@ -212,7 +241,7 @@ class PlanCache {
         return *recent_[next].second;
       }
     }
-    const Plan& found = Lookup(formula);
+    Plan& found = Lookup(formula);
     Remember(formula, found);
     return found;
   }
@@ -225,7 +254,7 @@ class PlanCache {
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
 
-  const Plan& Lookup(std::string_view formula) {
+  Plan& Lookup(std::string_view formula) {
     auto it = plans_.find(formula);
     if (it != plans_.end()) return it->second;
     if (plans_.size() >= kMaxPlans) {
@@ -236,7 +265,7 @@ class PlanCache {
   }
   // The recent entries in the order they were last found; a formula found again moves to the
   // place after the one found before it.
-  void Remember(std::string_view formula, const Plan& found) {
+  void Remember(std::string_view formula, Plan& found) {
     for (size_t k = 0; k < recent_.size(); ++k) {
       if (recent_[k].second == &found) {
         last_ = k;
@@ -253,7 +282,7 @@ class PlanCache {
   }
 
   std::unordered_map<std::string, Plan, Hash, std::equal_to<>> plans_;  // nodes stay put
-  std::vector<std::pair<std::string, const Plan*>> recent_;
+  std::vector<std::pair<std::string, Plan*>> recent_;
   size_t last_ = 0;
 };
 
@@ -271,7 +300,7 @@ ResolutionMemory& ResolutionMemory::operator=(ResolutionMemory&&) noexcept = def
 
 namespace {
 
-void Resolve(const Scheme& scheme, const Plan& plan, std::string& out, std::string& run, std::string& scratch) {
+void Resolve(const Scheme& scheme, Plan& plan, std::string& out, std::string& run, std::string& scratch) {
   out.clear();
   for (const Plan::Piece& piece : plan.pieces) {
     switch (piece.kind) {
@@ -284,12 +313,18 @@ void Resolve(const Scheme& scheme, const Plan& plan, std::string& out, std::stri
       case Plan::kAnswer:
         out.append(scheme.AnswerValueText(piece.number));
         break;
-      case Plan::kRun:
-        run.assign(plan.literals, piece.begin, piece.length);
-        ResolveSequentially(scheme, run, scratch);
-        ReplaceFunctionWords(run, scratch);
-        out.append(run);
+      case Plan::kRun: {
+        Plan::RunMemo& memo = plan.runs[static_cast<size_t>(piece.number)];
+        if (!memo.StillHolds(scheme)) {
+          run.assign(plan.literals, piece.begin, piece.length);
+          ResolveSequentially(scheme, run, scratch, memo.reads);
+          ReplaceFunctionWords(run, scratch);
+          memo.resolved.swap(run);
+          memo.valid = true;
+        }
+        out.append(memo.resolved);
         break;
+      }
     }
   }
 }
@@ -303,7 +338,8 @@ void MindInto(const Scheme& scheme, std::string_view formula, std::string& out, 
 
 std::string Mind(const Scheme& scheme, std::string_view formula) {
   std::string out, run, scratch;
-  Resolve(scheme, MakePlan(formula), out, run, scratch);
+  Plan plan = MakePlan(formula);
+  Resolve(scheme, plan, out, run, scratch);
   return out;
 }
 

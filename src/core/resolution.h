@@ -13,6 +13,8 @@ class Scheme;
 
 // What resolution keeps from one formula to the next: each formula taken apart once into
 // literal text and references (its plan), for the formulas resolved lately, and a scratch text.
+// Where a formula writes references against each other or against a lone I or A, its plan
+// keeps the text of that part and the values it read, and resolves it again when one changes.
 // A recalculation resolves the same twelve formulas again and again; whoever does that owns one
 // of these and hands it to every call. It changes no result, only the time a call takes.
 class ResolutionMemory {

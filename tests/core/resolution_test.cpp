@@ -165,6 +165,16 @@ TEST(Mind, ReferencesSideBySideResolveAsTheReplacementsOneAfterAnother) {
     EXPECT_EQ(solved.resolvedText, c.resolved);
     EXPECT_EQ(solved.AnswerText(9), eval.Evaluate(c.resolved));
   }
+  // Other values under the kept plans: a value that a run read before has changed, one that
+  // forms a reference now and one that no longer does.
+  s.SetInputText(5, "-2");
+  s.SetInputText(50, "1.5");
+  s.SetAnswerText(12, "3");
+  s.SetAnswerText(2, "0.25");
+  for (const auto& c : cases) {
+    MindInto(s, c.formula, out, memory);
+    EXPECT_EQ(out, MindByReplacement(s, c.formula)) << c.formula;
+  }
 }
 
 TEST(Mind, ValuesNeedingTheExponentFormBringAnE) {
