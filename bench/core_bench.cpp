@@ -94,6 +94,32 @@ void BM_Mind(benchmark::State& state) {
 }
 BENCHMARK(BM_Mind)->ComputeStatistics("min", Fastest);
 
+// The full scheme's formulas with references written against each other and against lone
+// letters (A1I5, AI5): those runs are resolved one replacement after another, the rest by the
+// plan. Beside it the rule as worded, over the same formulas.
+Scheme SideBySideScheme() {
+  Scheme s = FullScheme(false);
+  for (int k = 1; k <= Scheme::kAnswers; ++k) {
+    s.SetFormula(k, "(A1I5 + AI" + std::to_string(k) + ") * I1I50 - " + s.Formula(k));
+  }
+  return s;
+}
+void BM_MindSideBySide(benchmark::State& state, bool byReplacement) {
+  const Scheme s = SideBySideScheme();
+  ResolutionMemory plans;
+  std::string out;
+  for (auto _ : state) {
+    for (int k = 1; k <= Scheme::kAnswers; ++k) {
+      if (byReplacement) out = MindByReplacement(s, s.Formula(k));
+      else MindInto(s, s.Formula(k), out, plans);
+      benchmark::DoNotOptimize(out.data());
+    }
+  }
+  state.SetLabel("12 formulas of " + std::to_string(s.Formula(1).size()) + " chars");
+}
+BENCHMARK_CAPTURE(BM_MindSideBySide, plan, false)->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_MindSideBySide, by_replacement, true)->ComputeStatistics("min", Fastest);
+
 // firstNamesLast: answer 1 names answer 12, so every answer changes again in the second pass.
 void BM_Solve(benchmark::State& state, bool firstNamesLast) {
   Scheme s = FullScheme(firstNamesLast);

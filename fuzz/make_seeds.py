@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seed corpora of the file targets from the golden scheme Plan
-(tests/fixtures/schemes) and the JSON that `tabulix-cli dump` gives for it. Run from the
-repository root with the path of a built tabulix-cli; the seeds are committed."""
+(tests/fixtures/schemes) and the JSON that `tabulix-cli dump` gives for it, and seeds of the
+solve target written out here. Run from the repository root with the path of a built
+tabulix-cli; the seeds are committed."""
 import json
 import os
 import struct
@@ -38,7 +39,28 @@ def field(record, offset):
     return (record - 1) * 481 + offset
 
 
+def solve_input(formulas, inputs, answers):
+    """The solve target's lines: the 12 formulas, the 60 inputs' texts, the 12 answers' texts."""
+    rows = formulas + [""] * (12 - len(formulas))
+    rows += [inputs.get(n, "") for n in range(1, 61)]
+    rows += [answers.get(n, "") for n in range(1, 13)]
+    return ("\n".join(rows) + "\n").encode()
+
+
+def solve_seeds():
+    # References against each other, lone letters and digits, with values that begin with
+    # digits, signs and exponents: the formula lines also feed the target's dense formulas.
+    seeds("solve", {
+        "side-by-side": solve_input(
+            ["A1I5", "AI5 + 1", "I1I50", "(A1A11)", "II5 * I3A2", "AA1I5", "(SIN(AI7))", "A1I6 + I13",
+             "I61 - A13", "I0I5 + IA1", "(A1I5)SQ + COSI1", "AI8"],
+            {1: "3", 2: "4", 3: "7", 5: "2.5", 6: "-1.5", 7: "0.00001", 8: "2E15", 10: "4", 13: "8", 50: ".5"},
+            {11: "0.5", 12: "7"}),
+    })
+
+
 def main():
+    solve_seeds()
     cli = sys.argv[1]
     scheme, records, percentage = fixture("Plan.Tbx"), fixture("Plan.Tbx2"), fixture("Plan.Tbx3")
     lf_scheme = scheme.replace(b"\r\n", b"\n")

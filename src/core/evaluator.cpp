@@ -10,8 +10,6 @@
 namespace tabulix {
 namespace {
 
-constexpr std::string_view kReduceOrder = "^/*RSCGPNFQ";
-
 // What the first pass over a text does with each character.
 enum CharClass : uint8_t { kKeep, kBlank, kOpen, kClose, kLower, kInvalid };
 struct CharTable {
@@ -31,48 +29,39 @@ bool ValidCharacter(char c) {
   return k == kKeep || k == kOpen || k == kClose;
 }
 
-uint32_t LetterBit(char c) {
-  switch (c) {
-    case '^': return 1u << 0;
-    case '/': return 1u << 1;
-    case '*': return 1u << 2;
-    case 'R': return 1u << 3;
-    case 'S': return 1u << 4;
-    case 'C': return 1u << 5;
-    case 'G': return 1u << 6;
-    case 'P': return 1u << 7;
-    case 'N': return 1u << 8;
-    case 'F': return 1u << 9;
-    case 'Q': return 1u << 10;
-    default: return 0;
-  }
-}
-
 // The operator letters are the letter column of the operator table; '+' and '-' are signs and
-// terms of the sum, every other letter has its turn in kReduceOrder.
+// terms of the sum, every other letter has its turn in the reduction (Reduction's order), and
+// its bit in a level's set of letters is the bit of that turn.
+static_assert(kReducedKinds <= 32, "a level's letters are a set of 32 bits");
 struct OperatorLetters {
   bool is[256] = {};
+  uint32_t bit[256] = {};
   constexpr OperatorLetters() {
     for (const OperatorRow& row : kOperators) {
-      if (row.letter != 0) is[static_cast<unsigned char>(row.letter)] = true;
+      if (row.letter == 0) continue;
+      is[static_cast<unsigned char>(row.letter)] = true;
+      const int kind = static_cast<int>(row.reduction);
+      if (kind < kReducedKinds) bit[static_cast<unsigned char>(row.letter)] = 1u << kind;
     }
   }
 };
 constexpr OperatorLetters kOperatorLetters;
 bool IsOperatorChar(char c) { return kOperatorLetters.is[static_cast<unsigned char>(c)]; }
+uint32_t LetterBit(char c) { return kOperatorLetters.bit[static_cast<unsigned char>(c)]; }
 
-constexpr bool EveryLetterReduced() {
+// The characters the evaluator accepts are the digits, the point, the brackets and the letters
+// of the table, no more and no less.
+constexpr bool ValidCharactersAreTheLetters() {
   for (const OperatorRow& row : kOperators) {
-    if (row.letter == 0) continue;
-    if (EvalFunc::kValidCharacters.find(row.letter) == std::string_view::npos) return false;
-    if (row.letter != '+' && row.letter != '-' && kReduceOrder.find(row.letter) == std::string_view::npos) return false;
+    if (row.letter != 0 && EvalFunc::kValidCharacters.find(row.letter) == std::string_view::npos) return false;
   }
-  for (char c : kReduceOrder) {
-    if (!kOperatorLetters.is[static_cast<unsigned char>(c)]) return false;
+  for (char c : EvalFunc::kValidCharacters) {
+    const bool plain = (c >= '0' && c <= '9') || c == '.' || c == '(' || c == ')';
+    if (!plain && !kOperatorLetters.is[static_cast<unsigned char>(c)]) return false;
   }
   return true;
 }
-static_assert(EveryLetterReduced(), "an operator letter needs its place in kReduceOrder and its arithmetic in Reduce");
+static_assert(ValidCharactersAreTheLetters(), "EvalFunc::kValidCharacters must hold every operator letter and no other");
 
 constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -532,18 +521,19 @@ bool EvalFunc::ReduceElems(size_t start, Fixed4& result) {
   return true;
 }
 
-bool EvalFunc::ApplyAngle(char op, double right, double& result) {
+bool EvalFunc::ApplyAngle(Reduction op, double right, double& result) {
   const AngleUnits units = angles_ ? angles_() : AngleUnits{};
   bool any = false;
   auto one = [&](double perRadian, bool isRadians) -> bool {
     double r = 0;
-    if (op == 'S' || op == 'C' || op == 'G') {
+    if (op == Reduction::Sine || op == Reduction::Cosine || op == Reduction::Tangent) {
       const double x = isRadians ? right : right / perRadian;
-      r = op == 'S' ? std::sin(x) : op == 'C' ? std::cos(x) : std::tan(x);
+      r = op == Reduction::Sine ? std::sin(x) : op == Reduction::Cosine ? std::cos(x) : std::tan(x);
     } else {
       double rad = 0;
-      const bool ok = op == 'P' ? ArcCosRad(right, rad) : op == 'N' ? ArcSinRad(right, rad)
-                                                                  : (rad = std::atan(right), true);
+      const bool ok = op == Reduction::ArcCosine ? ArcCosRad(right, rad)
+                      : op == Reduction::ArcSine ? ArcSinRad(right, rad)
+                                                 : (rad = std::atan(right), true);
       if (!ok) return false;
       r = isRadians ? rad : rad * perRadian;
     }
@@ -560,9 +550,11 @@ bool EvalFunc::ApplyAngle(char op, double right, double& result) {
 }
 
 EvalFunc::LevelOutcome EvalFunc::Reduce() {
-  // The letters present, in the order of reduction (bit b stands for kReduceOrder[b]).
+  // The letters present, in the order of reduction (bit b stands for Reduction b).
   for (uint32_t pending = letters_; pending != 0; pending &= pending - 1) {
-    const char letter = kReduceOrder[static_cast<size_t>(__builtin_ctz(pending))];
+    const int turn = __builtin_ctz(pending);
+    const auto kind = static_cast<Reduction>(turn);
+    const char letter = kReductionLetters[static_cast<size_t>(turn)];
     int from = 1;
     for (;;) {
       int a = 0;
@@ -578,32 +570,42 @@ EvalFunc::LevelOutcome EvalFunc::Reduce() {
       const double left = tokens_[a - 1].value;
       const double right = tokens_[a + 1].value;
       double r = 0;
-      switch (letter) {
-        case '^':
+      // Every kind has its case (no default): a kind added to the table without its arithmetic
+      // does not build.
+      switch (kind) {
+        case Reduction::Power:
           r = std::pow(left, right);
           break;
-        case '/':
+        case Reduction::Divide:
           if (right == 0) {
             Fail(texts::kErrDiv);
             return LevelOutcome::Error;
           }
           r = left / right;
           break;
-        case '*':
+        case Reduction::Multiply:
           r = left * right;
           break;
-        case 'R':
+        case Reduction::Root:
           if (left < 0) return LevelOutcome::Unreduced;
           r = std::sqrt(left);
           break;
-        case 'Q': {
+        case Reduction::Square: {
           const double v = RoundTo15Digits(left);
           r = v * v;
           break;
         }
-        default:
-          if (!ApplyAngle(letter, right, r)) return LevelOutcome::Unreduced;
+        case Reduction::Sine:
+        case Reduction::Cosine:
+        case Reduction::Tangent:
+        case Reduction::ArcCosine:
+        case Reduction::ArcSine:
+        case Reduction::ArcTangent:
+          if (!ApplyAngle(kind, right, r)) return LevelOutcome::Unreduced;
           break;
+        case Reduction::Sign:
+        case Reduction::None:
+          break;  // no turn of their own: never in a level's set of letters
       }
       if (!std::isfinite(r)) return LevelOutcome::Unreduced;
       r = RoundTo15Digits(r);

@@ -6,9 +6,9 @@
 //   --> Fixed4Text of the last level, or an error text
 //
 // Inside a level, signs are folded into the numbers after them, then the operator letters are
-// reduced in the fixed order ^ / * R S C G P N F Q, each kind from left to right, and the
-// remaining numbers are added in Fixed4 arithmetic. Each finished level is rounded to four
-// decimals before the enclosing level sees it. An arithmetic failure (overflow, root of a
+// reduced in the fixed order ^ / * R S C G P N F Q (the operator table's Reduction order), each
+// kind from left to right, and the remaining numbers are added in Fixed4 arithmetic. Each
+// finished level is rounded to four decimals before the enclosing level sees it. An arithmetic failure (overflow, root of a
 // negative number, inverse sine of 1, ...) leaves the level unreduced: its text merges into the
 // enclosing level, or is returned as it stands when it was the whole expression.
 //
@@ -27,6 +27,8 @@
 #include "numeric_text.h"
 
 namespace tabulix {
+
+enum class Reduction;  // operators.h
 
 struct AngleUnits {
   bool degrees = true;
@@ -141,7 +143,7 @@ class EvalFunc {
   void PutOperator(int& slot, char op);
   bool FoldSigns(int slotCount);
   LevelOutcome Reduce();  // Unreduced on an arithmetic failure; Error with EvalError set
-  bool ApplyAngle(char op, double right, double& result);
+  bool ApplyAngle(Reduction op, double right, double& result);
   void Fail(std::string_view message);
 
   AngleSource angles_;

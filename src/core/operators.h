@@ -87,6 +87,35 @@ struct WizardEntry {
   bool function = false;       // the caret goes between the inner brackets
 };
 
+// What a bracket level's reduction does with an evaluator letter. The list is in the order of
+// reduction: every operator of one kind is reduced, left to right, before the next kind; the
+// signs are folded into the numbers after them first, and the terms are added at the end.
+enum class Reduction {
+  Power,       // left ^ right
+  Divide,      // left / right
+  Multiply,    // left * right
+  Root,        // of the left operand
+  Sine,        // of the right operand, in the angle units (the left one is a dummy 1)
+  Cosine,
+  Tangent,
+  ArcCosine,
+  ArcSine,
+  ArcTangent,
+  Square,      // of the left operand
+  Sign,        // + and -: no turn of their own
+  None,        // the tile writes no evaluator letter
+};
+// The kinds that take a turn in the reduction, Power to Square.
+inline constexpr int kReducedKinds = static_cast<int>(Reduction::Sign);
+
+// The word a formula names the operator by, when it is not the letter itself: resolution
+// replaces every word by its text for the evaluator, one word after the other in turn order.
+struct FormulaWord {
+  std::string_view text{};      // upper-case letters, "SIN"; empty: the formula writes the letter
+  std::string_view resolved{};  // what it becomes, ending in the letter ("1S": a dummy left operand)
+  int turn = -1;                // a word found inside another one takes its turn after it
+};
+
 // A row names only the columns its tile has; the others keep these defaults.
 struct OperatorRow {
   Tile tile = Tile::Addition;
@@ -101,6 +130,8 @@ struct OperatorRow {
   std::string_view join{};              // the tracker's text for Combine and Replace
   WizardEntry wizard{};
   char letter = 0;  // the evaluator's operator letter for what the tile writes; 0: none
+  Reduction reduction = Reduction::None;  // what the evaluator does with the letter
+  FormulaWord word{};
 };
 
 namespace operator_rows {
@@ -110,35 +141,34 @@ constexpr TileSpot Keypad(int row) { return {TileLane::Keypad, row, row, true}; 
 
 // In Tile order (checked below), so the row of a tile is kOperators[tile].
 inline constexpr std::array kOperators = [] {
-  using namespace operator_rows;
   using B = BuildAction;
   using D = DropAction;
   return std::to_array<OperatorRow>({
       {.tile = Tile::Addition, .picture = "Picture4", .resource = ":/canvas/tile_add.svg", .tip = TBX_TR("Operators", "Addition"),
-       .spot = Column(0), .build = B::Append, .buildText = " + ",
+       .spot = operator_rows::Column(0), .build = B::Append, .buildText = " + ",
        .drop = D::Combine, .arithmetic = [](double a, double d) { return a + d; }, .join = " + ",
-       .wizard = {0, TBX_TR("Operators", "Add"), " + ", false}, .letter = '+'},
+       .wizard = {0, TBX_TR("Operators", "Add"), " + ", false}, .letter = '+', .reduction = Reduction::Sign},
       {.tile = Tile::Subtraction, .picture = "Picture3", .resource = ":/canvas/tile_subtract.svg", .tip = TBX_TR("Operators", "Subtraction"),
-       .spot = Column(1), .build = B::Append, .buildText = " - ",
+       .spot = operator_rows::Column(1), .build = B::Append, .buildText = " - ",
        .drop = D::Combine, .arithmetic = [](double a, double d) { return a - d; }, .join = " - ",
-       .wizard = {1, TBX_TR("Operators", "Subtract"), " - ", false}, .letter = '-'},
+       .wizard = {1, TBX_TR("Operators", "Subtract"), " - ", false}, .letter = '-', .reduction = Reduction::Sign},
       {.tile = Tile::Multiply, .picture = "Picture1", .resource = ":/canvas/tile_multiply.svg", .tip = TBX_TR("Operators", "Multiply"),
-       .spot = Column(2), .build = B::Append, .buildText = " * ",
+       .spot = operator_rows::Column(2), .build = B::Append, .buildText = " * ",
        .drop = D::Combine, .arithmetic = [](double a, double d) { return a * d; }, .join = " * ",
-       .wizard = {2, TBX_TR("Operators", "Multiply"), " * ", false}, .letter = '*'},
+       .wizard = {2, TBX_TR("Operators", "Multiply"), " * ", false}, .letter = '*', .reduction = Reduction::Multiply},
       {.tile = Tile::Divide, .picture = "Picture2", .resource = ":/canvas/tile_divide.svg", .tip = TBX_TR("Operators", "Divide"),
-       .spot = Column(3), .build = B::Append, .buildText = " / ",
+       .spot = operator_rows::Column(3), .build = B::Append, .buildText = " / ",
        .drop = D::Combine, .arithmetic = [](double a, double d) { return a / d; }, .join = " / ",
-       .wizard = {3, TBX_TR("Operators", "Divide"), " / ", false}, .letter = '/'},
+       .wizard = {3, TBX_TR("Operators", "Divide"), " / ", false}, .letter = '/', .reduction = Reduction::Divide},
       // The root of the dropped value, whatever the answer held.
       {.tile = Tile::SquareRoot, .picture = "Picture5", .resource = ":/canvas/tile_root.svg", .tip = TBX_TR("Operators", "Square Root"),
-       .spot = Column(4), .build = B::WrapLast, .buildText = "R)",
+       .spot = operator_rows::Column(4), .build = B::WrapLast, .buildText = "R)",
        .drop = D::Replace, .arithmetic = [](double, double d) { return std::sqrt(d); }, .join = " ^.5 ",
-       .wizard = {5, TBX_TR("Operators", "Square Root"), "R ", false}, .letter = 'R'},
+       .wizard = {5, TBX_TR("Operators", "Square Root"), "R ", false}, .letter = 'R', .reduction = Reduction::Root},
       {.tile = Tile::Exponent, .picture = "Picture6", .resource = ":/canvas/tile_power.svg", .tip = TBX_TR("Operators", "Exponent"),
-       .spot = Column(5), .build = B::Append, .buildText = "^",
+       .spot = operator_rows::Column(5), .build = B::Append, .buildText = "^",
        .drop = D::Combine, .arithmetic = [](double a, double d) { return std::pow(a, d); }, .join = " ^",
-       .wizard = {4, TBX_TR("Operators", "Exponent"), "^", false}, .letter = '^'},
+       .wizard = {4, TBX_TR("Operators", "Exponent"), "^", false}, .letter = '^', .reduction = Reduction::Power},
       // "(" and ")" share the row below the operators.
       {.tile = Tile::InsertOpen, .picture = "Picture9", .resource = ":/canvas/tile_open.svg", .tip = TBX_TR("Operators", "Insert  (  "),
        .spot = {TileLane::OpenBracket, 6, 6, true}, .build = B::Append, .buildText = "("},
@@ -151,30 +181,37 @@ inline constexpr std::array kOperators = [] {
        .spot = {TileLane::Column, 6, 8, false}, .drop = D::Discard},
       // The keypad Picture12(0)..(8); Help stands below Backspace.
       {.tile = Tile::Sine, .picture = "Picture12_0", .resource = ":/canvas/key_sin.svg", .tip = TBX_TR("Operators", "Sine"),
-       .spot = Keypad(0), .build = B::AppendTrig, .buildText = "(SIN(",
-       .wizard = {7, TBX_TR("Operators", "Sine"), "(SIN())", true}, .letter = 'S'},
+       .spot = operator_rows::Keypad(0), .build = B::AppendTrig, .buildText = "(SIN(",
+       .wizard = {7, TBX_TR("Operators", "Sine"), "(SIN())", true}, .letter = 'S', .reduction = Reduction::Sine,
+       .word = {"SIN", "1S", 4}},
       {.tile = Tile::Cosine, .picture = "Picture12_1", .resource = ":/canvas/key_cos.svg", .tip = TBX_TR("Operators", "Cosine"),
-       .spot = Keypad(1), .build = B::AppendTrig, .buildText = "(COS(",
-       .wizard = {6, TBX_TR("Operators", "Cosine"), "(COS())", true}, .letter = 'C'},
+       .spot = operator_rows::Keypad(1), .build = B::AppendTrig, .buildText = "(COS(",
+       .wizard = {6, TBX_TR("Operators", "Cosine"), "(COS())", true}, .letter = 'C', .reduction = Reduction::Cosine,
+       .word = {"COS", "1C", 3}},
       {.tile = Tile::Tangent, .picture = "Picture12_2", .resource = ":/canvas/key_tan.svg", .tip = TBX_TR("Operators", "Tangent"),
-       .spot = Keypad(2), .build = B::AppendTrig, .buildText = "(TAN(",
-       .wizard = {8, TBX_TR("Operators", "Tangent"), "(TAN())", true}, .letter = 'G'},
+       .spot = operator_rows::Keypad(2), .build = B::AppendTrig, .buildText = "(TAN(",
+       .wizard = {8, TBX_TR("Operators", "Tangent"), "(TAN())", true}, .letter = 'G', .reduction = Reduction::Tangent,
+       .word = {"TAN", "1G", 5}},
       // The inverse functions leave TrigPending alone: their bracket is closed by hand.
       {.tile = Tile::ArcSine, .picture = "Picture12_3", .resource = ":/canvas/key_asin.svg", .tip = TBX_TR("Operators", "ArcSine"),
-       .spot = Keypad(3), .build = B::Append, .buildText = "(ASIN(",
-       .wizard = {10, TBX_TR("Operators", "Inverse Sine"), "(ASIN())", true}, .letter = 'N'},
+       .spot = operator_rows::Keypad(3), .build = B::Append, .buildText = "(ASIN(",
+       .wizard = {10, TBX_TR("Operators", "Inverse Sine"), "(ASIN())", true}, .letter = 'N', .reduction = Reduction::ArcSine,
+       .word = {"ASIN", "1N", 0}},
       {.tile = Tile::ArcCosine, .picture = "Picture12_4", .resource = ":/canvas/key_acos.svg", .tip = TBX_TR("Operators", "ArcCosine"),
-       .spot = Keypad(4), .build = B::Append, .buildText = "(ACOS(",
-       .wizard = {9, TBX_TR("Operators", "Inverse Cosine"), "(ACOS())", true}, .letter = 'P'},
+       .spot = operator_rows::Keypad(4), .build = B::Append, .buildText = "(ACOS(",
+       .wizard = {9, TBX_TR("Operators", "Inverse Cosine"), "(ACOS())", true}, .letter = 'P', .reduction = Reduction::ArcCosine,
+       .word = {"ACOS", "1P", 1}},
       {.tile = Tile::ArcTangent, .picture = "Picture12_5", .resource = ":/canvas/key_atan.svg", .tip = TBX_TR("Operators", "ArcTangent"),
-       .spot = Keypad(5), .build = B::Append, .buildText = "(ATAN(",
-       .wizard = {11, TBX_TR("Operators", "Inverse Tangent"), "(ATAN())", true}, .letter = 'F'},
+       .spot = operator_rows::Keypad(5), .build = B::Append, .buildText = "(ATAN(",
+       .wizard = {11, TBX_TR("Operators", "Inverse Tangent"), "(ATAN())", true}, .letter = 'F', .reduction = Reduction::ArcTangent,
+       .word = {"ATAN", "1F", 2}},
       {.tile = Tile::Square, .picture = "Picture12_6", .resource = ":/canvas/key_square.svg", .tip = TBX_TR("Operators", "Square"),
-       .spot = Keypad(6), .build = B::WrapLast, .buildText = "SQ)", .letter = 'Q'},
+       .spot = operator_rows::Keypad(6), .build = B::WrapLast, .buildText = "SQ)", .letter = 'Q', .reduction = Reduction::Square,
+       .word = {"SQ", "Q", 6}},
       {.tile = Tile::Help, .picture = "Picture12_7", .resource = ":/canvas/key_help.svg", .tip = TBX_TR("Operators", "Help"),
-       .spot = Keypad(8), .build = B::Help},
+       .spot = operator_rows::Keypad(8), .build = B::Help},
       {.tile = Tile::Backspace, .picture = "Picture12_8", .resource = ":/canvas/key_backspace.svg", .tip = TBX_TR("Operators", "Backspace"),
-       .spot = Keypad(7), .build = B::Backspace},
+       .spot = operator_rows::Keypad(7), .build = B::Backspace},
   });
 }();
 
@@ -192,6 +229,33 @@ inline constexpr std::array kWizardOperators = [] {
   std::array<WizardEntry, count> out{};
   for (const OperatorRow& row : kOperators) {
     if (row.wizard.slot >= 0) out[static_cast<size_t>(row.wizard.slot)] = row.wizard;
+  }
+  return out;
+}();
+
+// The evaluator's letters in their turn of reduction: kReductionLetters[k] is the letter of
+// Reduction k. A kind no row holds is left 0 (and fails the checks below).
+inline constexpr std::array kReductionLetters = [] {
+  std::array<char, kReducedKinds> out{};
+  for (const OperatorRow& row : kOperators) {
+    const int kind = static_cast<int>(row.reduction);
+    if (kind < kReducedKinds) out[static_cast<size_t>(kind)] = row.letter;
+  }
+  return out;
+}();
+
+// The formula words in their turn of replacement.
+inline constexpr std::array kFormulaWords = [] {
+  constexpr size_t count = [] {
+    size_t n = 0;
+    for (const OperatorRow& row : kOperators) n += row.word.text.empty() ? 0 : 1;
+    return n;
+  }();
+  std::array<FormulaWord, count> out{};
+  for (const OperatorRow& row : kOperators) {
+    if (!row.word.text.empty() && row.word.turn >= 0 && row.word.turn < static_cast<int>(count)) {
+      out[static_cast<size_t>(row.word.turn)] = row.word;
+    }
   }
   return out;
 }();
@@ -225,10 +289,61 @@ constexpr bool ActionsComplete() {
   }
   return true;
 }
+// A letter goes with a reduction and a reduction with a letter; each letter is one row's, each
+// kind that takes a turn one letter's.
+constexpr bool LettersComplete() {
+  for (const OperatorRow& row : kOperators) {
+    if ((row.letter == 0) != (row.reduction == Reduction::None)) return false;
+    if ((row.reduction == Reduction::Sign) != (row.letter == '+' || row.letter == '-')) return false;
+    for (const OperatorRow& other : kOperators) {
+      if (&other != &row && row.letter != 0 && other.letter == row.letter) return false;
+      if (&other != &row && static_cast<int>(row.reduction) < kReducedKinds && other.reduction == row.reduction) {
+        return false;
+      }
+    }
+  }
+  for (char letter : kReductionLetters) {
+    if (letter == 0) return false;
+  }
+  return true;
+}
+constexpr bool Contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+// Words are upper-case letters (resolution relies on it) and resolve to the row's letter after
+// digits only; every word has its own turn, and a word found inside another comes after it (SIN
+// after ASIN), or the longer one could never be found.
+constexpr bool WordsComplete() {
+  for (const OperatorRow& row : kOperators) {
+    const FormulaWord& w = row.word;
+    if (w.text.empty()) {
+      if (!w.resolved.empty() || w.turn != -1) return false;
+      continue;
+    }
+    if (row.letter == 0 || w.resolved.empty() || w.resolved.back() != row.letter) return false;
+    for (char c : w.text) {
+      if (c < 'A' || c > 'Z') return false;
+    }
+    for (size_t i = 0; i + 1 < w.resolved.size(); ++i) {
+      if (w.resolved[i] < '0' || w.resolved[i] > '9') return false;
+    }
+  }
+  for (size_t t = 0; t < kFormulaWords.size(); ++t) {
+    if (kFormulaWords[t].text.empty()) return false;  // a turn nobody takes, or one taken twice
+    for (size_t later = t + 1; later < kFormulaWords.size(); ++later) {
+      if (Contains(kFormulaWords[later].text, kFormulaWords[t].text)) return false;
+    }
+  }
+  return true;
+}
 }  // namespace operator_rows
 static_assert(operator_rows::InTileOrder(), "kOperators must list the tiles in Tile order");
 static_assert(static_cast<int>(Tile::Backspace) + 1 == kTileCount, "every Tile has a row");
 static_assert(operator_rows::WizardSlotsDistinct(), "wizard slots must be 0, 1, 2, ... each once");
 static_assert(operator_rows::ActionsComplete(), "a row's build text and drop columns must match its actions");
+static_assert(operator_rows::LettersComplete(),
+              "every evaluator letter needs its own reduction, and every Reduction kind before Sign one letter");
+static_assert(operator_rows::WordsComplete(),
+              "a formula word is upper case, resolves to its row's letter and has a turn of its own, after the words holding it");
 
 }  // namespace tabulix

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "numeric_text.h"
+#include "operators.h"
 #include "scheme.h"
 
 namespace tabulix {
@@ -59,54 +60,127 @@ struct ReferencesIn {
   }
 };
 
+// A value that a resolution read: which box, and the text it had.
+struct ValueRead {
+  bool input;
+  int number;
+  std::string text;
+};
+
 // The literal procedure: I60..I1, then A12..A1, each a replace-all over the text so far. A value
 // written next to a lone I or A can form a new reference that a later, lower number takes, so
 // the text is looked at again after every replacement (one pass over it instead of a search for
-// each of the 72 references).
-void ResolveSequentially(const Scheme& scheme, std::string& s, std::string& scratch) {
+// each of the 72 references). The values it put in go to `reads`: the text so far decides which
+// reference is found next, so the same values give the same text.
+void ResolveSequentially(const Scheme& scheme, std::string& s, std::string& scratch, std::vector<ValueRead>& reads) {
+  reads.clear();
   ReferencesIn present(s);
   for (int n = Scheme::kInputs; n >= 1; --n) {
     if (!present.inputs[static_cast<size_t>(n)]) continue;
-    ReplaceAll(s, ReferenceText('I', n), scheme.InputValueText(n), scratch);
+    const std::string& value = scheme.InputValueText(n);
+    reads.push_back({true, n, value});
+    ReplaceAll(s, ReferenceText('I', n), value, scratch);
     present = ReferencesIn(s);
   }
   for (int n = Scheme::kAnswers; n >= 1; --n) {
     if (!present.answers[static_cast<size_t>(n)]) continue;
-    ReplaceAll(s, ReferenceText('A', n), scheme.AnswerValueText(n), scratch);
+    const std::string& value = scheme.AnswerValueText(n);
+    reads.push_back({false, n, value});
+    ReplaceAll(s, ReferenceText('A', n), value, scratch);
     present = ReferencesIn(s);
   }
 }
 
-bool NeedsSequential(std::string_view f) {
-  for (size_t i = 0; i + 1 < f.size(); ++i) {
-    if ((f[i] == 'I' || f[i] == 'A') && (f[i + 1] == 'I' || f[i + 1] == 'A')) return true;
+// A quick test before the words are looked for: every word ends in one of these letters.
+constexpr auto kWordEnds = [] {
+  std::array<char, kFormulaWords.size()> ends{};
+  size_t n = 0;
+  for (const FormulaWord& word : kFormulaWords) {
+    bool seen = false;
+    for (size_t k = 0; k < n; ++k) seen = seen || ends[k] == word.text.back();
+    if (!seen) ends[n++] = word.text.back();
+  }
+  return std::pair{ends, n};
+}();
+constexpr std::string_view kWordEndLetters(kWordEnds.first.data(), kWordEnds.second);
+
+void ReplaceFunctionWords(std::string& s, std::string& scratch) {
+  if (s.find_first_of(kWordEndLetters) == std::string::npos) return;
+  for (const FormulaWord& word : kFormulaWords) ReplaceAll(s, word.text, word.resolved, scratch);
+}
+
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+
+// The reference that starts at f[i], as the descending order finds it: I or A, then a number
+// from 1 with two digits when that number exists, else one.
+bool ReferenceAt(std::string_view f, size_t i, int& number, size_t& length) {
+  const char c = f[i];
+  if ((c != 'I' && c != 'A') || i + 1 >= f.size() || !IsDigit(f[i + 1]) || f[i + 1] == '0') return false;
+  const int limit = c == 'I' ? Scheme::kInputs : Scheme::kAnswers;
+  number = f[i + 1] - '0';
+  length = 2;
+  if (i + 2 < f.size() && IsDigit(f[i + 2])) {
+    const int two = number * 10 + (f[i + 2] - '0');
+    if (two <= limit) {
+      number = two;
+      length = 3;
+    }
+  }
+  return true;
+}
+
+// Where a formula can be resolved piece by piece. A replacement only ever finds upper-case
+// letters and digits (a reference, a word), so the text between runs of them stays as it is and
+// no replacement reaches across it: each run resolves on its own. Inside a run, a value put in
+// place of a reference is written against what stands before it. When that is a lone I or A, or
+// a reference still waiting for its turn (A1I5: the inputs go first), the value's digits make a
+// new reference of them (A12.5 reads answer 12). Such a run is resolved the way the rule says,
+// one replacement after another; any other run by its plan, each reference by its value.
+bool RunJoins(std::string_view f, size_t begin, size_t end) {
+  bool afterReference = false;
+  for (size_t i = begin; i < end;) {
+    int number = 0;
+    size_t length = 0;
+    if (ReferenceAt(f, i, number, length)) {
+      if (afterReference || (i > begin && (f[i - 1] == 'I' || f[i - 1] == 'A'))) return true;
+      afterReference = true;
+      i += length;
+      continue;
+    }
+    afterReference = false;
+    ++i;
   }
   return false;
 }
 
-void ReplaceFunctionWords(std::string& s, std::string& scratch) {
-  // Every pattern holds an S, C or T.
-  if (s.find_first_of("SCT") == std::string::npos) return;
-  ReplaceAll(s, "ASIN", "1N", scratch);
-  ReplaceAll(s, "ACOS", "1P", scratch);
-  ReplaceAll(s, "ATAN", "1F", scratch);
-  ReplaceAll(s, "COS", "1C", scratch);
-  ReplaceAll(s, "SIN", "1S", scratch);
-  ReplaceAll(s, "TAN", "1G", scratch);
-  ReplaceAll(s, "SQ", "Q", scratch);
-}
-
-// A formula taken apart once: literal text (function words already replaced) and references.
-// A function word never spans a reference (a value has no letters but E), so replacing inside
-// each literal piece gives the same text as replacing over the whole resolved text.
+// A formula taken apart once: literal text (function words already replaced), references, and
+// the runs that resolve one replacement after another (kept as they are written, with the text
+// they last resolved to and the values it was made of: while those values stay, so does the text).
+// A function word never spans a reference (a value has no letters but E, no word holds an E),
+// so replacing inside each literal piece gives the same text as replacing over the whole text.
 struct Plan {
+  enum Kind : char { kLiteral = 0, kInput = 'I', kAnswer = 'A', kRun = 'R' };
   struct Piece {
-    char box;  // 0 literal, 'I' or 'A'
+    Kind kind;
     int number;
     uint32_t begin, length;  // in literals
   };
+  struct RunMemo {
+    std::vector<ValueRead> reads;
+    std::string resolved;
+    bool valid = false;
+    bool StillHolds(const Scheme& scheme) const {
+      if (!valid) return false;
+      for (const ValueRead& read : reads) {
+        const std::string& now = read.input ? scheme.InputValueText(read.number) : scheme.AnswerValueText(read.number);
+        if (now != read.text) return false;
+      }
+      return true;
+    }
+  };
   std::string literals;
-  std::vector<Piece> pieces;
+  std::vector<Piece> pieces;  // a run's number is its place in runs
+  std::vector<RunMemo> runs;
 };
 
 Plan MakePlan(std::string_view f) {
@@ -115,48 +189,51 @@ Plan MakePlan(std::string_view f) {
   auto flush = [&] {
     if (literal.empty()) return;
     ReplaceFunctionWords(literal, scratch);
-    plan.pieces.push_back({0, 0, static_cast<uint32_t>(plan.literals.size()),
+    plan.pieces.push_back({Plan::kLiteral, 0, static_cast<uint32_t>(plan.literals.size()),
                            static_cast<uint32_t>(literal.size())});
     plan.literals += literal;
     literal.clear();
   };
+  auto inRun = [](char c) { return IsDigit(c) || IsUpper(c); };
   const size_t n = f.size();
-  for (size_t i = 0; i < n; ++i) {
-    const char c = f[i];
-    if ((c == 'I' || c == 'A') && i + 1 < n && IsDigit(f[i + 1]) && f[i + 1] != '0') {
-      const int limit = c == 'I' ? Scheme::kInputs : Scheme::kAnswers;
-      int number = f[i + 1] - '0';
-      size_t len = 2;
-      if (i + 2 < n && IsDigit(f[i + 2])) {
-        const int two = number * 10 + (f[i + 2] - '0');
-        if (two <= limit) {
-          number = two;
-          len = 3;
-        }
-      }
-      flush();
-      plan.pieces.push_back({c, number, 0, 0});
-      i += len - 1;
+  for (size_t i = 0; i < n;) {
+    if (!inRun(f[i])) {
+      literal.push_back(f[i++]);
       continue;
     }
-    literal.push_back(c);
+    size_t end = i;
+    while (end < n && inRun(f[end])) ++end;
+    if (RunJoins(f, i, end)) {
+      flush();
+      plan.pieces.push_back({Plan::kRun, static_cast<int>(plan.runs.size()), static_cast<uint32_t>(plan.literals.size()),
+                             static_cast<uint32_t>(end - i)});
+      plan.runs.emplace_back();
+      plan.literals.append(f, i, end - i);
+      i = end;
+      continue;
+    }
+    while (i < end) {
+      int number = 0;
+      size_t length = 0;
+      if (ReferenceAt(f, i, number, length)) {
+        flush();
+        plan.pieces.push_back({f[i] == 'I' ? Plan::kInput : Plan::kAnswer, number, 0, 0});
+        i += length;
+      } else {
+        literal.push_back(f[i++]);
+      }
+    }
   }
   flush();
   return plan;
 }
-
-// A formula as MindInto resolves it: by its plan, or (when it needs it) by the literal procedure.
-struct Resolution {
-  bool sequential = false;
-  Plan plan;
-};
 
 // Plans of the formulas resolved lately; a recalculation resolves the same twelve again and again.
 // The twelve recur in the same order, so the entry after the last one found is tried first: one
 // comparison of the formula's text instead of hashing it.
 class PlanCache {
  public:
-  const Resolution& Get(std::string_view formula) {
+  Plan& Get(std::string_view formula) {
     if (!recent_.empty()) {
       const size_t next = last_ + 1 < recent_.size() ? last_ + 1 : 0;
       if (recent_[next].first == formula) {
@@ -164,7 +241,7 @@ class PlanCache {
         return *recent_[next].second;
       }
     }
-    const Resolution& found = Lookup(formula);
+    Plan& found = Lookup(formula);
     Remember(formula, found);
     return found;
   }
@@ -177,21 +254,18 @@ class PlanCache {
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
 
-  const Resolution& Lookup(std::string_view formula) {
+  Plan& Lookup(std::string_view formula) {
     auto it = plans_.find(formula);
     if (it != plans_.end()) return it->second;
     if (plans_.size() >= kMaxPlans) {
       plans_.clear();
       recent_.clear();
     }
-    Resolution r;
-    r.sequential = NeedsSequential(formula);
-    if (!r.sequential) r.plan = MakePlan(formula);
-    return plans_.emplace(std::string(formula), std::move(r)).first->second;
+    return plans_.emplace(std::string(formula), MakePlan(formula)).first->second;
   }
   // The recent entries in the order they were last found; a formula found again moves to the
   // place after the one found before it.
-  void Remember(std::string_view formula, const Resolution& found) {
+  void Remember(std::string_view formula, Plan& found) {
     for (size_t k = 0; k < recent_.size(); ++k) {
       if (recent_[k].second == &found) {
         last_ = k;
@@ -207,15 +281,15 @@ class PlanCache {
     }
   }
 
-  std::unordered_map<std::string, Resolution, Hash, std::equal_to<>> plans_;  // nodes stay put
-  std::vector<std::pair<std::string, const Resolution*>> recent_;
+  std::unordered_map<std::string, Plan, Hash, std::equal_to<>> plans_;  // nodes stay put
+  std::vector<std::pair<std::string, Plan*>> recent_;
   size_t last_ = 0;
 };
 
 }  // namespace
 
 struct ResolutionMemory::Plans {
-  std::string scratch;
+  std::string run, scratch;
   PlanCache cache;
 };
 
@@ -226,20 +300,32 @@ ResolutionMemory& ResolutionMemory::operator=(ResolutionMemory&&) noexcept = def
 
 namespace {
 
-void Resolve(const Scheme& scheme, std::string_view formula, const Resolution& resolution, std::string& out,
-             std::string& scratch) {
+void Resolve(const Scheme& scheme, Plan& plan, std::string& out, std::string& run, std::string& scratch) {
   out.clear();
-  if (resolution.sequential) {
-    out.assign(formula);
-    ResolveSequentially(scheme, out, scratch);
-    ReplaceFunctionWords(out, scratch);
-    return;
-  }
-  const Plan& plan = resolution.plan;
   for (const Plan::Piece& piece : plan.pieces) {
-    if (piece.box == 0) out.append(plan.literals, piece.begin, piece.length);
-    else if (piece.box == 'I') out.append(scheme.InputValueText(piece.number));
-    else out.append(scheme.AnswerValueText(piece.number));
+    switch (piece.kind) {
+      case Plan::kLiteral:
+        out.append(plan.literals, piece.begin, piece.length);
+        break;
+      case Plan::kInput:
+        out.append(scheme.InputValueText(piece.number));
+        break;
+      case Plan::kAnswer:
+        out.append(scheme.AnswerValueText(piece.number));
+        break;
+      case Plan::kRun: {
+        Plan::RunMemo& memo = plan.runs[static_cast<size_t>(piece.number)];
+        if (!memo.StillHolds(scheme)) {
+          run.assign(plan.literals, piece.begin, piece.length);
+          ResolveSequentially(scheme, run, scratch, memo.reads);
+          ReplaceFunctionWords(run, scratch);
+          memo.resolved.swap(run);
+          memo.valid = true;
+        }
+        out.append(memo.resolved);
+        break;
+      }
+    }
   }
 }
 
@@ -247,16 +333,22 @@ void Resolve(const Scheme& scheme, std::string_view formula, const Resolution& r
 
 void MindInto(const Scheme& scheme, std::string_view formula, std::string& out, ResolutionMemory& memory) {
   ResolutionMemory::Plans& plans = memory.Kept();
-  Resolve(scheme, formula, plans.cache.Get(formula), out, plans.scratch);
+  Resolve(scheme, plans.cache.Get(formula), out, plans.run, plans.scratch);
 }
 
 std::string Mind(const Scheme& scheme, std::string_view formula) {
-  Resolution resolution;
-  resolution.sequential = NeedsSequential(formula);
-  if (!resolution.sequential) resolution.plan = MakePlan(formula);
-  std::string out, scratch;
-  Resolve(scheme, formula, resolution, out, scratch);
+  std::string out, run, scratch;
+  Plan plan = MakePlan(formula);
+  Resolve(scheme, plan, out, run, scratch);
   return out;
+}
+
+std::string MindByReplacement(const Scheme& scheme, std::string_view formula) {
+  std::string s(formula), scratch;
+  for (int n = Scheme::kInputs; n >= 1; --n) ReplaceAll(s, ReferenceText('I', n), scheme.InputValueText(n), scratch);
+  for (int n = Scheme::kAnswers; n >= 1; --n) ReplaceAll(s, ReferenceText('A', n), scheme.AnswerValueText(n), scratch);
+  for (const FormulaWord& word : kFormulaWords) ReplaceAll(s, word.text, word.resolved, scratch);
+  return s;
 }
 
 int SelectedAnswer(const Scheme& scheme) {

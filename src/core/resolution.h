@@ -13,6 +13,8 @@ class Scheme;
 
 // What resolution keeps from one formula to the next: each formula taken apart once into
 // literal text and references (its plan), for the formulas resolved lately, and a scratch text.
+// Where a formula writes references against each other or against a lone I or A, its plan
+// keeps the text of that part and the values it read, and resolves it again when one changes.
 // A recalculation resolves the same twelve formulas again and again; whoever does that owns one
 // of these and hands it to every call. It changes no result, only the time a call takes.
 class ResolutionMemory {
@@ -32,10 +34,18 @@ class ResolutionMemory {
 };
 
 // Replaces I60..I1 and A12..A1 by NumberText of their values, then ASIN, ACOS, ATAN, COS, SIN,
-// TAN by 1N, 1P, 1F, 1C, 1S, 1G and SQ by Q. Keeps nothing from one call to the next.
+// TAN by 1N, 1P, 1F, 1C, 1S, 1G and SQ by Q (the operator table's words, in their turns): each
+// an exact, left-to-right replace of all occurrences in the text so far, so that a value written
+// against a lone I or A, or against a reference whose turn is still to come, reads on as the
+// reference it forms (A1I5 with input 5 = 2.5 becomes A12.5, and then answer 12's value .5).
+// Keeps nothing from one call to the next.
 std::string Mind(const Scheme& scheme, std::string_view formula);
 // The same into `out`, taking the formula's plan from `memory` (and leaving it there).
 void MindInto(const Scheme& scheme, std::string_view formula, std::string& out, ResolutionMemory& memory);
+// The same rule as it is worded, one replacement after another over the whole text: 72
+// searches and the words for every call. Mind and MindInto give its text for every formula; the
+// tests and the fuzz targets hold them to it.
+std::string MindByReplacement(const Scheme& scheme, std::string_view formula);
 
 // Click&Build repairs of the display text of the answer whose selector is on.
 void Bracket(Scheme& scheme);  // appends "))", TrigPending off
