@@ -470,9 +470,8 @@ void SchemeDocument::SetAllLabelBorders(const StepName& name, bool on) {
 }
 
 void SchemeDocument::SetAllLabelsBold(const StepName& name, bool on) {
-  Step(name, [&] {
-    for (int n = 1; n <= Scheme::kLabels; ++n) scheme_.EditLabel(n, [on](LabelBox& label) { label.bold = on; });
-  });
+  // Each label as the one-label Font Bold makes it, widened when its text needs it.
+  Step(name, [&] { editing::SetAllLabelsFontBold(scheme_, on); });
 }
 
 // ---- The placed pie ---------------------------------------------------------------------------
