@@ -57,37 +57,34 @@ void SchemeDocument::SetMeasure(SchemeEditor::MeasureLine measure) { editor_.Set
 
 // ---- Steps ------------------------------------------------------------------------------------
 
-template <class F>
-void SchemeDocument::Step(const StepName& name, F&& edit, std::string_view mergeKey) {
+namespace {
+// Runs `change`, then `tell` - also when the change throws (it was taken back whole, and the
+// state may still differ from the one last told), before the throw goes on.
+template <class F, class T>
+void ThenTell(F&& change, T&& tell) {
   try {
-    history_.Record(std::string_view(name.Shown()), edit, mergeKey);
+    change();
   } catch (...) {
-    AfterEdit();  // taken back whole: the state may still differ from the one last told
+    tell();
     throw;
   }
-  AfterEdit();
+  tell();
+}
+}  // namespace
+
+template <class F>
+void SchemeDocument::Step(const StepName& name, F&& edit, std::string_view mergeKey) {
+  ThenTell([&] { history_.Record(std::string_view(name.Shown()), edit, mergeKey); }, [this] { AfterEdit(); });
 }
 
 template <class F>
 void SchemeDocument::Unrecorded(F&& edit) {
-  try {
-    history_.Unrecorded(edit);
-  } catch (...) {
-    AfterEdit();
-    throw;
-  }
-  AfterEdit();
+  ThenTell([&] { history_.Unrecorded(edit); }, [this] { AfterEdit(); });
 }
 
 template <class F>
 void SchemeDocument::Amend(F&& edit) {
-  try {
-    history_.Amend(edit);
-  } catch (...) {
-    AfterEdit();
-    throw;
-  }
-  AfterEdit();
+  ThenTell([&] { history_.Amend(edit); }, [this] { AfterEdit(); });
 }
 
 void SchemeDocument::AfterEdit() {
@@ -204,25 +201,13 @@ void SchemeDocument::ForgetHistory() {
 
 bool SchemeDocument::Undo() {
   bool undone = false;
-  try {
-    undone = history_.Undo();
-  } catch (...) {
-    AfterEdit();
-    throw;
-  }
-  AfterEdit();
+  ThenTell([&] { undone = history_.Undo(); }, [this] { AfterEdit(); });
   return undone;
 }
 
 bool SchemeDocument::Redo() {
   bool redone = false;
-  try {
-    redone = history_.Redo();
-  } catch (...) {
-    AfterEdit();
-    throw;
-  }
-  AfterEdit();
+  ThenTell([&] { redone = history_.Redo(); }, [this] { AfterEdit(); });
   return redone;
 }
 

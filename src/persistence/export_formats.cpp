@@ -88,42 +88,49 @@ class JsonFields {
     std::string what;
   };
 
+  // Where box n of a pool ("inputs") stands in the text, and its record there, which must carry
+  // its number.
+  static std::string BoxAt(const char* pool, int n) { return "/" + std::string(pool) + "/" + std::to_string(n - 1); }
+  static const json& BoxRecord(const json& pool, const std::string& at, int n) {
+    const json& o = Object(pool[static_cast<size_t>(n - 1)], at);
+    CheckN(o, at, n);
+    return o;
+  }
+  // The fields every box has, in the order they are checked.
+  template <class Box>
+  static void TextAndPlace(const json& o, const std::string& at, Box& b) {
+    b.text = Text(o, at, "text");
+    b.left = Num(o, at, "left");
+    b.top = Num(o, at, "top");
+  }
+
   static Scheme Read(const json& root) {
     Scheme s;
     const json& inputs = Array(root, "", "inputs", Scheme::kInputs);
     for (int n = 1; n <= Scheme::kInputs; ++n) {
-      const std::string at = "/inputs/" + std::to_string(n - 1);
-      const json& o = Object(inputs[static_cast<size_t>(n - 1)], at);
-      CheckN(o, at, n);
+      const std::string at = BoxAt("inputs", n);
+      const json& o = BoxRecord(inputs, at, n);
       s.EditInput(n, [&](InputBox& b) {
-        b.text = Text(o, at, "text");
-        b.left = Num(o, at, "left");
-        b.top = Num(o, at, "top");
+        TextAndPlace(o, at, b);
         b.inUse = Flag(o, at, "shown");
       });
     }
     const json& answers = Array(root, "", "answers", Scheme::kAnswers);
     for (int n = 1; n <= Scheme::kAnswers; ++n) {
-      const std::string at = "/answers/" + std::to_string(n - 1);
-      const json& o = Object(answers[static_cast<size_t>(n - 1)], at);
-      CheckN(o, at, n);
+      const std::string at = BoxAt("answers", n);
+      const json& o = BoxRecord(answers, at, n);
       s.EditAnswer(n, [&](AnswerBox& b) {
-        b.text = Text(o, at, "text");
-        b.left = Num(o, at, "left");
-        b.top = Num(o, at, "top");
+        TextAndPlace(o, at, b);
         b.inUse = Flag(o, at, "shown");
       });
       s.SetFormula(n, Text(o, at, "formula"));
     }
     const json& labels = Array(root, "", "labels", Scheme::kLabels);
     for (int n = 1; n <= Scheme::kLabels; ++n) {
-      const std::string at = "/labels/" + std::to_string(n - 1);
-      const json& o = Object(labels[static_cast<size_t>(n - 1)], at);
-      CheckN(o, at, n);
+      const std::string at = BoxAt("labels", n);
+      const json& o = BoxRecord(labels, at, n);
       s.EditLabel(n, [&](LabelBox& b) {
-        b.text = Text(o, at, "text");
-        b.left = Num(o, at, "left");
-        b.top = Num(o, at, "top");
+        TextAndPlace(o, at, b);
         b.width = Num(o, at, "width");
         b.height = Num(o, at, "height");
         b.inUse = Flag(o, at, "shown");
