@@ -10,6 +10,10 @@
 // Every builder reads its rows from here and switches over the small action enums below, which
 // list every case, so a new operator is one Tile value and one row (plus its picture in
 // data/canvas.qrc), and a forgotten case is a compiler warning, not a silent default.
+// The evaluator and resolution read their letters, the order of reduction and the formula words
+// from the rows too; a letter needs a new Reduction value only for arithmetic of a new kind, and
+// then its case in the evaluator's Reduce, or the engine does not build (as it does not for a
+// letter without its reduction, a kind without its letter, or a word out of turn).
 // No Qt: the resources and object names are plain text that the canvas turns into widgets.
 #pragma once
 
