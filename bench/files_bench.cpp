@@ -36,6 +36,7 @@
 #include "shell/save_dialog.h"
 #include "shell/main_window.h"
 #include "shell/scheme_commands.h"
+#include "../tests/support/document_access.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ void BM_SaveTemplate(benchmark::State& state) {
   Program program;
   program.window->NewScheme();
   Program::Settle();
-  FillFullScheme(program.window->canvas()->scheme());
+  FillFullScheme(Writable(program.window->canvas()));
   tabulix::SchemeCommands& commands = program.window->schemeCommands();
   std::vector<double> micros;
   int k = 0;

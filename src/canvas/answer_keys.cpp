@@ -109,9 +109,12 @@ void AnswerKeys::ShowStored(int n) {
 bool AnswerKeys::TypeCharacter(int n, const QString& text) {
   const std::string shown = parts_.scheme.AnswerText(n);
   const bool typed = Trap(lcCanvas(), "AnswerKeys::TypeCharacter", [&] {
+    // What the box showed becomes its formula (Text1 follows), then the character goes in.
+    const BoxId answer{BoxKind::Answer, n};
+    parts_.document.TakeTypedAnswer(Typing(n), BoxName(answer), n);
     QLineEdit* box = parts_.pools->Answer(n);
     box->insert(text.toUpper());
-    parts_.document.TypeIntoAnswer(Typing(n), BoxName({BoxKind::Answer, n}), n, box->text().toStdString());
+    parts_.document.TypeInBox(Typing(n), BoxName(answer), answer, box->text().toStdString());
   });
   if (!typed) {
     parts_.Message(Tr(tabulix::texts::kInvalidEntry) + shown);

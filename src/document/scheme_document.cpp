@@ -247,15 +247,6 @@ void SchemeDocument::TakeTypedAnswer(const StepName& name, std::string_view merg
   if (listener_) listener_->EquationTextChanged(scheme_.AnswerText(n));
 }
 
-void SchemeDocument::TypeIntoAnswer(const StepName& name, std::string_view mergeKey, int n, std::string_view text) {
-  const std::string shown = scheme_.AnswerText(n);
-  Step(name, [&] {
-    scheme_.SetFormula(n, shown);
-    editor_.SetAnswerText(n, text);
-  }, mergeKey);
-  if (listener_) listener_->EquationTextChanged(shown);
-}
-
 void SchemeDocument::EmptyAnswer(const StepName& name, std::string_view mergeKey, int n) {
   Step(name, [&] { editor_.SetAnswerText(n, ""); }, mergeKey);
 }

@@ -171,10 +171,8 @@ class SchemeDocument {
   void BoxLeft(BoxId box);
   // A new line typed in label n: it grows by one line of 200 twips.
   void LabelNewLine(const StepName& name, std::string_view mergeKey, int n);
-  // Typing into answer n: what it showed becomes its formula (the equation text follows), then
-  // it shows `text`.
-  void TypeIntoAnswer(const StepName& name, std::string_view mergeKey, int n, std::string_view text);
-  // Backspace in answer n: what it showed becomes its formula, the equation text follows.
+  // A key typed into answer n (a character, Backspace): what it showed becomes its formula, the
+  // equation text follows; the typed text then arrives through TypeInBox.
   void TakeTypedAnswer(const StepName& name, std::string_view mergeKey, int n);
   // A failed typing or evaluation leaves answer n empty.
   void EmptyAnswer(const StepName& name, std::string_view mergeKey, int n);

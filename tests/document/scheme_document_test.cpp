@@ -161,7 +161,7 @@ TEST_F(Document, TheAutosaveIsDueWithInputOneAndRefusesTextTheFilesCannotHold) {
   EXPECT_EQ(document.Autosave(folders).result, SchemeDocument::AutosaveResult::Saved);
   EXPECT_TRUE(fs::exists(folders.DataFile("LastSession.tbx")));
 
-  SchemeDocumentAccess::SchemeOf(document).SetInputText(2, "\xE2\x82\xAC\xE2\x98\x83");  // a snowman
+  SchemeDocumentAccess::SchemeOf(document).EditLabel(1, [](LabelBox& b) { b.inUse = true, b.text = "\xC5\xBC"; });  // a Polish z with a dot
   const SchemeDocument::AutosaveOutcome refused = document.Autosave(folders);
   EXPECT_EQ(refused.result, SchemeDocument::AutosaveResult::Refused);
   EXPECT_FALSE(refused.reason.empty());

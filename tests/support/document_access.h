@@ -2,6 +2,8 @@
 // document's named edits (which the program itself always goes through).
 #pragma once
 
+#include <memory>
+
 #include "document/scheme_document.h"
 
 namespace tabulix {
@@ -40,6 +42,11 @@ EditHistory& HistoryOf(View& view) {
 template <class View>
 EditHistory& HistoryOf(View* view) {
   return HistoryOf(*view);
+}
+
+template <class View>
+Scheme& Writable(std::unique_ptr<View>& view) {
+  return Writable(*view);
 }
 
 }  // namespace tabulix

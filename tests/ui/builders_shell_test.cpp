@@ -39,7 +39,7 @@ class FormulaCommandsTest : public ShellTest {
     panel_ = w.sidePanel();
     formulaBox_ = panel_->FormulaBox();
   }
-  Scheme& Model() { return window_->canvas()->scheme(); }
+  Scheme& Model() { return Writable(window_->canvas()); }
   SchemeEditor& Editor() { return EditorOf(window_->canvas()); }
   void Select(int n) { Model().SelectAnswer(n); }
   void Key(int key, const QString& text = {}) {

@@ -53,8 +53,10 @@ class CanvasTest : public ::testing::Test {
     CanvasServices services;
     services.eval = &eval_;
     services.messages = &messages_;
-    services.autosave = [this](const Scheme& scheme) {
-      autosaved_.push_back(scheme.InputText(1));
+    // As the session keeper does: the document decides whether an autosave is due.
+    services.autosave = [this](SchemeDocument& document) {
+      if (!document.AutosaveDue()) return true;
+      autosaved_.push_back(document.scheme().InputText(1));
       return !autosaveRefuses_;
     };
     services.angles = [this] { return angles_; };
@@ -68,7 +70,7 @@ class CanvasTest : public ::testing::Test {
   }
 
   SchemeCanvas& Canvas() { return *canvas_; }
-  Scheme& Model() { return canvas_->scheme(); }
+  Scheme& Model() { return Writable(*canvas_); }
   // Edits with their consequences (widening, recalculation), as the canvas makes them.
   SchemeEditor& Editor() { return EditorOf(*canvas_); }
 

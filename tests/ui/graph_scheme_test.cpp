@@ -166,7 +166,7 @@ TEST_F(PieOnScheme, APlacedPieIsSavedAndDrawnAgainWhenTheSchemeIsLoaded) {
   EXPECT_FALSE(Pic()->isVisible());
   auto loaded = persistence::LoadScheme(*paths, persistence::LoadForm::Full, *eval_);
   ASSERT_TRUE(loaded);
-  window_->canvas()->scheme() = *loaded;
+  Writable(window_->canvas()) = *loaded;
   window_->canvas()->ShowScheme();
 
   canvas::PlacedPieView* pic = Pic();

@@ -14,6 +14,7 @@
 #include "shell/scheme_commands.h"
 #include "shell/session_keeper.h"
 #include "files_fixture.h"
+#include "../support/document_access.h"
 
 namespace tabulix::test {
 namespace {
@@ -159,9 +160,9 @@ TEST_F(Recovery, ASecondCopyNeverOverwritesTheFirstCopysLastSession) {
   EXPECT_FALSE(second->sessionKeeper()->Recovery()->Enabled());
 
   first.NewScheme();
-  Fill(first.canvas()->scheme(), "11");
+  Fill(Writable(first.canvas()), "11");
   second->NewScheme();
-  Fill(second->canvas()->scheme(), "22");
+  Fill(Writable(second->canvas()), "22");
   first.CloseCanvas();
   second->CloseCanvas();
   EvalFunc eval;
