@@ -2,9 +2,18 @@
 
 #include <ostream>
 
+#include "persistence/format_registry.h"
+
 namespace tabulix::cli {
 
 void PrintUsage(std::ostream& err) {
+  // The formats `export` offers are those of the format registry that give a text.
+  std::string formats;
+  for (const persistence::FileFormat* format : persistence::Formats()) {
+    if (!format->TextWriter()) continue;
+    if (!formats.empty()) formats += "|";
+    formats += format->Id();
+  }
   err << "usage: tabulix-cli eval [--angle degrees|gradians|radians] [EXPRESSION]\n"
          "       tabulix-cli solve SCHEME [--set I<n>=TEXT]... [--angle degrees|gradians|radians] [--data DIR]\n"
          "       tabulix-cli dump SCHEME [--data DIR]\n"
@@ -12,6 +21,9 @@ void PrintUsage(std::ostream& err) {
          "       tabulix-cli list [--data DIR] [--json]\n"
          "       tabulix-cli write JSONFILE SCHEMEFILE\n"
          "       tabulix-cli write JSONFILE --name NAME [--data DIR]\n"
+         "       tabulix-cli export "
+      << formats
+      << " SCHEME [--set I<n>=TEXT]... [--angle degrees|gradians|radians] [--data DIR]\n"
          "SCHEME is a scheme file or the name of a scheme in the data folder (DIR, else\n"
          "$XDG_DATA_HOME/Tabulix or ~/.local/share/Tabulix).\n";
 }
@@ -36,6 +48,7 @@ int Run(const std::vector<std::string>& args, Streams io) {
   if (command == "write") return RunWrite(rest, io);
   if (command == "list") return RunList(rest, io);
   if (command == "csv") return RunCsv(rest, io);
+  if (command == "export") return RunExport(rest, io);
   PrintUsage(io.err);
   return kExitUsage;
 }

@@ -45,5 +45,7 @@ int RunDump(const std::vector<std::string>& args, Streams io);
 int RunWrite(const std::vector<std::string>& args, Streams io);
 int RunList(const std::vector<std::string>& args, Streams io);
 int RunCsv(const std::vector<std::string>& args, Streams io);
+// export FORMAT SCHEME ...: the scheme in any format of the registry that gives a text (csv, json).
+int RunExport(const std::vector<std::string>& args, Streams io);
 
 }  // namespace tabulix::cli

@@ -1,8 +1,11 @@
-// tabulix-cli list and csv: the data folder's schemes, and a scheme as a table.
+// tabulix-cli list, csv and export: the data folder's schemes, a scheme as a table, a scheme in
+// a text format of the format registry.
 //
 //   list [--data DIR] [--json]                        one scheme name a line, start-page order
 //   csv SCHEME [--set I<n>=TEXT]... [--angle U] [--data DIR]
 //                                                     shown labels, inputs, answers as CSV
+//   export FORMAT SCHEME [--set I<n>=TEXT]... [--angle U] [--data DIR]
+//                                                     the same in any format with a text
 //
 // The text of list --json is persistence's JsonWriter (export_formats.h), that of csv the CSV
 // format's (format_registry.h).
@@ -62,6 +65,21 @@ int RunCsv(const std::vector<std::string>& args, Streams io) {
   const auto loaded = ParseAndLoad(args, true, io, exit);
   if (!loaded) return exit;
   io.out << ps::FindFormat(ps::kCsvFormat)->TextWriter()->Write(*loaded);
+  return 0;
+}
+
+int RunExport(const std::vector<std::string>& args, Streams io) {
+  // The format by its id in the registry; one that gives no text (a scheme's three files) is
+  // written by `write`, not printed.
+  const ps::FileFormat* format = args.empty() ? nullptr : ps::FindFormat(args.front());
+  if (!format || !format->TextWriter()) {
+    PrintUsage(io.err);
+    return kExitUsage;
+  }
+  int exit = 0;
+  const auto loaded = ParseAndLoad(std::vector<std::string>(args.begin() + 1, args.end()), true, io, exit);
+  if (!loaded) return exit;
+  io.out << format->TextWriter()->Write(*loaded);
   return 0;
 }
 

@@ -11,8 +11,8 @@
 // a scheme read or written through here is the same, byte for byte, as through that code.
 //
 // Adding a format is one new class deriving from FileFormat (in format_registry.cpp) and one
-// line in the list in Formats(); the dialogs, the finders and the tests over the registry take
-// it from there.
+// line in the list in Formats(); the finders, the dialog filters and `tabulix-cli export` (a
+// format with a text) take it from there.
 #pragma once
 
 #include <filesystem>

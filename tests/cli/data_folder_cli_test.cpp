@@ -278,6 +278,24 @@ TEST_F(DataFolderCli, FailuresNameTheFileExitTwoAndWriteNothing) {
   EXPECT_TRUE(Entries(base_ / "bare").empty());
 }
 
+TEST_F(DataFolderCli, ExportPrintsTheSchemeInEachTextFormatOfTheRegistry) {
+  // The same text as the command of that format, with the same values set.
+  const std::vector<std::string> scheme = {"Plan", "--data", Data(), "--set", "I2=4"};
+  auto with = [&](std::vector<std::string> head) {
+    head.insert(head.end(), scheme.begin(), scheme.end());
+    return head;
+  };
+  const Outcome csv = Cli(with({"export", "csv"}));
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_EQ(csv.out, Cli(with({"csv"})).out);
+  const Outcome json = Cli(with({"export", "json"}));
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_EQ(nlohmann::json::parse(json.out)["inputs"][1]["text"], "4");
+  // The usage names the formats; one without a text, or none, is refused.
+  EXPECT_NE(Cli({"export"}).err.find("export json|csv SCHEME"), std::string::npos);
+  for (const char* refused : {"shared", "data-folder", "xml"}) EXPECT_EQ(Cli(with({"export", refused})).status, 2) << refused;
+}
+
 TEST(CliErrors, BadArgumentsOfTheDataFolderCommandsPrintTheUsage) {
   const std::vector<std::vector<std::string>> cases = {
       {"list", "x"}, {"list", "--data"}, {"list", "--set", "I1=2"}, {"csv"}, {"csv", "a", "b"},
