@@ -1,13 +1,9 @@
 #include "answer_keys.h"
 
-#include <QScopeGuard>
-
 #include "canvas/builder_routes.h"
 #include "canvas/canvas_parts.h"
 #include "canvas/history_keys.h"
 #include "canvas/texts.h"
-#include "core/recalc.h"
-#include "core/resolution.h"
 #include "core/texts.h"
 #include "platform/clipboard.h"
 #include "platform/trap.h"

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 
-#include "editing/box_colours.h"
 #include "canvas/canvas_menu.h"
 #include "canvas/canvas_parts.h"
 #include "canvas/operate_menu.h"
@@ -12,8 +11,6 @@
 
 namespace tabulix::canvas {
 
-using editing::ColourForBackgroundClick;
-using editing::ColourForPointerOverBackground;
 using editing::TwipPoint;
 
 void BackgroundPointer::Pressed(QMouseEvent* event) {

@@ -10,10 +10,6 @@ namespace tabulix::canvas {
 
 using editing::LabelMarks;
 using editing::MarksOf;
-using editing::SetLabelAlign;
-using editing::SetLabelBorder;
-using editing::SetLabelFontBold;
-using editing::SetLabelGraphical;
 
 LabelMenu::LabelMenu(CanvasParts& parts) : parts_(parts), menu_(new QMenu(&parts.canvas)) {
   menu_->setObjectName(QStringLiteral("mnuLabels"));
