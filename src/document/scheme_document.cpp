@@ -148,8 +148,9 @@ persistence::Status SchemeDocument::SaveAs(const persistence::SchemePaths& paths
                                            std::string name) {
   persistence::Status written = persistence::WriteScheme(scheme_, paths);
   if (!written) return written;
+  // Kept with the place of its graph marker: a later save in place writes the marker again
+  // only while a graph is pending.
   file_ = DocumentFile{kind, std::move(name), paths};
-  file_.paths.graphMarker.clear();  // written once; a later save writes its own when one is due
   if (!paths.graphMarker.empty()) graphPending_ = false;
   saved_ = std::make_shared<const Scheme>(scheme_);
   SetModified(false);
@@ -159,8 +160,12 @@ persistence::Status SchemeDocument::SaveAs(const persistence::SchemePaths& paths
 
 persistence::Status SchemeDocument::Save() {
   if (file_.kind == DocumentFile::Kind::None) return persistence::Status::Fail(Tr(document::texts::kNoFile));
-  const DocumentFile file = file_;
-  return SaveAs(file.paths, file.kind, file.name);
+  DocumentFile file = file_;
+  persistence::SchemePaths paths = file.paths;
+  if (!graphPending_) paths.graphMarker.clear();
+  persistence::Status written = SaveAs(paths, file.kind, file.name);
+  if (written) file_.paths = file.paths;
+  return written;
 }
 
 bool SchemeDocument::AutosaveDue() const { return persistence::AutosaveDue(scheme_); }
@@ -170,7 +175,6 @@ SchemeDocument::AutosaveOutcome SchemeDocument::Autosave(const persistence::Data
   // Text the files cannot keep would be written with "?" in its place.
   if (persistence::Status kept = persistence::CheckTextsEncodable(scheme_); !kept)
     return {AutosaveResult::Refused, std::move(kept.reason)};
-  if (!folders.Valid()) return {AutosaveResult::Failed, {}};
   if (persistence::Status written = persistence::WriteLastSession(scheme_, folders, graphPending_, name); !written)
     return {AutosaveResult::Failed, std::move(written.reason)};
   return {AutosaveResult::Saved, {}};

@@ -134,12 +134,16 @@ TEST_F(Document, SaveAsKeepsTheFileAndEndsThePendingGraph) {
   EXPECT_EQ(document.File().name, "Plan.tbx");
   EXPECT_GE(heard.files, 2);
 
-  // Saving in place writes the same files again, without a second marker.
+  // Saving in place writes the same files again, the marker only while a graph is pending.
   fs::remove(folder / "Plan.Grf");
   document.SetGridShown(kStep, false);
   ASSERT_TRUE(document.Save());
   EXPECT_FALSE(fs::exists(folder / "Plan.Grf"));
   EXPECT_FALSE(document.Modified());
+  document.SetGraphPending(true);
+  ASSERT_TRUE(document.Save());
+  EXPECT_TRUE(fs::exists(folder / "Plan.Grf"));
+  EXPECT_FALSE(document.GraphPending());
 
   // Another scheme opened: new history, no file, nothing pending.
   document.SetGraphPending(true);
