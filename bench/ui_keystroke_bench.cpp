@@ -94,6 +94,32 @@ void BM_KeystrokeInFullScheme(benchmark::State& state) {
 }
 BENCHMARK(BM_KeystrokeInFullScheme)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
+// The first key after the box takes the focus: it replaces the box's value, and the emptied box
+// and the typed digit reach the scheme as one edit with one recalculation. The focus goes to T2
+// and back before each key, outside the timed part.
+void BM_FirstKeyAfterFocus(benchmark::State& state) {
+  FullScheme scheme;
+  if (!scheme.exposed) state.SkipWithError("the canvas did not reach the screen");
+  QLineEdit* other = scheme.canvas->findChild<QLineEdit*>(QStringLiteral("T2"));
+  std::vector<double> micros;
+  int i = 0;
+  for (auto _ : state) {
+    other->setFocus();
+    scheme.box->setFocus();
+    QApplication::processEvents();
+    const int d = ++i % 9 + 1;
+    const auto start = std::chrono::steady_clock::now();
+    scheme.Keystroke(Qt::Key_0 + d, QString::number(d));
+    const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+    micros.push_back(took.count());
+    state.SetIterationTime(took.count() / 1e6);
+  }
+  if (scheme.box->text() != QString::number(i % 9 + 1)) state.SkipWithError("the first key did not replace the value");
+  state.counters["median_us"] = Percentile(micros, 0.5);
+  state.counters["p95_us"] = Percentile(micros, 0.95);
+}
+BENCHMARK(BM_FirstKeyAfterFocus)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
 // The same while the crash-recovery copy is kept: the keeper looks at the scheme after every
 // keystroke (in the program it looks once a second), which finds it changed each time and
 // keeps a copy of it. The copy itself is written only in a pause after the last change, never
