@@ -172,7 +172,8 @@ bool BoxInteraction::InputKey(int n, QKeyEvent* event) {
   // the answers are recalculated once.
   const BoxId box{BoxKind::Input, n};
   QLineEdit* field = parts_.pools->Input(n);
-  const bool replacedByKey = TypesAcceptedText(*field, *event);
+  // Only the first key can replace the text: the character guard is asked then and no other time.
+  const bool replacedByKey = parts_.scheme.keysSinceFocus == 0 && TypesAcceptedText(*field, *event);
   if (parts_.document.InputKey(StepName(texts::kTypingIn, BoxName(box)), BoxName(box), n, replacedByKey) && replacedByKey) {
     const QSignalBlocker quiet(field);
     field->clear();
