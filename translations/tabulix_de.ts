@@ -1003,6 +1003,169 @@ Button of the start page that opens the saved scheme chosen in the list.</extrac
         <extracomment>The shown boxes as a table for spreadsheets.</extracomment>
         <translation>CSV-Tabelle</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A reason about a file: %1 the file, %2 what is wrong with it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot read: %2</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason (&quot;No such file or directory&quot;).</extracomment>
+        <translation>%1: kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot write: %2</source>
+        <translation>%1: kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: an interrupted save could not be undone: %2</source>
+        <translation>%1: ein unterbrochenes Speichern konnte nicht rückgängig gemacht werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: is a folder, not a file</source>
+        <translation>%1: ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1: is too large</source>
+        <translation>%1: ist zu groß</translation>
+    </message>
+    <message>
+        <source>cannot read: no percentage file given</source>
+        <translation>kann nicht gelesen werden: keine Prozentdatei angegeben</translation>
+    </message>
+    <message>
+        <source>the data folder could not be detected</source>
+        <translation>der Datenordner konnte nicht ermittelt werden</translation>
+    </message>
+    <message>
+        <source>%1: is not a valid file name</source>
+        <extracomment>%1 the name given for a scheme.</extracomment>
+        <translation>%1: ist kein gültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>no scheme file given</source>
+        <translation>keine Schemadatei angegeben</translation>
+    </message>
+    <message>
+        <source>%1: schemes are written in this format, not read from it</source>
+        <translation>%1: Schemata werden in diesem Format geschrieben, nicht daraus gelesen</translation>
+    </message>
+    <message>
+        <source>%1: schemes are read from this format, not written in it</source>
+        <translation>%1: Schemata werden aus diesem Format gelesen, nicht darin geschrieben</translation>
+    </message>
+    <message>
+        <source>holds too few values: expected %1, found %2</source>
+        <extracomment>%1 how many values the file must hold, %2 how many it holds.</extracomment>
+        <translation>enthält zu wenige Werte: erwartet %1, gefunden %2</translation>
+    </message>
+    <message>
+        <source>value %1 is not a number: %2</source>
+        <extracomment>%1 the value&apos;s number in the file, %2 the text found there, in quotes.</extracomment>
+        <translation>Wert %1 ist keine Zahl: %2</translation>
+    </message>
+    <message>
+        <source>value %1 (%2) is out of range</source>
+        <extracomment>%1 the value&apos;s number in the file, %2 its field name in the format (kept in English).</extracomment>
+        <translation>Wert %1 (%2) liegt außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>pie section value %1 is out of range</source>
+        <extracomment>%1 the field name of the pie section in the format (kept in English).</extracomment>
+        <translation>Wert des Kreissegments %1 liegt außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>%1 of %2 %3 is out of range</source>
+        <extracomment>Writing: %1 &quot;value&quot;, &quot;left&quot; or &quot;top&quot;, %2 &quot;input&quot;, &quot;answer&quot; or &quot;label&quot;, %3 its number.</extracomment>
+        <translation>%1 von %2 %3 liegt außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>%1 of %2 %3 (%4) is out of range</source>
+        <extracomment>Writing: as before, %4 the number that cannot be written.</extracomment>
+        <translation>%1 von %2 %3 (%4) liegt außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>left of the pie is out of range</source>
+        <translation>left des Kreisdiagramms liegt außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>top of the pie is out of range</source>
+        <translation>top des Kreisdiagramms liegt außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>bad record length: a record file holds 87 records of 481 bytes (41847 bytes), this one has %1</source>
+        <extracomment>%1 the file&apos;s length in bytes.</extracomment>
+        <translation>falsche Datensatzlänge: eine Datensatzdatei enthält 87 Datensätze zu 481 Bytes (41847 Bytes), diese hat %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a number: %3</source>
+        <extracomment>%1 &quot;record 3 (label 3)&quot;, %2 the field&apos;s name in the format (kept in English), %3 the text found, in quotes.</extracomment>
+        <translation>%1: %2 ist keine Zahl: %3</translation>
+    </message>
+    <message>
+        <source>record %1: %2 is out of range</source>
+        <extracomment>%1 the record&apos;s number, %2 the field&apos;s name in the format (kept in English).</extracomment>
+        <translation>record %1: %2 liegt außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;, a character scheme files cannot keep (they keep only Western European characters)</source>
+        <translation>%1 enthält „%2“, ein Zeichen, das Schemadateien nicht speichern können (sie speichern nur westeuropäische Zeichen)</translation>
+    </message>
+    <message>
+        <source>label %1</source>
+        <translation>Beschriftung %1</translation>
+    </message>
+    <message>
+        <source>the heading</source>
+        <translation>die Überschrift</translation>
+    </message>
+    <message>
+        <source>the formula of answer %1</source>
+        <translation>die Formel von Ergebnis %1</translation>
+    </message>
+    <message>
+        <source>bad JSON: %1</source>
+        <extracomment>%1 the JSON parser&apos;s own message (in English).</extracomment>
+        <translation>fehlerhaftes JSON: %1</translation>
+    </message>
+    <message>
+        <source>%1: missing</source>
+        <translation>%1: fehlt</translation>
+    </message>
+    <message>
+        <source>%1: expected an object</source>
+        <translation>%1: Objekt erwartet</translation>
+    </message>
+    <message>
+        <source>%1: expected an array of %2</source>
+        <extracomment>%2 how many entries the array must have.</extracomment>
+        <translation>%1: Liste mit %2 Einträgen erwartet</translation>
+    </message>
+    <message>
+        <source>%1: expected a text</source>
+        <translation>%1: Text erwartet</translation>
+    </message>
+    <message>
+        <source>%1: expected a number</source>
+        <translation>%1: Zahl erwartet</translation>
+    </message>
+    <message>
+        <source>%1: expected a whole number</source>
+        <translation>%1: ganze Zahl erwartet</translation>
+    </message>
+    <message>
+        <source>%1: expected true or false</source>
+        <translation>%1: true oder false erwartet</translation>
+    </message>
+    <message>
+        <source>%1: expected &quot;left&quot;, &quot;center&quot; or &quot;right&quot;</source>
+        <translation>%1: „left“, „center“ oder „right“ erwartet</translation>
+    </message>
+    <message>
+        <source>%1: expected %2</source>
+        <extracomment>%2 the number the entry must have.</extracomment>
+        <translation>%1: %2 erwartet</translation>
+    </message>
 </context>
 <context>
     <name>Graph</name>

@@ -8,7 +8,7 @@
 //   click    (the left release) inputs white, answers RGB(255,224,192), the band erased
 //
 // The band by keys is the same band (editing::BandSelection::StepFrom): Shift+arrows in a box
-// grow it from the box's corner, the Menu key ends it as a left release does (EndBand: the
+// grow it from the box's own grid cell, the Menu key ends it as a left release does (EndBand: the
 // Operate menu for a band past the threshold, else the click), Escape or the box losing the focus
 // drops it.
 #pragma once
@@ -31,8 +31,8 @@ class BackgroundPointer {
   void Moved(QMouseEvent* event);
   void Released(QMouseEvent* event);
 
-  // The band by keys: from `corner` (the focused box's top-left), its far corner `columns` and
-  // `rows` grid cells further.
+  // The band by keys: from the grid cell of `corner` (the focused box's top-left) to the cell
+  // `columns` and `rows` further.
   void StepBand(editing::TwipPoint corner, int columns, int rows);
   // The Menu key over a band drawn by keys: it ends as a left release at its far corner does.
   // False when no band is drawn by keys.

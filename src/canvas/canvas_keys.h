@@ -7,9 +7,10 @@
 //                         corner; over a band drawn by keys: the band ends as a left release
 //                         does (the Operate menu past the threshold); on the background: the
 //                         canvas menu at the crosshair
-//   Shift+arrows          in a box: the selection band from the box's top-left corner, grown by
-//                         one grid cell a key (BackgroundPointer::StepBand); a box's own text
-//                         selection gives way to it
+//   Shift+arrows          in a box: the selection band, from the grid cell of the box's
+//                         top-left corner to the cell the keys reach, one cell a key
+//                         (BackgroundPointer::StepBand), so keys in one direction select a
+//                         column or a row of boxes; a box's own text selection gives way to it
 //   Escape                in a box: drops a band drawn by keys (so does any other key but
 //                         Shift+arrows and the Menu key, and the box losing the focus); without
 //                         one, the focus goes to the canvas background

@@ -45,7 +45,7 @@ int RunList(const std::vector<std::string>& args, Streams io) {
   const auto status = std::filesystem::status(folder, ec);
   if (!std::filesystem::exists(status)) {
     const std::string why = ec && ec != std::errc::no_such_file_or_directory ? ec.message() : std::strerror(ENOENT);
-    return Fail(io, ps::PathText(folder) + ": " + std::string(ps::texts::kCannotRead) + why);
+    return Fail(io, Tr(ps::texts::kCannotRead, {ps::PathText(folder), why}));
   }
   if (!std::filesystem::is_directory(status)) return Fail(io, ps::PathText(folder) + ": " + std::string(texts::kNotAFolder));
   if (std::filesystem::directory_iterator probe(folder, ec); ec) {

@@ -52,7 +52,7 @@ ps::DataFolders CliDataFolders(const std::optional<std::string>& data) {
 
 ps::Result<std::filesystem::path> ResolveScheme(const std::string& arg, const std::optional<std::string>& data) {
   using R = ps::Result<std::filesystem::path>;
-  if (arg.empty()) return R::Fail(std::string(ps::texts::kNoSchemeFile));
+  if (arg.empty()) return R::Fail(Tr(ps::texts::kNoSchemeFile));
   std::error_code ec;
   const bool existingFile =
       std::filesystem::exists(std::filesystem::symlink_status(arg, ec)) && !std::filesystem::is_directory(arg, ec);

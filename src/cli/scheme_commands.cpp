@@ -83,7 +83,7 @@ int RunWrite(const std::vector<std::string>& args, Streams io) {
       }
     }
     const auto paths = ps::SaveDialogPaths(folders, *name, "", scheme.Pie().shown);
-    if (!paths) return Fail(io, *name + ": " + std::string(ps::texts::kInvalidName));
+    if (!paths) return Fail(io, Tr(ps::texts::kInvalidName, {*name}));
     const ps::WriteOptions options{.graphMarker = scheme.Pie().shown};
     if (ps::Status s = ps::FindFormat(ps::kDataFolderFormat)->Write(scheme, paths->scheme, options); !s) {
       return Fail(io, s.reason);

@@ -21,4 +21,23 @@ std::string Arg(std::string text, std::string_view value) {
   return text;
 }
 
+std::string Tr(const UiText& text, std::initializer_list<std::string_view> values) {
+  const std::string pattern = Tr(text);
+  std::string out;
+  out.reserve(pattern.size() + 64);
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const char c = pattern[i];
+    if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+      const auto k = static_cast<std::size_t>(pattern[i + 1] - '1');
+      if (k < values.size()) {
+        out += *(values.begin() + k);
+        ++i;
+        continue;
+      }
+    }
+    out.push_back(c);
+  }
+  return out;
+}
+
 }  // namespace tabulix

@@ -7,6 +7,7 @@
 // line before a mark reaches the translator.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,10 @@ std::string Tr(const UiText& text);
 
 // text with its "%1" replaced by value, as QString::arg does for one argument.
 std::string Arg(std::string text, std::string_view value);
+
+// The text in the user's language with its "%1" ... "%9" replaced by `values` in one pass (a
+// value holding "%2" stays as it is). A marker without a value stays as it is.
+std::string Tr(const UiText& text, std::initializer_list<std::string_view> values);
 
 }  // namespace tabulix
 

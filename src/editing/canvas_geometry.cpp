@@ -1,5 +1,7 @@
 #include "canvas_geometry.h"
 
+#include <cmath>
+
 namespace tabulix::editing {
 namespace {
 
@@ -128,6 +130,13 @@ bool InDrawingArea(TwipPoint at, double canvasWidth, double canvasHeight) {
 
 TwipPoint GridStep(TwipPoint from, int columns, int rows) {
   return {from.x + columns * kGridColumnStep, from.y + rows * kGridRowStep};
+}
+
+TwipRect GridCellAt(TwipPoint at) {
+  const double left = kColBoundaryFirst - kColStep;
+  const double top = kRowBoundaryFirst - kRowStep;
+  return {left + std::floor((at.x - left) / kColStep) * kColStep, top + std::floor((at.y - top) / kRowStep) * kRowStep,
+          kColStep, kRowStep};
 }
 
 TwipPoint KeyDropPoint(TwipRect box, int columns, int rows) {

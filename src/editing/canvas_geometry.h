@@ -4,6 +4,7 @@
 // No Qt here: these rules are tested as plain arithmetic.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "core/box_kind.h"
@@ -91,6 +92,9 @@ TwipPoint DropCorner(TwipPoint drop, double width, double height);
 // ---- Moves and the band by keys ------------------------------------------------------------------
 // `from` moved by whole grid cells (negative: left or up).
 TwipPoint GridStep(TwipPoint from, int columns, int rows);
+// The grid cell the point lies in: columns 1440 wide from 240 (the first grid line is at 1680),
+// rows 600 high from 1200; a point on a grid line belongs to the cell right of or below it.
+TwipRect GridCellAt(TwipPoint at);
 // The drop point of an input or answer moved by keys: its middle, moved by the cells. Dropped
 // there (DropCorner), the box lands as if the pointer had carried it to that point.
 TwipPoint KeyDropPoint(TwipRect box, int columns, int rows);
@@ -104,9 +108,13 @@ bool OpensOperateMenu(TwipPoint press, TwipPoint pointer);
 
 // PressPoint, PointerPoint and BandTracking of the canvas background.
 //
-// The band by keys (StepFrom) is the same band: it starts at a box's top-left corner and its far
-// corner moves by grid cells; it is drawn at once and never tracks, so the pointer passing over
-// the background leaves it alone. Release, Contains and Rect are the pointer's, whoever drew it.
+// The band by keys (StepFrom) is the same band: it starts as the grid cell holding a box's
+// top-left corner, so it holds that box from the first key, and it spans from that cell to the
+// cell the keys have reached, whichever way they went (Shift+Down twice: a column of three
+// cells; Shift+Left: the cell and the one on its left). Its rectangle is always kept from its
+// top-left to its bottom-right corner. It is drawn at once and never tracks, so the pointer
+// passing over the background leaves it alone. Release, Contains and Rect are the pointer's,
+// whoever drew it.
 class BandSelection {
  public:
   void Press(TwipPoint at) {
@@ -120,14 +128,19 @@ class BandSelection {
     pointer_ = at;
     if (tracking_) drawn_ = true;
   }
-  // A band by keys: from `corner` when none is drawn by keys yet, then its far corner moves by
-  // the cells.
+  // A band by keys: from the grid cell of `corner` when none is drawn by keys yet, then the
+  // cell it reaches moves by `columns` and `rows`.
   void StepFrom(TwipPoint corner, int columns, int rows) {
     if (!(byKeys_ && drawn_)) {
-      press_ = corner;
-      pointer_ = corner;
+      anchor_ = GridCellAt(corner);
+      columns_ = 0;
+      rows_ = 0;
     }
-    pointer_ = GridStep(pointer_, columns, rows);
+    columns_ += columns;
+    rows_ += rows;
+    const TwipPoint reached = GridStep({anchor_.left, anchor_.top}, columns_, rows_);
+    press_ = {std::min(anchor_.left, reached.x), std::min(anchor_.top, reached.y)};
+    pointer_ = {std::max(anchor_.left, reached.x) + anchor_.width, std::max(anchor_.top, reached.y) + anchor_.height};
     tracking_ = false;
     drawn_ = true;
     byKeys_ = true;
@@ -156,6 +169,9 @@ class BandSelection {
 
  private:
   TwipPoint press_, pointer_;
+  // The band by keys: the cell it started in and how many cells on the keys have gone.
+  TwipRect anchor_;
+  int columns_ = 0, rows_ = 0;
   bool tracking_ = false;
   bool drawn_ = false;
   bool byKeys_ = false;

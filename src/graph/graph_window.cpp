@@ -77,6 +77,11 @@ QColor LineColour(int row) { return row % 2 == 1 ? kOddLine : kEvenLine; }
 
 }  // namespace
 
+QString tabulix::DateLine(const QLocale& locale, const QDate& date) {
+  if (locale.language() == QLocale::English) return locale.toString(date, texts::kDateFormat);
+  return locale.toString(date, QLocale::LongFormat);
+}
+
 GraphWindow::GraphWindow(GraphServices services, QWidget* parent) : QWidget(parent), services_(std::move(services)) {
   InitGraphResources();
   setObjectName(QStringLiteral("user"));
@@ -149,7 +154,7 @@ void GraphWindow::BuildToolbar() {
   ConnectTrapped(headingCheck_, &QCheckBox::toggled, this, lcGraph(), "GraphWindow::SetHeadingShown",
                  [this](bool on) { SetHeadingShown(on); });
 
-  date_ = Text(QLocale::system().toString(QDate::currentDate(), texts::kDateFormat), strip_, QStringLiteral("lblDate"));
+  date_ = Text(DateLine(QLocale::system(), QDate::currentDate()), strip_, QStringLiteral("lblDate"));
   date_->setFont(Font(QStringLiteral("Arial"), 9));
   Paint(date_, kStrip, kStripText);
   Place(date_, 4200, 165, 4800, 270);

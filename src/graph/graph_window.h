@@ -30,10 +30,17 @@
 #include "core/pie_rows.h"
 
 class QCheckBox;
+class QDate;
 class QFrame;
 class QLineEdit;
+class QLocale;
 
 namespace tabulix {
+
+// The date line of the toolbar strip: in English "Monday, December 14, 2026" (texts::kDateFormat);
+// in any other language the locale's own long date ("Montag, 14. Dezember 2026"), since the
+// English order with another language's names reads wrong.
+QString DateLine(const QLocale& locale, const QDate& date);
 
 class ChromeButton;
 class SettingsStore;

@@ -35,7 +35,8 @@ inline constexpr UiText kNoShares = TBX_TR("Graph", "The data total is not above
 //: Shown in place of the total after "Data Total".
 inline constexpr UiText kTooLargeTotal = TBX_TR("Graph", "too large");
 inline constexpr UiText kTotalTooLarge = TBX_TR("Graph", "The data total is too large to chart: no shares to draw.");
-// Weekday name, month name, two-digit day, four-digit year, in the platform's language.
+// Weekday name, month name, two-digit day, four-digit year: the date line where the platform's
+// language is English (another language writes its own long date, DateLine).
 inline const QString kDateFormat = QStringLiteral("dddd, MMMM dd, yyyy");
 
 inline constexpr UiText kOpenGraphData = TBX_TR("Graph", "Open Graph Data");

@@ -142,7 +142,7 @@ class JsonFields {
         if (align == "left") b.align = Align::Left;
         else if (align == "right") b.align = Align::Right;
         else if (align == "center") b.align = Align::Center;
-        else throw Bad{at + "/align" + std::string(texts::kExpectedAlign)};
+        else throw Bad{Tr(texts::kExpectedAlign, {at + "/align"})};
       });
     }
     const json& heading = Object(Member(root, "", "heading"), "/heading");
@@ -167,7 +167,7 @@ class JsonFields {
     const json& legend = Array(pie, "/pie", "legend", Scheme::kPieSections);
     for (size_t k = 0; k < Scheme::kPieSections; ++k) {
       const std::string at = "/pie/sections/" + std::to_string(k);
-      if (!sections[k].is_string()) throw Bad{at + std::string(texts::kExpectedText)};
+      if (!sections[k].is_string()) throw Bad{Tr(texts::kExpectedText, {at})};
       s.Formulas().sections[k] = sections[k].get<std::string>();
     }
     s.EditPie([&](PlacedPie& p) {
@@ -192,45 +192,45 @@ class JsonFields {
  private:
   static const json& Member(const json& o, const std::string& at, const char* key) {
     const auto it = o.find(key);
-    if (it == o.end()) throw Bad{at + "/" + key + std::string(texts::kMissing)};
+    if (it == o.end()) throw Bad{Tr(texts::kMissing, {at + "/" + key})};
     return *it;
   }
   static const json& Object(const json& v, const std::string& at) {
-    if (!v.is_object()) throw Bad{(at.empty() ? "/" : at) + std::string(texts::kExpectedObject)};
+    if (!v.is_object()) throw Bad{Tr(texts::kExpectedObject, {at.empty() ? "/" : at})};
     return v;
   }
   static const json& Array(const json& o, const std::string& at, const char* key, size_t size) {
     const json& v = Member(o, at, key);
     if (!v.is_array() || v.size() != size) {
-      throw Bad{at + "/" + key + std::string(texts::kExpectedArrayOf) + std::to_string(size)};
+      throw Bad{Tr(texts::kExpectedArrayOf, {at + "/" + key, std::to_string(size)})};
     }
     return v;
   }
   static std::string Text(const json& o, const std::string& at, const char* key) {
     const json& v = Member(o, at, key);
-    if (!v.is_string()) throw Bad{at + "/" + key + std::string(texts::kExpectedText)};
+    if (!v.is_string()) throw Bad{Tr(texts::kExpectedText, {at + "/" + key})};
     return v.get<std::string>();
   }
   static double Num(const json& o, const std::string& at, const char* key) {
     const json& v = Member(o, at, key);
-    if (!v.is_number()) throw Bad{at + "/" + key + std::string(texts::kExpectedNumber)};
+    if (!v.is_number()) throw Bad{Tr(texts::kExpectedNumber, {at + "/" + key})};
     return v.get<double>();
   }
   static int Int(const json& o, const std::string& at, const char* key) {
     const json& v = Member(o, at, key);
     if (!v.is_number_integer() || v.get<int64_t>() < -2147483648LL || v.get<int64_t>() > 2147483647LL) {
-      throw Bad{at + "/" + key + std::string(texts::kExpectedWholeNumber)};
+      throw Bad{Tr(texts::kExpectedWholeNumber, {at + "/" + key})};
     }
     return static_cast<int>(v.get<int64_t>());
   }
   static bool Flag(const json& o, const std::string& at, const char* key) {
     const json& v = Member(o, at, key);
-    if (!v.is_boolean()) throw Bad{at + "/" + key + std::string(texts::kExpectedFlag)};
+    if (!v.is_boolean()) throw Bad{Tr(texts::kExpectedFlag, {at + "/" + key})};
     return v.get<bool>();
   }
   static void CheckN(const json& o, const std::string& at, int n) {
     const json& v = Member(o, at, "n");
-    if (!v.is_number_integer() || v.get<int64_t>() != n) throw Bad{at + "/n" + std::string(texts::kExpected) + std::to_string(n)};
+    if (!v.is_number_integer() || v.get<int64_t>() != n) throw Bad{Tr(texts::kExpectedN, {at + "/n", std::to_string(n)})};
   }
 };
 
@@ -310,20 +310,20 @@ std::string JsonWriter::WriteList(const std::vector<SchemeEntry>& entries) const
 }
 
 Result<Scheme> JsonReader::Read(std::string_view text, std::string_view name) const {
-  const std::string in = std::string(name) + ": ";
+  auto fail = [name](const std::string& what) { return Result<Scheme>::Fail(Tr(texts::kInFile, {name, what})); };
   json root;
   try {
     root = json::parse(text);
   } catch (const json::exception& e) {
-    return Result<Scheme>::Fail(in + std::string(texts::kBadJson) + e.what());
+    return fail(Tr(texts::kBadJson, {e.what()}));
   }
   try {
-    if (!root.is_object()) throw JsonFields::Bad{"/" + std::string(texts::kExpectedObject)};
+    if (!root.is_object()) throw JsonFields::Bad{Tr(texts::kExpectedObject, {"/"})};
     return Result<Scheme>::Ok(JsonFields::Read(root));
   } catch (const JsonFields::Bad& bad) {
-    return Result<Scheme>::Fail(in + bad.what);
+    return fail(bad.what);
   } catch (const json::exception& e) {
-    return Result<Scheme>::Fail(in + std::string(texts::kBadJson) + e.what());
+    return fail(Tr(texts::kBadJson, {e.what()}));
   }
 }
 

@@ -28,12 +28,8 @@ std::string TempName() {
   return name;
 }
 
-std::string Reason(const std::filesystem::path& file, std::string_view what, const std::error_code& ec) {
-  std::string reason = PathText(file);
-  reason += ": ";
-  reason += what;
-  reason += ec.message();
-  return reason;
+std::string Reason(const std::filesystem::path& file, const UiText& what, const std::error_code& ec) {
+  return Tr(what, {PathText(file), ec.message()});
 }
 
 }  // namespace
@@ -355,7 +351,7 @@ Result<std::string> ReadWholeFile(const std::filesystem::path& path, size_t limi
   struct stat info{};
   if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
     ::close(fd);
-    return Result<std::string>::Fail(PathText(path) + ": " + std::string(texts::kIsFolder));
+    return Result<std::string>::Fail(Tr(texts::kIsFolder, {PathText(path)}));
   }
   std::string bytes;
   char buffer[65536];
@@ -371,7 +367,7 @@ Result<std::string> ReadWholeFile(const std::filesystem::path& path, size_t limi
     bytes.append(buffer, static_cast<size_t>(got));
     if (bytes.size() > limit) {
       ::close(fd);
-      return Result<std::string>::Fail(PathText(path) + ": " + std::string(texts::kTooLarge));
+      return Result<std::string>::Fail(Tr(texts::kTooLarge, {PathText(path)}));
     }
   }
   ::close(fd);

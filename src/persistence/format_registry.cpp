@@ -11,9 +11,7 @@
 namespace tabulix::persistence {
 namespace {
 
-std::string InFile(const std::filesystem::path& file, std::string_view what) {
-  return PathText(file) + ": " + std::string(what);
-}
+std::string InFile(const std::filesystem::path& file, const UiText& what) { return Tr(what, {PathText(file)}); }
 
 // The three-file layouts read as the start page and the command-line tool do: a scheme
 // without a percentage file (a shipped sample) in the samples' form.
@@ -40,12 +38,12 @@ class SharedLayout final : public FileFormat {
  protected:
   Result<Scheme> ReadFile(const std::filesystem::path& file, EvalFunc& eval) const override {
     const auto paths = SharedPaths(file);
-    if (!paths) return Result<Scheme>::Fail(std::string(texts::kNoSchemeFile));
+    if (!paths) return Result<Scheme>::Fail(Tr(texts::kNoSchemeFile));
     return LoadLayout(*paths, eval);
   }
   Status WriteFile(const Scheme& scheme, const std::filesystem::path& file, const WriteOptions&) const override {
     const auto paths = SharedPaths(file);
-    if (!paths) return Status::Fail(std::string(texts::kNoSchemeFile));
+    if (!paths) return Status::Fail(Tr(texts::kNoSchemeFile));
     return WriteScheme(scheme, *paths);
   }
 };

@@ -127,8 +127,7 @@ class RecordWriter {
 
 // Why a number was not written: "left of label 3 (1E+20) is out of range".
 std::string OutOfRange(std::string_view what, std::string_view owner, int n, double value) {
-  return std::string(what) + " of " + std::string(owner) + " " + std::to_string(n) + " (" + NumberText(value) + ") " +
-         std::string(texts::kOutOfRange);
+  return Tr(texts::kBoxValueOutOfRange, {what, owner, std::to_string(n), NumberText(value)});
 }
 
 }  // namespace
@@ -242,7 +241,7 @@ Result<std::vector<double>> ParseValueList(std::string_view bytes, int count) {
       const auto value = ParseNumber(token);
       const int item = static_cast<int>(values.size()) + 1;
       if (!value) {
-        return R::Fail("value " + std::to_string(item) + " " + std::string(texts::kNotANumber) + ": " + Quote(TrimBlanks(token)));
+        return R::Fail(Tr(texts::kValueNotANumber, {std::to_string(item), Quote(TrimBlanks(token))}));
       }
       values.push_back(*value);
       if (comma == std::string_view::npos) break;
@@ -250,7 +249,7 @@ Result<std::vector<double>> ParseValueList(std::string_view bytes, int count) {
     }
   }
   if (static_cast<int>(values.size()) < count) {
-    return R::Fail(std::string(texts::kTooFewValues) + std::to_string(count) + ", found " + std::to_string(values.size()));
+    return R::Fail(Tr(texts::kTooFewValues, {std::to_string(count), std::to_string(values.size())}));
   }
   return R::Ok(std::move(values));
 }
@@ -270,8 +269,7 @@ Result<std::string> SchemeFileBytes(const Scheme& scheme) {
     const auto t = ToLong(top);
     const char* bad = !ValueRoundTrips(value) ? "value" : !l ? "left" : !t ? "top" : nullptr;
     if (bad) {
-      return Status::Fail(std::string(bad) + " of " + std::string(kind) + " " + std::to_string(n) + " " +
-                          std::string(texts::kOutOfRange));
+      return Status::Fail(Tr(texts::kBoxFieldOutOfRange, {bad, kind, std::to_string(n)}));
     }
     if (!line.empty()) line.push_back(',');
     AppendNumberText(line, value);
@@ -290,8 +288,8 @@ Result<std::string> SchemeFileBytes(const Scheme& scheme) {
   AppendValue(line, scheme.Heading().shown ? "1" : "0");
   const auto pieLeft = ToLong(scheme.Pie().left);
   const auto pieTop = ToLong(scheme.Pie().top);
-  if (!pieLeft) return R::Fail("left of the pie " + std::string(texts::kOutOfRange));
-  if (!pieTop) return R::Fail("top of the pie " + std::string(texts::kOutOfRange));
+  if (!pieLeft) return R::Fail(Tr(texts::kPieLeftOutOfRange));
+  if (!pieTop) return R::Fail(Tr(texts::kPieTopOutOfRange));
   AppendValue(line, std::to_string(*pieLeft));
   AppendValue(line, std::to_string(*pieTop));
   line += "\r\n";
@@ -304,7 +302,7 @@ Result<SchemeFileValues> ParseSchemeFile(std::string_view bytes) {
   if (!list) return R::Fail(list.reason);
   const std::vector<double>& v = *list;
   auto outOfRange = [](int item) {
-    return R::Fail("value " + std::to_string(item) + " (" + SchemeItemName(item) + ") " + std::string(texts::kOutOfRange));
+    return R::Fail(Tr(texts::kValueOutOfRange, {std::to_string(item), SchemeItemName(item)}));
   };
   SchemeFileValues out;
   auto readBox = [&](int first, BoxValues& box) -> int {
@@ -342,8 +340,7 @@ Result<std::string> PercentageFileBytes(const Scheme& scheme) {
   for (int k = 0; k < Scheme::kPieSections; ++k) {
     const double value = ValueOf(scheme.Formulas().sections[static_cast<size_t>(k)]);
     if (!ValueRoundTrips(value)) {
-      return R::Fail("pie section value " + std::string(kSectionFieldNames[static_cast<size_t>(k)]) + " " +
-                     std::string(texts::kOutOfRange));
+      return R::Fail(Tr(texts::kSectionOutOfRange, {kSectionFieldNames[static_cast<size_t>(k)]}));
     }
     AppendValue(line, NumberText(value));
   }
@@ -359,8 +356,7 @@ Result<std::array<double, Scheme::kPieSections>> ParsePercentageFile(std::string
   for (size_t k = 0; k < out.size(); ++k) {
     out[k] = (*list)[k];
     if (!ValueRoundTrips(out[k])) {
-      return R::Fail("value " + std::to_string(k + 1) + " (" + std::string(kSectionFieldNames[k]) + ") " +
-                     std::string(texts::kOutOfRange));
+      return R::Fail(Tr(texts::kValueOutOfRange, {std::to_string(k + 1), kSectionFieldNames[k]}));
     }
   }
   return R::Ok(out);
@@ -370,14 +366,14 @@ Status CheckTextsEncodable(const Scheme& scheme) {
   auto check = [](std::string_view text, auto&& name) -> Status {
     const std::optional<char32_t> c = FirstUnencodable(text);
     if (!c) return Status::Ok();
-    return Status::Fail(name() + " holds \"" + Utf8Of(*c) + "\", " + std::string(texts::kUnencodable));
+    return Status::Fail(Tr(texts::kUnencodable, {name(), Utf8Of(*c)}));
   };
   for (int n = 1; n <= Scheme::kLabels; ++n) {
-    if (Status s = check(scheme.Label(n).text, [n] { return "label " + std::to_string(n); }); !s) return s;
+    if (Status s = check(scheme.Label(n).text, [n] { return Tr(texts::kBoxLabel, {std::to_string(n)}); }); !s) return s;
   }
-  if (Status s = check(scheme.Heading().text, [] { return std::string("the heading"); }); !s) return s;
+  if (Status s = check(scheme.Heading().text, [] { return Tr(texts::kBoxHeading); }); !s) return s;
   for (int k = 1; k <= Scheme::kAnswers; ++k) {
-    if (Status s = check(scheme.Formula(k), [k] { return "the formula of answer " + std::to_string(k); }); !s) return s;
+    if (Status s = check(scheme.Formula(k), [k] { return Tr(texts::kBoxFormula, {std::to_string(k)}); }); !s) return s;
   }
   for (int k = 1; k <= Scheme::kPieSections; ++k) {
     const size_t i = static_cast<size_t>(k - 1);
@@ -431,7 +427,7 @@ Result<std::string> RecordFileBytes(const Scheme& scheme) {
 
 Result<RecordFile> RecordFile::Parse(std::string bytes) {
   if (bytes.size() < kRecordFileSize) {
-    return Result<RecordFile>::Fail(std::string(texts::kBadRecordLength) + std::to_string(bytes.size()));
+    return Result<RecordFile>::Fail(Tr(texts::kBadRecordLength, {std::to_string(bytes.size())}));
   }
   return Result<RecordFile>::Ok(RecordFile(std::move(bytes)));
 }
@@ -446,8 +442,7 @@ std::string RecordFile::Text(int record, RecordField field) const { return Decod
 Result<double> RecordFile::Number(int record, RecordField field) const {
   const std::string_view raw = TrimField(Raw(record, field));
   if (const auto value = ParseNumber(raw)) return Result<double>::Ok(*value);
-  return Result<double>::Fail(RecordName(record) + ": " + std::string(FieldName(field)) + " " +
-                              std::string(texts::kNotANumber) + ": " + Quote(raw));
+  return Result<double>::Fail(Tr(texts::kFieldNotANumber, {RecordName(record), FieldName(field), Quote(raw)}));
 }
 
 bool RecordFile::Flag(int record, RecordField field) const { return TrimField(Raw(record, field)) == kTrue; }

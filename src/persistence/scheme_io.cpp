@@ -15,7 +15,7 @@
 namespace tabulix::persistence {
 namespace {
 
-std::string InFile(const std::filesystem::path& file, const std::string& what) { return PathText(file) + ": " + what; }
+std::string InFile(const std::filesystem::path& file, const std::string& what) { return Tr(texts::kInFile, {PathText(file), what}); }
 
 // An input's or answer's text "equals 0" when it is a number whose value is 0; an error text
 // such as "*ERR-DIV" does not.
@@ -65,8 +65,7 @@ Status ReadFiles(const SchemePaths& paths, LoadForm form, const FileReader& read
     if (!number) return Status::Fail(InFile(recordPath, number.reason));
     // In range, and a later save can write the value back into its field.
     if (*number < low || *number > high || !NumberFits(*number, LayoutOf(field).width)) {
-      return Status::Fail(InFile(recordPath, "record " + std::to_string(record) + ": " + std::string(FieldName(field)) +
-                                                 " " + std::string(texts::kOutOfRange)));
+      return Status::Fail(InFile(recordPath, Tr(texts::kFieldOutOfRange, {std::to_string(record), FieldName(field)})));
     }
     into = *number;
     return Status::Ok();
@@ -90,7 +89,7 @@ Status ReadFiles(const SchemePaths& paths, LoadForm form, const FileReader& read
       if (Status s = check(first + 2, RecordField::Top, box.top, -kAny, kAny); !s) return s;
       if (Status s = check(first + 3, RecordField::Width, box.width, -kAny, kAny); !s) return s;
     }
-    if (paths.percentage.empty()) return Status::Fail(std::string(texts::kCannotRead) + "no percentage file given");
+    if (paths.percentage.empty()) return Status::Fail(Tr(texts::kNoPercentageFile));
     std::filesystem::path percentagePath;
     auto percentageBytes = read(paths.percentage, percentagePath, size_t{1} << 20);
     if (!percentageBytes) return Status::Fail(percentageBytes.reason);
@@ -242,7 +241,7 @@ Result<Scheme> LoadFrom(const SchemePaths& paths, LoadForm form, const FileReade
 
 Status WriteScheme(const Scheme& scheme, const SchemePaths& paths, FileSystem& fs) {
   if (paths.scheme.empty() || paths.record.empty() || paths.percentage.empty()) {
-    return Status::Fail(std::string(texts::kNoFolder));
+    return Status::Fail(Tr(texts::kNoFolder));
   }
   auto schemeBytes = SchemeFileBytes(scheme);
   if (!schemeBytes) return Status::Fail(InFile(paths.scheme, schemeBytes.reason));
@@ -280,10 +279,10 @@ Result<Scheme> LoadSchemeFrom(const SchemePaths& paths, SchemeContents contents,
                                         : given == paths.record ? &contents.record
                                                                 : &contents.percentage;
     if (!*bytes) {
-      return Result<std::string>::Fail(PathText(given) + ": " + std::string(texts::kCannotRead) +
-                                       std::make_error_code(std::errc::no_such_file_or_directory).message());
+      return Result<std::string>::Fail(
+          Tr(texts::kCannotRead, {PathText(given), std::make_error_code(std::errc::no_such_file_or_directory).message()}));
     }
-    if ((*bytes)->size() > limit) return Result<std::string>::Fail(PathText(given) + ": " + std::string(texts::kTooLarge));
+    if ((*bytes)->size() > limit) return Result<std::string>::Fail(Tr(texts::kTooLarge, {PathText(given)}));
     return Result<std::string>::Ok(std::move(**bytes));
   };
   return LoadFrom(paths, form, fromMemory, eval);
@@ -311,16 +310,16 @@ bool AutosaveDue(const Scheme& scheme) { return SchemeEditor::AutosaveDue(scheme
 Status WriteLastSession(const Scheme& scheme, const DataFolders& folders, bool graphPending, std::string_view name,
                         FileSystem& fs) {
   if (!AutosaveDue(scheme)) return Status::Ok();
-  if (!folders.Valid()) return Status::Fail(std::string(texts::kNoFolder));
+  if (!folders.Valid()) return Status::Fail(Tr(texts::kNoFolder));
   return WriteScheme(scheme, LastSessionPaths(folders, graphPending, name), fs);
 }
 
 Status WriteRecovery(const Scheme& scheme, const DataFolders& folders) {
-  if (!folders.Valid()) return Status::Fail(std::string(texts::kNoFolder));
+  if (!folders.Valid()) return Status::Fail(Tr(texts::kNoFolder));
   const SchemePaths paths = RecoveryPaths(folders);
   std::error_code ec;
   std::filesystem::create_directories(paths.scheme.parent_path(), ec);
-  if (ec) return Status::Fail(PathText(paths.scheme.parent_path()) + ": " + std::string(texts::kCannotWrite) + ec.message());
+  if (ec) return Status::Fail(Tr(texts::kCannotWrite, {PathText(paths.scheme.parent_path()), ec.message()}));
   return WriteScheme(scheme, paths);
 }
 
@@ -337,7 +336,7 @@ Status RemoveRecovery(const DataFolders& folders) {
   for (const std::filesystem::path& file : {paths.scheme, paths.record, paths.percentage}) {
     std::error_code ec;
     std::filesystem::remove(file, ec);
-    if (ec) failed += (failed.empty() ? "" : "; ") + PathText(file) + ": " + ec.message();
+    if (ec) failed += (failed.empty() ? "" : "; ") + Tr(texts::kInFile, {PathText(file), ec.message()});
   }
   return failed.empty() ? Status::Ok() : Status::Fail(failed);
 }

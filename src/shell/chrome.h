@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 
 #include "platform/chrome_button.h"
@@ -32,9 +33,26 @@ inline constexpr double kTaskBarHeight = 375;
 
 using look::Font;
 using look::Place;
-// The chrome's plain background; its text is the bars' light text unless told otherwise.
+// The text of an entry that is off: halfway from its text to its ground. On the bar that is
+// RGB(120,144,161) beside the entries' 224, which reads as off at a glance, as the side panel's
+// greyed buttons do on their faces; the text stays legible.
+inline QColor OffText(const QColor& background, const QColor& text) {
+  return QColor((background.red() + text.red()) / 2, (background.green() + text.green()) / 2,
+                (background.blue() + text.blue()) / 2);
+}
+
+// The chrome's plain background; its text is the bars' light text unless told otherwise, and
+// OffText while the widget is disabled (a disabled label draws its text in the Text colour of
+// the palette, other widgets in WindowText: both are set). The style's etched shadow
+// under disabled text (a white copy one pixel off, meant for light grounds) would blur it on the
+// dark bar: it takes the ground's colour, so it does not show.
 inline void Paint(QWidget* widget, const QColor& background, const QColor& text = kBarText) {
   look::Paint(widget, background, text);
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, OffText(background, text));
+  palette.setColor(QPalette::Disabled, QPalette::Text, OffText(background, text));
+  palette.setColor(QPalette::Disabled, QPalette::Light, background);
+  widget->setPalette(palette);
 }
 using tabulix::SvgPixmap;
 

@@ -2,9 +2,9 @@
 # The built program driven by the keyboard alone, on a virtual X display with a fresh home: after
 # the start not one pointer event. The tip closed with Escape, a new scheme (Ctrl+N), two inputs
 # and two answers added with the tool images (Tab to them, Space presses), values typed, answer 1's
-# formula given through its menu (the Menu key) and "Formula Data", the inputs summed by a band
-# drawn with Shift+arrows and the Operate menu (the Menu key), the offer taken with "Click to
-# Assign" (Space), the scheme saved (Ctrl+S, a name, Enter), reopened from the start page
+# formula given through its menu (the Menu key) and "Formula Data", a row of inputs summed by a
+# band drawn with Shift+Right and the Operate menu (the Menu key), the offer taken with "Click to
+# Assign" (Space), a third input and answer added and a column summed the same way with Shift+Up, the scheme saved (Ctrl+S, a name, Enter), reopened from the start page
 # (Ctrl+O, Enter in its list), the program quit (Ctrl+Q), and the answers read from the saved
 # files and from the last session's autosave with tabulix-cli.
 #
@@ -62,12 +62,12 @@ step "answer 2, two rows below answer 1"
 keys Escape Tab Tab Tab space alt+Down alt+Down alt+Down alt+Down
 shot answer-2
 
-step "a band over both inputs, the Menu key, Sum of Selection"
-# Shift+Tab from answer 2 goes back through answer 1 and input 2 to input 1; the band grows from
-# its corner over input 2's.
+step "a band over the row of inputs, the Menu key, Sum of Selection"
+# Shift+Tab from answer 2 goes back through answer 1 and input 2 to input 1; the band starts as
+# input 1's grid cell and Shift+Right twice spans the row to input 2's.
 keys shift+Tab shift+Tab shift+Tab
-keys shift+Right shift+Right shift+Down
-shot band
+keys shift+Right shift+Right
+shot band-row
 keys Menu
 shot operate-menu
 keys Down Return
@@ -77,6 +77,21 @@ shot summed
 step "take the offered formula: Click to Assign has the focus, Space"
 keys space
 shot assigned
+
+step "answer 3 below answer 2, input 3 one row below input 1, value 5"
+keys Escape Tab Tab Tab space alt+Down alt+Down alt+Down alt+Down alt+Down alt+Down
+keys Escape Tab space alt+Down
+type_text "5"
+shot input-3
+
+step "a band up the column from input 3, the Menu key, Sum of Selection, Click to Assign"
+# Input 3 has the keyboard; Shift+Up spans its cell and input 1's above it.
+keys shift+Up
+shot band-column
+keys Menu Down Return
+sleep 0.5
+keys space
+shot column-assigned
 
 step "save as Keys with Ctrl+S, the name, Enter"
 keys ctrl+s
@@ -100,17 +115,18 @@ shot reopened
 
 step "read the files"
 export XDG_DATA_HOME
-solved=$("$CLI" solve Keys | grep '^A[12]=' | tr '\n' ' ') || fail "tabulix-cli solve Keys failed"
-# 12 * 34 + 5 and 12 + 34.
-[ "$solved" = "A1=413 A2=46 " ] || fail "tabulix-cli solve gives '$solved', expected 'A1=413 A2=46'"
+solved=$("$CLI" solve Keys | grep '^A[123]=' | tr '\n' ' ') || fail "tabulix-cli solve Keys failed"
+# 12 * 34 + 5, 12 + 34 and 12 + 5.
+[ "$solved" = "A1=413 A2=46 A3=17 " ] || fail "tabulix-cli solve gives '$solved', expected 'A1=413 A2=46 A3=17'"
 dump=$("$CLI" dump Keys) || fail "tabulix-cli dump Keys failed"
 grep -q '"formula": *"(I1 \* I2) + 5"' <<<"$dump" || fail "answer 1's formula is not '(I1 * I2) + 5'"
 grep -q '"formula": *" *I1 + I2 *"' <<<"$dump" || fail "answer 2's formula is not 'I1 + I2'"
+grep -q '"formula": *" *I1 + I3 *"' <<<"$dump" || fail "answer 3's formula is not 'I1 + I3'"
 
 step "quit with Ctrl+Q: the reopened scheme is kept as the last session"
 keys ctrl+q
 wait_program_exit
 # What was open when the program quit is Keys again, read back from the files.
-reopened=$("$CLI" solve LastSession | grep '^A[12]=' | tr '\n' ' ') || fail "tabulix-cli solve LastSession failed"
-[ "$reopened" = "A1=413 A2=46 " ] || fail "the reopened scheme gives '$reopened', expected 'A1=413 A2=46'"
+reopened=$("$CLI" solve LastSession | grep '^A[123]=' | tr '\n' ' ') || fail "tabulix-cli solve LastSession failed"
+[ "$reopened" = "A1=413 A2=46 A3=17 " ] || fail "the reopened scheme gives '$reopened', expected 'A1=413 A2=46 A3=17'"
 echo "e2e: passed"

@@ -2,6 +2,9 @@
 // and the reference patterns of the answer hover.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "editing/canvas_geometry.h"
 #include "editing/reference_marks.h"
 
@@ -54,25 +57,62 @@ TEST(BandSelection, PressSideIsInsideAndFarSideOutside) {
   EXPECT_TRUE(InSelection(press, pointer, 2999, 3999));
 }
 
-TEST(BandSelection, ByKeysGrowsByGridCellsFromTheCornerAndThePointerLeavesIt) {
+TEST(BandSelection, ByKeysStartsAsTheBoxCellAndSpansToTheCellReachedThePointerLeavesIt) {
   BandSelection band;
-  band.StepFrom({1800, 1920}, 1, 0);
+  band.StepFrom({1800, 1920}, 1, 0);  // the cell of 1800,1920 is 1680,1800 .. 3120,2400
   band.StepFrom({9999, 9999}, 1, 0);  // a band by keys keeps its start
   band.StepFrom({9999, 9999}, 0, 1);
   EXPECT_TRUE(band.DrawnByKeys());
   EXPECT_FALSE(band.Tracking());
-  EXPECT_EQ(band.PressPoint(), (TwipPoint{1800, 1920}));
-  EXPECT_EQ(band.PointerPoint(), (TwipPoint{1800 + 2 * kGridColumnStep, 1920 + kGridRowStep}));
+  EXPECT_EQ(band.PressPoint(), (TwipPoint{1680, 1800}));
+  EXPECT_EQ(band.PointerPoint(), (TwipPoint{1680 + 3 * kGridColumnStep, 1800 + 2 * kGridRowStep}));
   band.Move({5000, 5000});  // the pointer passing over the background
-  EXPECT_EQ(band.PointerPoint(), (TwipPoint{4680, 2520}));
+  EXPECT_EQ(band.PointerPoint(), (TwipPoint{6000, 3000}));
   EXPECT_TRUE(band.Release(true));  // the pointer's threshold decides
   band.Erase();
   EXPECT_FALSE(band.Drawn());
-  band.StepFrom({360, 1320}, 0, -1);  // after an erase a new band starts at the new corner
-  EXPECT_EQ(band.PressPoint(), (TwipPoint{360, 1320}));
+  band.StepFrom({360, 1320}, 0, -1);  // after an erase a new band starts at the new cell
+  EXPECT_EQ(band.PressPoint(), (TwipPoint{240, 600}));  // up: the cell above and the box's own
+  EXPECT_EQ(band.PointerPoint(), (TwipPoint{1680, 1800}));
   band.Press({100, 100});  // the pointer starts a band of its own: the one by keys goes
   EXPECT_FALSE(band.Drawn());
   EXPECT_FALSE(band.DrawnByKeys());
+}
+
+// The band by keys from the box at 1800,1920 (its cell 1680,1800): which of its neighbours, one
+// and two cells away in each direction, it holds after the keys.
+TEST(BandSelection, ByKeysHoldsTheRowOrColumnTheKeysWent) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> steps;
+    std::vector<TwipPoint> inside, outside;
+  };
+  const TwipPoint box{1800, 1920};
+  const TwipPoint right1{3240, 1920}, right2{4680, 1920}, below1{1800, 2520}, below2{1800, 3120},
+      left1{360, 1920}, above1{1800, 1320}, diagonal{3240, 2520};
+  const std::vector<Case> cases = {
+      {"Shift+Down twice: a column", {{0, 1}, {0, 1}}, {box, below1, below2}, {right1, diagonal, above1}},
+      {"Shift+Right twice: a row", {{1, 0}, {1, 0}}, {box, right1, right2}, {below1, diagonal, left1}},
+      {"Shift+Up: the box and the one above", {{0, -1}}, {box, above1}, {below1, right1}},
+      {"Shift+Left: the box and the one left", {{-1, 0}}, {box, left1}, {right1, below1}},
+      {"Right then Down: a block", {{1, 0}, {0, 1}}, {box, right1, below1, diagonal}, {right2, below2}},
+      {"Down then Up again: the box alone", {{0, 1}, {0, -1}}, {box}, {below1, above1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BandSelection band;
+    for (const auto& [columns, rows] : c.steps) band.StepFrom(box, columns, rows);
+    for (const TwipPoint& p : c.inside) EXPECT_TRUE(band.Contains(p.x, p.y)) << p.x << "," << p.y;
+    for (const TwipPoint& p : c.outside) EXPECT_FALSE(band.Contains(p.x, p.y)) << p.x << "," << p.y;
+    EXPECT_TRUE(band.Release(true));  // drawn from its top-left, every band by keys is wide and high enough
+  }
+}
+
+TEST(BandSelection, GridCellAtPutsALineWithTheCellRightOfAndBelowIt) {
+  EXPECT_EQ(GridCellAt({360, 1320}), (TwipRect{240, 1200, kGridColumnStep, kGridRowStep}));
+  EXPECT_EQ(GridCellAt({1680, 1800}), (TwipRect{1680, 1800, kGridColumnStep, kGridRowStep}));
+  EXPECT_EQ(GridCellAt({1679, 1799}), (TwipRect{240, 1200, kGridColumnStep, kGridRowStep}));
+  EXPECT_EQ(GridCellAt({100, 100}), (TwipRect{-1200, 0, kGridColumnStep, kGridRowStep}));  // off the grid
 }
 
 TEST(KeyMoves, TheDropPointIsTheBoxMiddleOneCellOn) {

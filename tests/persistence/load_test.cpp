@@ -419,3 +419,49 @@ TEST(LoadScheme, FromMemoryLoadsTheFilesAsFromDisk) {
 
 }  // namespace
 }  // namespace tabulix::persistence
+
+namespace tabulix::persistence {
+namespace {
+
+// The window shows a refusal in the user's language: each pattern of a reason passes through
+// the installed translation (here one that brackets every text), the file, numbers and the
+// format's own names stay as they are. Without a translation (the command-line tool) the reason
+// is English.
+TEST(LoadScheme, TheReasonsPatternsPassThroughTheTranslation) {
+  struct Bracketed {
+    Bracketed() {
+      SetTextLookup([](const UiText& text) { return "[" + std::string(text.source) + "]"; });
+    }
+    ~Bracketed() { SetTextLookup(nullptr); }
+  };
+  TempFolder dir;
+  const SchemePaths paths = PathsIn(kPlanFixture);
+  WriteBytes(dir / "Plan.Tbx", ReadBytes(paths.scheme));
+  std::string records = ReadBytes(paths.record);
+  const FieldLayout left = LayoutOf(RecordField::Left);
+  std::string field = "left";
+  field.resize(left.width, ' ');
+  records.replace(3 * kRecordLength + left.offset, left.width, field);
+  WriteBytes(dir / "Plan.Tbx2", records);
+  WriteBytes(dir / "Plan.Tbx3", ReadBytes(paths.percentage));
+  const std::string file = (dir / "Plan.Tbx2").string();
+  EvalFunc eval;
+  {
+    Bracketed translated;
+    EXPECT_EQ(LoadScheme(PathsIn(dir.path()), LoadForm::Full, eval).reason,
+              "[" + file + ": [record 4 (label 4): Left is not a number: \"left\"]]");
+    EXPECT_EQ(LoadScheme(PathsIn(dir / "nowhere"), LoadForm::Full, eval).reason.rfind("[" + (dir / "nowhere").string(), 0), 0u);
+  }
+  EXPECT_EQ(LoadScheme(PathsIn(dir.path()), LoadForm::Full, eval).reason,
+            file + ": record 4 (label 4): Left is not a number: \"left\"");
+}
+
+TEST(UiText, ValuesFillTheMarkersInOnePass) {
+  EXPECT_EQ(Tr(TBX_TR("Test", "%1 of %2 %3"), {"left", "label", "3"}), "left of label 3");
+  EXPECT_EQ(Tr(TBX_TR("Test", "%2, %1"), {"a%2", "b"}), "b, a%2");  // a value's marker stays
+  EXPECT_EQ(Tr(TBX_TR("Test", "%1 and %3"), {"x"}), "x and %3");   // a marker without a value stays
+  EXPECT_EQ(Tr(TBX_TR("Test", "100% %1"), {"sure"}), "100% sure");
+}
+
+}  // namespace
+}  // namespace tabulix::persistence

@@ -1,5 +1,5 @@
 // The canvas by keys alone: Alt+arrows move boxes where a pointer drag puts them, Shift+arrows
-// draw the selection band from a box's corner, the Menu key and Shift+F10 open the menu the
+// draw the selection band from a box's own grid cell, the Menu key and Shift+F10 open the menu the
 // right button opens, Escape drops a band or hands the focus to the background.
 #include <QAbstractButton>
 #include <QImage>
@@ -187,7 +187,7 @@ TEST_F(CanvasKeysTest, ARunOfAltArrowMovesIsOneUndoStepAndKeepsTheValue) {
   EXPECT_EQ(Model().InputText(1), "12");
 }
 
-TEST_F(CanvasKeysTest, ShiftArrowsDrawTheBandFromTheBoxCornerAndTheMenuKeyOperatesOnIt) {
+TEST_F(CanvasKeysTest, ShiftArrowsDrawTheBandFromTheBoxCellAndTheMenuKeyOperatesOnIt) {
   Put(BoxKind::Input, 1, {1800, 1920});
   Put(BoxKind::Input, 2, {3240, 1920});
   Put(BoxKind::Answer, 1, {1800, 4320});
@@ -199,21 +199,21 @@ TEST_F(CanvasKeysTest, ShiftArrowsDrawTheBandFromTheBoxCornerAndTheMenuKeyOperat
   input->end(false);
 
   QTest::keyClick(input, Qt::Key_Right, Qt::ShiftModifier);
-  QTest::keyClick(input, Qt::Key_Right, Qt::ShiftModifier);
   QTest::keyClick(input, Qt::Key_Down, Qt::ShiftModifier);
   // The band, not the text, follows Shift+arrows; the box keeps the focus.
   EXPECT_TRUE(input->selectedText().isEmpty());
   EXPECT_EQ(input->text(), QStringLiteral("12"));
   EXPECT_EQ(QApplication::focusWidget(), input);
   ASSERT_TRUE(Band().Drawn());
-  EXPECT_EQ(Band().PressPoint(), (TwipPoint{1800, 1920}));
-  EXPECT_EQ(Band().PointerPoint(), (TwipPoint{4680, 2520}));
+  // From the grid cell of input 1 (1680,1800) one cell right and one down.
+  EXPECT_EQ(Band().PressPoint(), (TwipPoint{1680, 1800}));
+  EXPECT_EQ(Band().PointerPoint(), (TwipPoint{4560, 3000}));
   // Drawn as the pointer's band: its outline, in the band colour, on the canvas.
   const QImage shot = Canvas().grab().toImage();
   const QColor band = Q(editing::colours::kBand);
-  EXPECT_EQ(shot.pixelColor(Px(3000, 2520)), band);  // the lower edge
-  EXPECT_EQ(shot.pixelColor(Px(4680, 2400)), band);  // the right edge
-  EXPECT_NE(shot.pixelColor(Px(3000, 2450)), band);                  // nothing inside
+  EXPECT_EQ(shot.pixelColor(Px(3000, 3000)), band);  // the lower edge
+  EXPECT_EQ(shot.pixelColor(Px(4560, 2800)), band);  // the right edge
+  EXPECT_NE(shot.pixelColor(Px(3000, 2700)), band);  // nothing inside
 
   QTest::keyClick(input, Qt::Key_Menu);
   QMenu* operate = Menu("mnuOperate");
@@ -224,11 +224,55 @@ TEST_F(CanvasKeysTest, ShiftArrowsDrawTheBandFromTheBoxCornerAndTheMenuKeyOperat
   EXPECT_EQ(Model().AnswerText(1), "42");
   EXPECT_FALSE(Band().Drawn());  // the click follows the menu, as after a pointer band
 
-  // A band too thin for the Operate menu ends as a click: erased, no menu.
-  QTest::keyClick(input, Qt::Key_Right, Qt::ShiftModifier);
+  // Shift+F10 ends it as the Menu key does; a menu closed unused leaves the answer and erases the band.
+  QTest::keyClick(input, Qt::Key_Left, Qt::ShiftModifier);
   QTest::keyClick(input, Qt::Key_F10, Qt::ShiftModifier);
-  EXPECT_FALSE(operate->isVisible());
+  ASSERT_TRUE(operate->isVisible());
+  operate->close();
+  QApplication::processEvents();
   EXPECT_FALSE(Band().Drawn());
+  EXPECT_EQ(Model().AnswerText(1), "42");
+}
+
+// A column and a row of inputs summed by a band drawn with Shift and arrows in one direction
+// from a box of it, as a spreadsheet's selection grows from the current cell.
+TEST_F(CanvasKeysTest, ShiftArrowsInOneDirectionSelectAColumnOrARowOfBoxes) {
+  // Inputs 1-3 a column from 1800,1920; inputs 4-5 the row right of input 1; input 6 off both.
+  Put(BoxKind::Input, 1, {1800, 1920});
+  Put(BoxKind::Input, 2, {1800, 2520});
+  Put(BoxKind::Input, 3, {1800, 3120});
+  Put(BoxKind::Input, 4, {3240, 1920});
+  Put(BoxKind::Input, 5, {4680, 1920});
+  Put(BoxKind::Input, 6, {3240, 2520});
+  Put(BoxKind::Answer, 1, {9000, 6120});
+  for (int n = 1; n <= 6; ++n) Editor().SetInputText(n, std::to_string(n * 10 + n));  // 11 22 33 44 55 66
+  const struct {
+    const char* what;
+    int from;
+    Qt::Key key;
+    int presses;
+    const char* sum;
+  } cases[] = {
+      {"Shift+Down twice from the top: the column", 1, Qt::Key_Down, 2, "66"},
+      {"Shift+Up twice from the bottom: the column", 3, Qt::Key_Up, 2, "66"},
+      {"Shift+Right twice from the left: the row", 1, Qt::Key_Right, 2, "110"},
+      {"Shift+Left once from the right: the box and the one left", 5, Qt::Key_Left, 1, "99"},
+      {"Shift+Down once: the box and the one below", 4, Qt::Key_Down, 1, "110"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Model().SelectAnswer(1);
+    QWidget* box = Widget(BoxKind::Input, c.from);
+    box->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < c.presses; ++i) QTest::keyClick(box, c.key, Qt::ShiftModifier);
+    QTest::keyClick(box, Qt::Key_Menu);
+    QMenu* operate = Menu("mnuOperate");
+    ASSERT_TRUE(operate->isVisible());
+    Action("mnuOperate", "mnuAdd")->trigger();
+    operate->close();
+    QApplication::processEvents();
+    EXPECT_EQ(Model().AnswerText(1), c.sum);
+  }
 }
 
 TEST_F(CanvasKeysTest, EscapeDropsTheBandThenHandsTheFocusToTheBackground) {
@@ -249,7 +293,7 @@ TEST_F(CanvasKeysTest, EscapeDropsTheBandThenHandsTheFocusToTheBackground) {
   label->setFocus(Qt::TabFocusReason);
   QTest::keyClick(label, Qt::Key_Down, Qt::ShiftModifier);
   BackgroundHover(9000, 9000);
-  EXPECT_EQ(Band().PointerPoint(), (TwipPoint{3000, 4600}));
+  EXPECT_EQ(Band().PointerPoint(), (TwipPoint{3120, 4800}));  // the label's cell and the one below
   QTest::keyClick(label, Qt::Key_Right, Qt::AltModifier);
   EXPECT_FALSE(Band().Drawn());
   EXPECT_EQ(QApplication::focusWidget(), label);

@@ -12,6 +12,7 @@
 #include "persistence/file_names.h"
 #include "shell/start_page.h"
 #include "shell/file_texts.h"
+#include "platform/translations.h"
 #include "shell/save_dialog.h"
 #include "shell/scheme_commands.h"
 #include "shell/shared_menu.h"
@@ -306,6 +307,24 @@ TEST_F(FilesTest, RefusedFileLeavesEverythingAsItWasAndSaysWhy) {
   EXPECT_EQ(messages_.messages[0].title, QStringLiteral("Tabulix"));
   EXPECT_TRUE(messages_.messages[0].text.startsWith(QTr(texts::kCannotOpen)));
   EXPECT_TRUE(messages_.messages[0].text.contains(QStringLiteral("Broken.Tbx2")));
+}
+
+TEST_F(FilesTest, InGermanTheReasonFromTheFilesIsGermanAndKeepsTheFormatsNames) {
+  struct English {
+    ~English() { InstallTranslations({QStringLiteral("en")}); }
+  } english;
+  ASSERT_EQ(InstallTranslations({QStringLiteral("de-DE")}), QStringLiteral("de"));
+  Started();
+  CopyPlan(QStringLiteral("Broken.Tbx"));
+  QFile::resize(Resource(QStringLiteral("Broken.Tbx2")), 1000);  // a short record file
+  window_->ShowStartPage();
+  OpenFromStartPage(QStringLiteral("Broken.Tbx"));
+  ASSERT_EQ(messages_.messages.size(), 1u);
+  const QString text = messages_.messages[0].text;
+  EXPECT_TRUE(text.startsWith(QTr(texts::kCannotOpen))) << text.toStdString();
+  EXPECT_NE(QTr(texts::kCannotOpen), QString::fromUtf8(texts::kCannotOpen.source));
+  EXPECT_TRUE(text.contains(QStringLiteral("Broken.Tbx2: falsche Datensatzlänge"))) << text.toStdString();
+  EXPECT_TRUE(text.endsWith(QStringLiteral("diese hat 1000"))) << text.toStdString();
 }
 
 TEST_F(FilesTest, OpeningLastSessionShowsWhatItHeldBeforeTheOpenSchemeIsAutosaved) {

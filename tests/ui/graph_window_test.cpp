@@ -237,6 +237,20 @@ TEST_F(GraphWindowTest, SaveDataSettingDecidesWhatClosingWritesAndOpeningReads) 
   }
 }
 
+TEST(GraphDateLine, EnglishKeepsItsPatternOtherLanguagesWriteTheirOwnLongDate) {
+  const QDate date(2026, 12, 4);
+  const struct {
+    const char* locale;
+    QString line;
+  } cases[] = {
+      {"en_US", QStringLiteral("Friday, December 04, 2026")},
+      {"en_GB", QStringLiteral("Friday, December 04, 2026")},
+      {"de_DE", QStringLiteral("Freitag, 4. Dezember 2026")},
+      {"fr_FR", QStringLiteral("vendredi 4 décembre 2026")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DateLine(QLocale(QLatin1String(c.locale)), date), c.line) << c.locale;
+}
+
 TEST_F(GraphWindowTest, ToolbarCommandsHeadingDateAndPrintingView) {
   GraphWindow& w = Open();
   for (const QString& tip : {QTr(texts::kEnterData), QTr(texts::kCreateGraph), QTr(texts::kClearData), QTr(texts::kSendToScheme),
@@ -245,8 +259,7 @@ TEST_F(GraphWindowTest, ToolbarCommandsHeadingDateAndPrintingView) {
   }
   EXPECT_EQ(Child(&w, QStringLiteral("CloseGraph"))->x(), Twips::ToPixels(Twips::FromPixels(w.width()) - 1000));
   EXPECT_EQ(Child(&w, QStringLiteral("toolbarStrip"))->width(), w.width());
-  EXPECT_EQ(Text(&w, QStringLiteral("lblDate")),
-            QLocale::system().toString(QDate::currentDate(), QStringLiteral("dddd, MMMM dd, yyyy")));
+  EXPECT_EQ(Text(&w, QStringLiteral("lblDate")), DateLine(QLocale::system(), QDate::currentDate()));
 
   auto* heading = Child<QLineEdit>(&w, QStringLiteral("Heading"));
   EXPECT_FALSE(heading->isVisibleTo(&w));

@@ -20,6 +20,7 @@
 #include "graph/graph_window.h"
 #include "platform/chrome_button.h"
 #include "shell/start_page.h"
+#include "shell/chrome.h"
 #include "shell/file_texts.h"
 #include "shell/save_dialog.h"
 #include "shell/scheme_commands.h"
@@ -148,6 +149,39 @@ TEST_F(DocumentLife, SharedSaveIsUsableOnlyWhileASchemeIsOpen) {
   choose();
   EXPECT_EQ(asked, 1);
   EXPECT_TRUE(messages_.Texts().isEmpty());
+}
+
+// The brightest colour of the entry's text as drawn (the glyphs' full-coverage pixels).
+QColor BrightestText(QWidget* entry) {
+  const QImage image = entry->grab().toImage();
+  QColor brightest = chrome::kBar;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.lightness() > brightest.lightness()) brightest = c;
+    }
+  return brightest;
+}
+
+// Light on dark: the difference of lightness between the text and the bar.
+int Contrast(const QColor& text) { return text.lightness() - chrome::kBar.lightness(); }
+
+TEST_F(DocumentLife, ASharedEntryThatIsOffReadsAsOffOnTheBar) {
+  MainWindow& w = Started();
+  SharedMenu* menu = w.sharedMenu();
+  menu->ShowEntries();
+  ASSERT_FALSE(menu->SaveEntry()->isEnabled());
+  const QColor open = BrightestText(menu->OpenEntry());
+  const QColor off = BrightestText(menu->SaveEntry());
+  EXPECT_EQ(open, chrome::kBarText);
+  EXPECT_EQ(off, chrome::OffText(chrome::kBar, chrome::kBarText));
+  // At a glance: the entry that is off stands out from the bar by half as much as "Open" or
+  // less, yet is still there to read.
+  EXPECT_LE(Contrast(off) * 2, Contrast(open) + 2);
+  EXPECT_GE(Contrast(off) * 3, Contrast(open));
+  NewScheme();
+  menu->ShowEntries();
+  EXPECT_EQ(BrightestText(menu->SaveEntry()), chrome::kBarText);
 }
 
 TEST_F(DocumentLife, CtrlSFollowsTheSaveSchemeTool) {
