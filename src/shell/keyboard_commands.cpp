@@ -12,12 +12,12 @@
 #include "canvas/box_widgets.h"
 #include "canvas/scheme_canvas.h"
 #include "shell/main_window.h"
-#include "platform/reading_order.h"
 #include "shell/scheme_commands.h"
 #include "shell/side_panel.h"
 #include "shell/start_page.h"
 #include "shell/task_bar.h"
 #include "shell/top_bar.h"
+#include "platform/reading_order.h"
 #include "platform/trap.h"
 
 namespace tabulix {
