@@ -9,6 +9,7 @@
 #include "builders/texts.h"
 #include "core/scheme.h"
 #include "platform/keypad_decimal.h"
+#include "platform/reading_order.h"
 #include "platform/trap.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
@@ -312,13 +313,16 @@ StepDialog::StepDialog(Services services, QWidget* parent)
   connect(cancel, &ChromeButton::clicked, this, &StepDialog::Cancel);
   connect(done_, &ChromeButton::clicked, this, &StepDialog::Finish);
 
-  // The operator images: a column at the right, then "Quick Help".
-  const double imagesLeft = 6960;
+  // The operator images: a column at the right, then "Quick Help". The column is one part of
+  // the window, so Tab goes down it whole after the entry line's column.
+  auto* images = new QWidget(body);
+  images->setObjectName(QStringLiteral("operatorImages"));
+  Place(images, 6960, 60, 1260, 390.0 * static_cast<double>(kWizardOperators.size() + 1));
   for (size_t i = 0; i < kWizardOperators.size(); ++i) {
     const WizardEntry& op = kWizardOperators[i];
     const QString caption = op.function ? Q(op.text).remove(QStringLiteral("())")).remove(QLatin1Char('('))
                                         : Q(op.text).trimmed();
-    ChromeButton* image = AddButton(caption, Q(op.tip), imagesLeft, 60 + 390.0 * i, 1260, 360);
+    ChromeButton* image = AddButton(caption, Q(op.tip), 0, 390.0 * static_cast<double>(i), 1260, 360, images);
     image->setObjectName(QStringLiteral("op%1").arg(i));
     image->setFont(Arial(9.75, true));
     image->setAutoFillBackground(true);
@@ -327,8 +331,8 @@ StepDialog::StepDialog(Services services, QWidget* parent)
     image->setPalette(palette);
     connect(image, &ChromeButton::clicked, this, [this, i] { ClickOperator(static_cast<int>(i)); });
   }
-  ChromeButton* quick = AddButton(QStringLiteral("?"), Q(texts::kQuickHelp), imagesLeft,
-                                  60 + 390.0 * static_cast<double>(kWizardOperators.size()), 1260, 360);
+  ChromeButton* quick = AddButton(QStringLiteral("?"), Q(texts::kQuickHelp), 0,
+                                  390.0 * static_cast<double>(kWizardOperators.size()), 1260, 360, images);
   quick->setObjectName(QStringLiteral("opHelp"));
   quick->setFont(Arial(9.75, true));
   connect(quick, &ChromeButton::clicked, this, &StepDialog::OpenHelp);
@@ -406,6 +410,7 @@ void StepDialog::TakeStep() {
     QLabel* step = StepLabel(n);
     step->setText(QString::fromStdString(model_.Step(n)));
     step->show();
+    ChainInReadingOrder(*this);  // the listed step between the entry line and the buttons
     QLabel* marker = Marker(n);
     marker->move(Twips::ToPixels(kMarkerLeft + kMarkerSlide), marker->y());
     marker->show();
@@ -429,6 +434,7 @@ void StepDialog::SlideStep() {
   if (moves_ >= kMarkerMoves) {
     slide_.stop();
     EditLink(sliding_)->show();
+    ChainInReadingOrder(*this);  // its "edit" link after the step
     sliding_ = 0;
   }
 }

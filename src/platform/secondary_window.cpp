@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "platform/reading_order.h"
 #include "platform/texts.h"
 #include "platform/ui_text.h"
 #include "platform/twips.h"
@@ -105,8 +106,8 @@ void SecondaryWindow::SetTitle(const QString& title) {
 }
 
 ChromeButton* SecondaryWindow::AddButton(const QString& text, const QString& toolTip, double left, double top,
-                                         double width, double height) {
-  auto* button = new ChromeButton(text, body_);
+                                         double width, double height, QWidget* part) {
+  auto* button = new ChromeButton(text, part ? part : body_);
   button->setToolTip(toolTip);
   button->SetHoverFrame(true);
   button->setGeometry(Twips::ToPixels(left, top, width, height));
@@ -167,6 +168,11 @@ void SecondaryWindow::setVisible(bool visible) {
 void SecondaryWindow::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   LayOut();
+}
+
+void SecondaryWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  ChainInReadingOrder(*this);
 }
 
 void SecondaryWindow::LayOut() {

@@ -21,6 +21,8 @@
 //   anything else (the tip at start) takes the keyboard when it opens (TakeKeyboard). Closed
 //   while it has the keyboard, it hands the keyboard back to the window it belongs to, so keys
 //   alone go on where they were, with or without a window manager.
+// - Tab goes through the body's controls as they are read (platform/reading_order.h), chained
+//   each time the window shows; a window that shows controls while it is open chains them again.
 #pragma once
 
 #include <QColor>
@@ -68,9 +70,10 @@ class SecondaryWindow : public QDialog {
   QWidget* ClosePicture() const { return close_; }
   void SetTitle(const QString& title);
 
-  // A clickable caption in the body with the hover frame, placed in twips.
+  // A clickable caption in the body with the hover frame, placed in twips; in `part` (a widget of
+  // the body that groups controls, such as a column of buttons) when given, placed there.
   ChromeButton* AddButton(const QString& text, const QString& toolTip, double left, double top, double width,
-                          double height);
+                          double height, QWidget* part = nullptr);
   // Takes the hover frames off every button made by AddButton.
   void ResetHoverFrames();
   // Shown, in front, with the keyboard.
@@ -85,6 +88,7 @@ class SecondaryWindow : public QDialog {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void LayOut();

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "platform/reading_order.h"
 #include "platform/secondary_window.h"
 #include "platform/trap.h"
 #include "platform/twips.h"
@@ -67,6 +68,7 @@ AboutDialog::AboutDialog(DesktopLauncher launcher, QWidget* parent) : QDialog(pa
   connect(close_, &ChromeButton::clicked, this, &QDialog::reject);
 
   if (parent) move(parent->mapToGlobal(QPoint(0, 0)) + Twips::ToPixels(2000, 400));
+  ChainInReadingOrder(*this);
 }
 
 QString AboutDialog::Homepage() { return QStringLiteral(TABULIX_HOMEPAGE); }

@@ -7,14 +7,17 @@
 #include <QShortcut>
 #include <algorithm>
 #include <tuple>
+#include <unordered_map>
 
 #include "canvas/box_widgets.h"
 #include "canvas/scheme_canvas.h"
 #include "shell/main_window.h"
 #include "shell/scheme_commands.h"
 #include "shell/side_panel.h"
+#include "shell/start_page.h"
 #include "shell/task_bar.h"
 #include "shell/top_bar.h"
+#include "platform/reading_order.h"
 #include "platform/trap.h"
 
 namespace tabulix {
@@ -61,6 +64,14 @@ std::vector<QWidget*> KeyboardCommands::TabChain() const {
   QMdiSubWindow* document = window_.mdiArea()->activeSubWindow();
   if (!document) document = window_.mdiArea()->currentSubWindow();
   const QList<QWidget*> parts{window_.topBar(), window_.sidePanel(), window_.mdiArea(), window_.taskBar()};
+  // The side panel and the start page are read as a reader takes them, a region at a time
+  // (platform/reading_order.h): each stop's rank there stands for its place.
+  std::unordered_map<const QWidget*, int> readingRank;
+  for (QWidget* container : {static_cast<QWidget*>(window_.sidePanel()), static_cast<QWidget*>(window_.startPage())}) {
+    if (!container) continue;
+    int rank = 0;
+    for (QWidget* stop : TabStopsInReadingOrder(*container)) readingRank[stop] = rank++;
+  }
   for (QWidget* w : window_.findChildren<QWidget*>()) {
     if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) continue;
     if (w->window() != &window_ || qobject_cast<QMdiSubWindow*>(w) || qobject_cast<QMdiArea*>(w)) continue;
@@ -71,6 +82,7 @@ std::vector<QWidget*> KeyboardCommands::TabChain() const {
     if (part == 2 && (!document || !document->isAncestorOf(w))) continue;
     const QPoint at = w->mapTo(&window_, QPoint(0, 0));
     Key key{part, 0, at.y(), at.x()};
+    if (const auto read = readingRank.find(w); read != readingRank.end()) key = Key{part, 0, read->second, 0};
     canvas::BoxId id;
     bool box = false;
     if (auto* value = qobject_cast<canvas::ValueBoxWidget*>(w)) {

@@ -17,9 +17,10 @@ class KeyboardCommands : public QObject {
  public:
   explicit KeyboardCommands(MainWindow& window);
 
-  // The widgets Tab visits in the main window, in order: the top bar, the side panel, the active
-  // document window (its tools and tiles by place, then the inputs, answers and labels by
-  // number), the task bar. Only visible, enabled widgets that take the focus by Tab.
+  // The widgets Tab visits in the main window, in order: the top bar, the side panel as it is
+  // read, the active document window (the start page as it is read; the canvas's tools and
+  // tiles by place, then the inputs, answers and labels by number), the task bar. Only
+  // visible, enabled widgets that take the focus by Tab.
   std::vector<QWidget*> TabChain() const;
 
  protected:

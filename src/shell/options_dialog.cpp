@@ -80,6 +80,10 @@ void OptionsDialog::ReadSettings() {
   degrees_->setChecked(units.degrees);
   gradians_->setChecked(units.gradians);
   radians_->setChecked(units.radians);
+  // The units are one Tab stop, the chosen one (the arrow keys choose another), as the toolkit
+  // keeps an exclusive group once one of its buttons has had the focus.
+  for (QRadioButton* b : {radians_, gradians_, degrees_})
+    b->setFocusPolicy(b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void OptionsDialog::WriteSettings() {

@@ -49,9 +49,10 @@ SaveDialog::SaveDialog(SaveSource source, QWidget* parent) : SecondaryWindow(Sav
   connect(nameField_, &QLineEdit::returnPressed, this, &SaveDialog::SaveTemplate);
   KeepSchemeCharacters(nameField_, source_.messages);  // the name goes into the scheme's file names
 
-  // Takes the keyboard focus when the dialog opens, outside the visible area.
+  // Takes the keyboard focus when the dialog opens, outside the visible area; not a Tab stop.
   focusSink_ = new QLineEdit(body);
   focusSink_->setObjectName(QStringLiteral("focusSink"));
+  focusSink_->setFocusPolicy(Qt::ClickFocus);
   focusSink_->setGeometry(-3000, -3000, 20, 20);
   focusSink_->installEventFilter(this);
 
@@ -94,6 +95,8 @@ void SaveDialog::Open() {
     SetNameText(QTr(persistence::kNameFieldHint), true);
     CentreOverParent();
     TakeKeyboard();  // a name typed at once goes to the name field
+    // Tab from there goes to the name field, the first stop, as from the dialog's start.
+    QWidget::setTabOrder(focusSink_, nameField_);
     focusSink_->setFocus(Qt::OtherFocusReason);
   });
 }

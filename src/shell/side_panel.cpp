@@ -8,6 +8,7 @@
 
 #include "platform/twips.h"
 #include "platform/keypad_decimal.h"
+#include "platform/reading_order.h"
 #include "platform/window_opacity.h"
 #include "shell/chrome.h"
 #include "shell/texts.h"
@@ -175,6 +176,7 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
 
   for (QObject* child : children())
     if (auto* w = qobject_cast<QWidget*>(child); w && w != background_) w->raise();
+  ChainInReadingOrder(*this);
 }
 
 void SidePanel::SetActiveAnswer(int ab, const QString& formula) {
@@ -225,6 +227,7 @@ void SidePanel::ShowPrompt(Prompt prompt) {
   // The two prompts share one place and are never shown together.
   label4_->setVisible(prompt == Prompt::ClickToAssign);
   label21_->setVisible(prompt == Prompt::PressEnter);
+  ChainInReadingOrder(*this);  // "Click to Assign" between equat1 and the tracker
 }
 
 SidePanel::Prompt SidePanel::ShownPrompt() const {

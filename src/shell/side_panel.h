@@ -6,6 +6,9 @@
 // canvas is open (SetCanvasOpen). The formula commands ("Equation Wizard", "Analyze", "Clear",
 // "Click to Assign", keys in equat1) carry their enabled states here and act through the
 // formula builders.
+//
+// Tab goes through it as it is read (platform/reading_order.h): each mark and its caption,
+// equat1, "Click to Assign" while shown, the tracker and its clear box.
 #pragma once
 
 #include <QTimer>

@@ -9,6 +9,7 @@
 
 #include "persistence/templates.h"
 #include "platform/chrome_button.h"
+#include "platform/reading_order.h"
 #include "platform/trap.h"
 #include "platform/twips.h"
 #include "shell/chrome.h"
@@ -205,6 +206,7 @@ void StartPage::ShowEntryCommands() {
     if (!chosen) b->SetHighlighted(false);
     b->setVisible(chosen);
   }
+  ChainInReadingOrder(*this);
 }
 
 QString StartPage::SelectedName() const {
@@ -217,6 +219,7 @@ void StartPage::resizeEvent(QResizeEvent* event) {
   panel_->setGeometry(0, 0, Twips::ToPixels(kPanelWidth), height());
   const double w = Twips::FromPixels(width());
   chrome::Place(close_, w - 800, 120, 375, 375);
+  ChainInReadingOrder(*this);
 }
 
 bool StartPage::eventFilter(QObject* watched, QEvent* event) {

@@ -8,6 +8,10 @@
 //   "Open" "Delete" (after a click)   | six template pictures (thumbnails of their layouts)
 //   "Quick Help"                      |                                   "X" (800 twips from the right)
 //
+// Tab goes through it as it is read (platform/reading_order.h): the dark panel whole (the list,
+// "Open" and "Delete" while shown, "Quick Help"), then the page: "X" in its top corner, "New
+// Scheme" and its picture, the samples' column, the template pictures row by row.
+//
 // The page only reports what was chosen; the main window's SchemeCommands acts on it.
 #pragma once
 
