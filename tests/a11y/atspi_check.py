@@ -1,6 +1,7 @@
 """Reads the running program through the AT-SPI bus as a screen reader does, and drives it with
 keys only (xdotool): opens the sample "Field Planting" from the start page, then checks
-- Input 1 is described by, and labelled by, the label written beside it;
+- Input 1 is described by, and labelled by, the label written beside it; that label is a
+  label named by its text, and its label-for relation leads back to Input 1;
 - Answer 1's description holds its formula;
 - typing a new value into Input 1 fires text-changed events on exactly the answers whose text
   changed;
@@ -126,11 +127,19 @@ def tab_to(name, back=False, limit=200):
     fail(f"Tab never reached '{name}' (the focus is on '{focused[0].name if focused[0] else None}')")
 
 
-def labelled_by(obj):
+def related(obj, relation_type):
     for relation in obj.getRelationSet():
-        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+        if relation.getRelationType() == relation_type:
             return [relation.getTarget(i) for i in range(relation.getNTargets())]
     return []
+
+
+def labelled_by(obj):
+    return related(obj, pyatspi.RELATION_LABELLED_BY)
+
+
+def label_for(obj):
+    return related(obj, pyatspi.RELATION_LABEL_FOR)
 
 
 def open_menu(*keys_to_open):
@@ -175,6 +184,16 @@ def main():
     targets = labelled_by(input1)
     if len(targets) != 1 or text_of(targets[0]) != "Field length (m)":
         fail(f"Input 1 is labelled by {[(t.name, text_of(t)) for t in targets]}")
+
+    step("Input 1's label is named by its text and labels Input 1")
+    label = targets[0]
+    if label.name != "Field length (m)" or label.getRole() != pyatspi.ROLE_LABEL:
+        fail(f"Input 1's label is named {label.name!r} with the role {label.getRoleName()!r}")
+    boxes = label_for(label)
+    if [(b.name, b.getRole()) for b in boxes] != [("Input 1", pyatspi.ROLE_TEXT)]:
+        fail(f"the label is the label for {[(b.name, b.getRoleName()) for b in boxes]}")
+    if boxes[0] != input1:
+        fail("the label is the label for another object named 'Input 1'")
 
     step("Answer 1 holds its formula")
     answers = {n: find(app, f"Answer {n}", pyatspi.ROLE_TEXT, seconds=2) for n in range(1, 7)}
