@@ -6,7 +6,9 @@ keys only (xdotool): opens the sample "Field Planting" from the start page, then
 - typing a new value into Input 1 fires text-changed events on exactly the answers whose text
   changed;
 - the Menu key on Answer 1 shows its menu with "Copy Answer";
-- Shift+arrow keys from Input 1 and then the Menu key show the Operate menu.
+- Shift+arrow keys from Input 1 and then the Menu key show the Operate menu;
+- text typed into Input 1's label is announced as the label's new name, and Input 1's
+  description follows.
 Run by atspi_run.sh inside its own D-Bus session and X display; exits 1 naming the failed check.
 """
 import subprocess
@@ -52,6 +54,7 @@ def type_text(text):
 
 focused = [None]
 text_events = []
+name_events = []  # (object, its name when the event was read) of each accessible-name change
 menu_items = []  # the items of the last menu a focus event came from
 
 
@@ -67,6 +70,11 @@ def on_event(event):
                     menu_items[:] = [menu.getChildAtIndex(i).name for i in range(menu.childCount)]
             except Exception as error:  # the menu closed meanwhile
                 print(f"a11y: a menu went away while read: {error}", file=sys.stderr)
+    elif event.type.startswith("object:property-change:accessible-name"):
+        try:
+            name_events.append((event.source, event.source.name))
+        except Exception as error:  # the source went away
+            name_events.append((None, f"<gone: {error}>"))
     elif event.type.startswith("object:text-changed"):
         try:
             text_events.append(event.source.name)
@@ -158,7 +166,8 @@ def main():
     app = the_app()
     # Listening starts once the program is on the bus, so that its bridge hears of the listener
     # and sends these events from now on.
-    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "object:text-changed")
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "object:text-changed",
+                                           "object:property-change:accessible-name")
     pump(1.0)
 
     step("close the tip of the day with Escape")
@@ -242,6 +251,21 @@ def main():
     if "Sum of Selection" not in items:
         fail(f"the Menu key over the key band showed the items {items}")
     keys("Escape")
+
+    step("text typed into Input 1's label is announced as its new name")
+    label = tab_to("Field length (m)")
+    if label != targets[0]:
+        fail("Tab reached another object named 'Field length (m)' than Input 1's label")
+    name_events.clear()
+    keys("ctrl+End")
+    type_text(" now")
+    renamed = "Field length (m) now"
+    if not wait_until(lambda: (label, renamed) in name_events, 10):
+        fail(f"no name change to {renamed!r} from the label; names announced: {[n for _, n in name_events]}")
+    if label.name != renamed:
+        fail(f"the label is named {label.name!r} after typing")
+    if not wait_until(lambda: input1.description == renamed, 5):
+        fail(f"Input 1's description is {input1.description!r} after its label was typed into")
     print("a11y: all checks passed")
 
 
