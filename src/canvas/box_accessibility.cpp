@@ -2,6 +2,9 @@
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QTextCursor>
+#include <algorithm>
+#include <vector>
 
 #include "canvas/box_pools.h"
 #include "editing/box_labels.h"
@@ -129,16 +132,143 @@ class ValueBoxInterface : public QAccessibleWidget,
   ValueBoxWidget* Box() const { return static_cast<ValueBoxWidget*>(widget()); }
 };
 
-QAccessibleInterface* ValueBoxFactory(const QString&, QObject* object) {
+// A label reads as static text named by its text. Its text stays reachable through the text
+// interfaces, as the toolkit's text box offers it, for a screen reader that reads or edits it.
+class LabelBoxInterface : public QAccessibleWidget,
+                          public QAccessibleTextInterface,
+                          public QAccessibleEditableTextInterface {
+ public:
+  explicit LabelBoxInterface(LabelBoxWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  // The name is the text as the boxes' descriptions give it; a blank label keeps "Label n".
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) {
+      const QString name = QString::fromStdString(editing::OneLine(Label()->toPlainText().toStdString()));
+      if (!name.isEmpty()) return name;
+    }
+    return QAccessibleWidget::text(t);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (Label()->isReadOnly()) {
+      state.readOnly = true;
+    } else {
+      state.editable = true;
+    }
+    state.multiLine = true;
+    state.selectableText = true;
+    return state;
+  }
+
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+    auto relations = QAccessibleWidget::relations(match);
+    if (!(match & QAccessible::Labelled)) return relations;
+    for (const QPointer<QWidget>& box : Label()->LabelFor()) {
+      if (!box || !box->isVisible()) continue;
+      if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box))
+        relations.append({iface, QAccessible::Labelled});
+    }
+    return relations;
+  }
+
+  // QAccessibleTextInterface. Offsets are the document's positions, one a character of the
+  // plain text (a line break is one).
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+    const QTextCursor cursor = Label()->textCursor();
+    if (selectionIndex != 0 || !cursor.hasSelection()) return;
+    *startOffset = cursor.selectionStart();
+    *endOffset = cursor.selectionEnd();
+  }
+  int selectionCount() const override { return Label()->textCursor().hasSelection() ? 1 : 0; }
+  void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+  void removeSelection(int selectionIndex) override {
+    if (selectionIndex != 0) return;
+    QTextCursor cursor = Label()->textCursor();
+    cursor.clearSelection();
+    Label()->setTextCursor(cursor);
+  }
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+    if (selectionIndex == 0) Label()->setTextCursor(Span(startOffset, endOffset));
+  }
+  int cursorPosition() const override { return Label()->textCursor().position(); }
+  void setCursorPosition(int position) override { Label()->setTextCursor(Span(position, position)); }
+  QString text(int startOffset, int endOffset) const override {
+    if (startOffset > endOffset) return {};
+    return Label()->toPlainText().mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return static_cast<int>(Label()->toPlainText().size()); }
+
+  // The caret's place before the character, as wide as the character in the label's font.
+  QRect characterRect(int offset) const override {
+    const QString text = Label()->toPlainText();
+    if (offset < 0 || offset >= text.size()) return {};
+    const QRect caret = Label()->cursorRect(Span(offset, offset));
+    const QRect local(caret.left(), caret.top(), QFontMetrics(Label()->font()).horizontalAdvance(text.at(offset)),
+                      caret.height());
+    return QRect(Label()->viewport()->mapToGlobal(local.topLeft()), local.size());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    const QPoint local = Label()->viewport()->mapFromGlobal(point);
+    if (!Label()->viewport()->rect().contains(local)) return -1;
+    return Label()->cursorForPosition(local).position();
+  }
+  void scrollToSubstring(int startIndex, int endIndex) override {
+    Label()->setTextCursor(Span(endIndex, endIndex));
+    Label()->setTextCursor(Span(startIndex, startIndex));
+    Label()->ensureCursorVisible();
+  }
+  QString attributes(int offset, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = offset;
+    return {};
+  }
+
+  // QAccessibleEditableTextInterface: as typed, so the label reports the edit to the canvas
+  // (which also keeps it within its length).
+  void deleteText(int startOffset, int endOffset) override { Edit(startOffset, endOffset, QString()); }
+  void insertText(int offset, const QString& text) override { Edit(offset, offset, text); }
+  void replaceText(int startOffset, int endOffset, const QString& text) override {
+    Edit(startOffset, endOffset, text);
+  }
+
+ private:
+  LabelBoxWidget* Label() const { return static_cast<LabelBoxWidget*>(widget()); }
+
+  // A cursor over [start, end) of the label's text, held within the text.
+  QTextCursor Span(int start, int end) const {
+    QTextCursor cursor(Label()->document());
+    const int last = static_cast<int>(Label()->toPlainText().size());
+    cursor.setPosition(std::clamp(start, 0, last));
+    cursor.setPosition(std::clamp(end, 0, last), QTextCursor::KeepAnchor);
+    return cursor;
+  }
+
+  void Edit(int start, int end, const QString& text) {
+    if (Label()->isReadOnly()) return;
+    QTextCursor cursor = Span(start, end);
+    cursor.insertText(text);
+    Label()->setTextCursor(cursor);
+  }
+};
+
+QAccessibleInterface* BoxFactory(const QString&, QObject* object) {
   if (auto* box = qobject_cast<ValueBoxWidget*>(object)) return new ValueBoxInterface(box);
+  if (auto* label = qobject_cast<LabelBoxWidget*>(object)) return new LabelBoxInterface(label);
   return nullptr;
 }
 
 }  // namespace
 
-void RegisterValueBoxAccessibility() {
+void RegisterBoxAccessibility() {
   static const bool installed = [] {
-    QAccessible::installFactory(ValueBoxFactory);
+    QAccessible::installFactory(BoxFactory);
     return true;
   }();
   (void)installed;
@@ -159,6 +289,7 @@ void BoxLabelling::Refresh() {
       Show(kind, n);
     }
   }
+  ShowLabels();
 }
 
 void BoxLabelling::BoxChanged(BoxKind kind, int n) {
@@ -170,21 +301,49 @@ void BoxLabelling::BoxChanged(BoxKind kind, int n) {
 }
 
 void BoxLabelling::FormulaChanged(int n) {
-  if (Scheme::ValidAnswer(n)) Show(BoxKind::Answer, n);
+  if (Scheme::ValidAnswer(n) && Show(BoxKind::Answer, n)) ShowLabels();
 }
 
-void BoxLabelling::Show(BoxKind kind, int n) {
+bool BoxLabelling::Show(BoxKind kind, int n) {
   Seen& seen = SeenOf(kind, n);
   const int label = editing::LabelOfBox(scheme_, kind, n);
   const std::string description = editing::BoxDescription(scheme_, kind, n, label);
   ValueBoxWidget* box = kind == BoxKind::Input ? pools_.Input(n) : pools_.Answer(n);
-  if (seen.label != label) {
+  const bool relabelled = seen.label != label;
+  if (relabelled) {
     seen.label = label;
     box->SetLabelledBy(label != 0 ? pools_.Label(label) : nullptr);
   }
   if (seen.description != description) {
     seen.description = description;
     box->setAccessibleDescription(QString::fromStdString(description));
+  }
+  return relabelled;
+}
+
+void BoxLabelling::ShowLabels() {
+  std::array<std::vector<QPointer<QWidget>>, Scheme::kLabels> boxes;
+  for (int n = 1; n <= Scheme::kInputs; ++n) {
+    if (const int label = SeenOf(BoxKind::Input, n).label; label > 0)
+      boxes[static_cast<size_t>(label - 1)].emplace_back(pools_.Input(n));
+  }
+  for (int n = 1; n <= Scheme::kAnswers; ++n) {
+    if (const int label = SeenOf(BoxKind::Answer, n).label; label > 0)
+      boxes[static_cast<size_t>(label - 1)].emplace_back(pools_.Answer(n));
+  }
+  for (int n = 1; n <= Scheme::kLabels; ++n) {
+    LabelBoxWidget* widget = pools_.Label(n);
+    if (widget->LabelFor() != boxes[static_cast<size_t>(n - 1)])
+      widget->SetLabelFor(std::move(boxes[static_cast<size_t>(n - 1)]));
+    // The interface reads the name from the label's text; a screen reader hears that it changed.
+    std::string name = editing::OneLine(scheme_.Label(n).text);
+    if (name != labelNames_[static_cast<size_t>(n - 1)]) {
+      labelNames_[static_cast<size_t>(n - 1)] = std::move(name);
+      if (QAccessible::isActive()) {
+        QAccessibleEvent event(widget, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+      }
+    }
   }
 }
 

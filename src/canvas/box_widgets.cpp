@@ -13,7 +13,7 @@ namespace tabulix::canvas {
 
 ValueBoxWidget::ValueBoxWidget(BoxId id, BoxEvents* events, QWidget* parent)
     : QLineEdit(parent), id_(id), events_(events) {
-  RegisterValueBoxAccessibility();
+  RegisterBoxAccessibility();
   setAlignment(Qt::AlignCenter);
   // The box takes the focus when the canvas gives it (placing, dropping, a right press),
   // never from a left press, which starts a drag.
@@ -72,6 +72,7 @@ void ValueBoxWidget::focusOutEvent(QFocusEvent* event) {
 
 LabelBoxWidget::LabelBoxWidget(BoxId id, BoxEvents* events, QWidget* parent)
     : QTextEdit(parent), id_(id), events_(events) {
+  RegisterBoxAccessibility();
   setAcceptRichText(false);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTextEdit>
+#include <utility>
+#include <vector>
 
 #include "core/box_kind.h"
 #include "core/scheme.h"
@@ -68,6 +70,10 @@ class LabelBoxWidget : public QTextEdit {
   // Shows a text from the model without reporting it as an edit.
   void ShowText(const QString& text);
   void ShowAlignment(Qt::Alignment alignment);
+  // The input and answer boxes the label belongs to, for its label-for relation
+  // (box_accessibility.h).
+  const std::vector<QPointer<QWidget>>& LabelFor() const { return labelFor_; }
+  void SetLabelFor(std::vector<QPointer<QWidget>> boxes) { labelFor_ = std::move(boxes); }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -84,6 +90,7 @@ class LabelBoxWidget : public QTextEdit {
   BoxEvents* events_;
   Qt::Alignment alignment_ = Qt::AlignHCenter;
   bool showing_ = false;
+  std::vector<QPointer<QWidget>> labelFor_;
 };
 
 }  // namespace tabulix::canvas

@@ -1,11 +1,14 @@
 """Reads the running program through the AT-SPI bus as a screen reader does, and drives it with
 keys only (xdotool): opens the sample "Field Planting" from the start page, then checks
-- Input 1 is described by, and labelled by, the label written beside it;
+- Input 1 is described by, and labelled by, the label written beside it; that label is a
+  label named by its text, and its label-for relation leads back to Input 1;
 - Answer 1's description holds its formula;
 - typing a new value into Input 1 fires text-changed events on exactly the answers whose text
   changed;
 - the Menu key on Answer 1 shows its menu with "Copy Answer";
-- Shift+arrow keys from Input 1 and then the Menu key show the Operate menu.
+- Shift+arrow keys from Input 1 and then the Menu key show the Operate menu;
+- text typed into Input 1's label is announced as the label's new name, and Input 1's
+  description follows.
 Run by atspi_run.sh inside its own D-Bus session and X display; exits 1 naming the failed check.
 """
 import subprocess
@@ -51,6 +54,7 @@ def type_text(text):
 
 focused = [None]
 text_events = []
+name_events = []  # (object, its name when the event was read) of each accessible-name change
 menu_items = []  # the items of the last menu a focus event came from
 
 
@@ -66,6 +70,11 @@ def on_event(event):
                     menu_items[:] = [menu.getChildAtIndex(i).name for i in range(menu.childCount)]
             except Exception as error:  # the menu closed meanwhile
                 print(f"a11y: a menu went away while read: {error}", file=sys.stderr)
+    elif event.type.startswith("object:property-change:accessible-name"):
+        try:
+            name_events.append((event.source, event.source.name))
+        except Exception as error:  # the source went away
+            name_events.append((None, f"<gone: {error}>"))
     elif event.type.startswith("object:text-changed"):
         try:
             text_events.append(event.source.name)
@@ -126,11 +135,19 @@ def tab_to(name, back=False, limit=200):
     fail(f"Tab never reached '{name}' (the focus is on '{focused[0].name if focused[0] else None}')")
 
 
-def labelled_by(obj):
+def related(obj, relation_type):
     for relation in obj.getRelationSet():
-        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+        if relation.getRelationType() == relation_type:
             return [relation.getTarget(i) for i in range(relation.getNTargets())]
     return []
+
+
+def labelled_by(obj):
+    return related(obj, pyatspi.RELATION_LABELLED_BY)
+
+
+def label_for(obj):
+    return related(obj, pyatspi.RELATION_LABEL_FOR)
 
 
 def open_menu(*keys_to_open):
@@ -149,7 +166,8 @@ def main():
     app = the_app()
     # Listening starts once the program is on the bus, so that its bridge hears of the listener
     # and sends these events from now on.
-    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "object:text-changed")
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "object:text-changed",
+                                           "object:property-change:accessible-name")
     pump(1.0)
 
     step("close the tip of the day with Escape")
@@ -175,6 +193,16 @@ def main():
     targets = labelled_by(input1)
     if len(targets) != 1 or text_of(targets[0]) != "Field length (m)":
         fail(f"Input 1 is labelled by {[(t.name, text_of(t)) for t in targets]}")
+
+    step("Input 1's label is named by its text and labels Input 1")
+    label = targets[0]
+    if label.name != "Field length (m)" or label.getRole() != pyatspi.ROLE_LABEL:
+        fail(f"Input 1's label is named {label.name!r} with the role {label.getRoleName()!r}")
+    boxes = label_for(label)
+    if [(b.name, b.getRole()) for b in boxes] != [("Input 1", pyatspi.ROLE_TEXT)]:
+        fail(f"the label is the label for {[(b.name, b.getRoleName()) for b in boxes]}")
+    if boxes[0] != input1:
+        fail("the label is the label for another object named 'Input 1'")
 
     step("Answer 1 holds its formula")
     answers = {n: find(app, f"Answer {n}", pyatspi.ROLE_TEXT, seconds=2) for n in range(1, 7)}
@@ -223,6 +251,21 @@ def main():
     if "Sum of Selection" not in items:
         fail(f"the Menu key over the key band showed the items {items}")
     keys("Escape")
+
+    step("text typed into Input 1's label is announced as its new name")
+    label = tab_to("Field length (m)")
+    if label != targets[0]:
+        fail("Tab reached another object named 'Field length (m)' than Input 1's label")
+    name_events.clear()
+    keys("ctrl+End")
+    type_text(" now")
+    renamed = "Field length (m) now"
+    if not wait_until(lambda: (label, renamed) in name_events, 10):
+        fail(f"no name change to {renamed!r} from the label; names announced: {[n for _, n in name_events]}")
+    if label.name != renamed:
+        fail(f"the label is named {label.name!r} after typing")
+    if not wait_until(lambda: input1.description == renamed, 5):
+        fail(f"Input 1's description is {input1.description!r} after its label was typed into")
     print("a11y: all checks passed")
 
 

@@ -30,7 +30,7 @@ TEST_F(CanvasAccessibility, BoxesTilesAndToolsHaveNamesAndRoles) {
     QAccessible::Role role;
   } cases[] = {
       {"T7", "Input 7", QAccessible::EditableText},   {"A3", "Answer 3", QAccessible::EditableText},
-      {"A12", "Answer 12", QAccessible::EditableText}, {"L16", "Label 16", QAccessible::EditableText},
+      {"A12", "Answer 12", QAccessible::EditableText}, {"L16", "Label 16", QAccessible::StaticText},
       {"Picture4", "Addition tile", QAccessible::Button}, {"Picture9", "Insert ( tile", QAccessible::Button},
       {"Picture12_8", "Backspace tile", QAccessible::Button}, {"Image1", "Add Input Box", QAccessible::Button},
       {"Image6", "Re-calculate formulas", QAccessible::Button}, {"Image5", "Close Scheme", QAccessible::Button},
@@ -104,6 +104,15 @@ class CanvasBoxLabels : public CanvasTest {
     for (const auto& [iface, relation] : Accessible(box)->relations(QAccessible::Label)) labels.append(iface->object());
     return labels;
   }
+  // The boxes a label is the label of (its label-for relation).
+  QList<QObject*> LabelFor(QWidget* label) {
+    QList<QObject*> boxes;
+    for (const auto& [iface, relation] : Accessible(label)->relations(QAccessible::Labelled)) {
+      EXPECT_EQ(relation, QAccessible::Labelled);
+      boxes.append(iface->object());
+    }
+    return boxes;
+  }
 };
 
 TEST_F(CanvasBoxLabels, BoxesAreDescribedAndLabelledByTheLabelBesideThem) {
@@ -133,6 +142,43 @@ TEST_F(CanvasBoxLabels, BoxesAreDescribedAndLabelledByTheLabelBesideThem) {
     box.top = 2700;
   });
   EXPECT_EQ(LabelledBy(input), QList<QObject*>{Box("L", 2)});
+}
+
+TEST_F(CanvasBoxLabels, LabelsAreNamedByTheirTextAndLabelTheirBoxes) {
+  QWidget* label1 = Box("L", 1);
+  QWidget* label2 = Box("L", 2);
+  EXPECT_EQ(Name(label1), QStringLiteral("Field length (m)"));
+  EXPECT_EQ(Accessible(label1)->role(), QAccessible::StaticText);
+  EXPECT_EQ(label1->objectName(), QStringLiteral("L1"));
+  EXPECT_EQ(LabelFor(label1), QList<QObject*>{Box("T", 1)});
+  EXPECT_EQ(LabelFor(label2), QList<QObject*>{Box("A", 1)});
+  // The relation goes both ways: from the box to its label and back.
+  EXPECT_EQ(LabelledBy(Box("T", 1)), QList<QObject*>{label1});
+
+  // A new text is the name at once, on one line as the box's description has it.
+  Model().EditLabel(1, [](LabelBox& box) { box.text = "Length\nof the field"; });
+  EXPECT_EQ(Name(label1), QStringLiteral("Length of the field"));
+
+  // Moved above the column of answers, label 2 becomes the label of both.
+  Model().EditLabel(2, [](LabelBox& box) {
+    box.left = 9000;
+    box.top = 900;
+  });
+  EXPECT_EQ(LabelFor(label2), (QList<QObject*>{Box("A", 1), Box("A", 2)}));
+  EXPECT_EQ(LabelledBy(Box("A", 2)), QList<QObject*>{label2});
+
+  // A moved box leaves its label; with input 1 hidden, label 1 passes on to answer 1 on its row.
+  Model().EditAnswer(2, [](AnswerBox& box) { box.left = 13000; });
+  EXPECT_EQ(LabelFor(label2), QList<QObject*>{Box("A", 1)});
+  Model().EditInput(1, [](InputBox& box) { box.inUse = false; });
+  EXPECT_EQ(LabelFor(label1), QList<QObject*>{Box("A", 1)});
+  EXPECT_TRUE(LabelFor(label2).isEmpty());
+  Model().EditInput(1, [](InputBox& box) { box.inUse = true; });
+  EXPECT_EQ(LabelFor(label1), QList<QObject*>{Box("T", 1)});
+  // A blank label labels nothing and keeps its own name.
+  Model().EditLabel(1, [](LabelBox& box) { box.text = " \n "; });
+  EXPECT_EQ(Name(label1), QStringLiteral("Label 1"));
+  EXPECT_TRUE(LabelFor(label1).isEmpty());
 }
 
 }  // namespace
