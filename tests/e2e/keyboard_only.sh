@@ -4,7 +4,7 @@
 # and two answers added with the tool images (Tab to them, Space presses), values typed, answer 1's
 # formula given through its menu (the Menu key) and "Formula Data", a row of inputs summed by a
 # band drawn with Shift+Right and the Operate menu (the Menu key), the offer taken with "Click to
-# Assign" (Space), a third input and answer added and a column summed the same way with Shift+Up, the scheme saved (Ctrl+S, a name, Enter), reopened from the start page
+# Assign" (Space), a third answer and input added and a column summed the same way with Shift+Up, the scheme saved (Ctrl+S, a name, Enter), reopened from the start page
 # (Ctrl+O, Enter in its list), the program quit (Ctrl+Q), and the answers read from the saved
 # files and from the last session's autosave with tabulix-cli.
 #
@@ -78,14 +78,19 @@ step "take the offered formula: Click to Assign has the focus, Space"
 keys space
 shot assigned
 
-step "answer 3 below answer 2, input 3 one row below input 1, value 5"
-keys Escape Tab Tab Tab space alt+Down alt+Down alt+Down alt+Down alt+Down alt+Down
-keys Escape Tab space alt+Down
+step "answer 3 right of the others; input 3 below input 2, value 5"
+# "Click to Assign" gave the keyboard to the tracker box of the side panel; Tab goes on to its
+# "C", then the canvas background, then the tools.
+keys Tab Tab
+shot canvas-again
+# Answer 3 goes down as far as answer 2 lets it, then three cells right, clear of the others.
+keys Tab Tab Tab space alt+Down alt+Down alt+Down alt+Down alt+Down alt+Down alt+Right alt+Right alt+Right
+keys Escape Tab space alt+Down alt+Right alt+Right
 type_text "5"
 shot input-3
 
 step "a band up the column from input 3, the Menu key, Sum of Selection, Click to Assign"
-# Input 3 has the keyboard; Shift+Up spans its cell and input 1's above it.
+# Input 3 has the keyboard; Shift+Up spans its cell and input 2's above it.
 keys shift+Up
 shot band-column
 keys Menu Down Return
@@ -116,17 +121,17 @@ shot reopened
 step "read the files"
 export XDG_DATA_HOME
 solved=$("$CLI" solve Keys | grep '^A[123]=' | tr '\n' ' ') || fail "tabulix-cli solve Keys failed"
-# 12 * 34 + 5, 12 + 34 and 12 + 5.
-[ "$solved" = "A1=413 A2=46 A3=17 " ] || fail "tabulix-cli solve gives '$solved', expected 'A1=413 A2=46 A3=17'"
+# 12 * 34 + 5, 12 + 34 and 34 + 5.
+[ "$solved" = "A1=413 A2=46 A3=39 " ] || fail "tabulix-cli solve gives '$solved', expected 'A1=413 A2=46 A3=39'"
 dump=$("$CLI" dump Keys) || fail "tabulix-cli dump Keys failed"
 grep -q '"formula": *"(I1 \* I2) + 5"' <<<"$dump" || fail "answer 1's formula is not '(I1 * I2) + 5'"
 grep -q '"formula": *" *I1 + I2 *"' <<<"$dump" || fail "answer 2's formula is not 'I1 + I2'"
-grep -q '"formula": *" *I1 + I3 *"' <<<"$dump" || fail "answer 3's formula is not 'I1 + I3'"
+grep -q '"formula": *" *I2 + I3 *"' <<<"$dump" || fail "answer 3's formula is not 'I2 + I3'"
 
 step "quit with Ctrl+Q: the reopened scheme is kept as the last session"
 keys ctrl+q
 wait_program_exit
 # What was open when the program quit is Keys again, read back from the files.
 reopened=$("$CLI" solve LastSession | grep '^A[123]=' | tr '\n' ' ') || fail "tabulix-cli solve LastSession failed"
-[ "$reopened" = "A1=413 A2=46 A3=17 " ] || fail "the reopened scheme gives '$reopened', expected 'A1=413 A2=46 A3=17'"
+[ "$reopened" = "A1=413 A2=46 A3=39 " ] || fail "the reopened scheme gives '$reopened', expected 'A1=413 A2=46 A3=39'"
 echo "e2e: passed"
