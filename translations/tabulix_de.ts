@@ -538,6 +538,11 @@ Tool tip of a label.</extracomment>
         <source>Label Font Bold</source>
         <translation>Beschriftung fett</translation>
     </message>
+    <message>
+        <source>Copy Scheme as Table</source>
+        <extracomment>The shown boxes as a table on the clipboard, for a spreadsheet (Ctrl+Shift+C).</extracomment>
+        <translation>Schema als Tabelle kopieren</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -1165,6 +1170,67 @@ Button of the start page that opens the saved scheme chosen in the list.</extrac
         <source>%1: expected %2</source>
         <extracomment>%2 the number the entry must have.</extracomment>
         <translation>%1: %2 erwartet</translation>
+    </message>
+    <message>
+        <source>Share...</source>
+        <extracomment>Entry of the Shared menu: the open scheme as one file to send to others.</extracomment>
+        <translation>Teilen ...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <extracomment>Entry of the Shared menu: the open scheme as a table, a document or a picture.</extracomment>
+        <translation>Exportieren ...</translation>
+    </message>
+    <message>
+        <source>Tabulix - Share the scheme as one file</source>
+        <translation>Tabulix - Schema als eine Datei teilen</translation>
+    </message>
+    <message>
+        <source>Tabulix - Export the scheme</source>
+        <translation>Tabulix - Schema exportieren</translation>
+    </message>
+    <message>
+        <source>Tabulix schemes</source>
+        <extracomment>The open dialog&apos;s first filter: every kind of scheme file it opens.</extracomment>
+        <translation>Tabulix-Schemata</translation>
+    </message>
+    <message>
+        <source>CSV, comma, point decimals</source>
+        <extracomment>A table for any program: fields separated by commas, numbers with a decimal point.</extracomment>
+        <translation>CSV, Komma, Dezimalpunkt</translation>
+    </message>
+    <message>
+        <source>CSV for spreadsheets in this language</source>
+        <extracomment>A table as spreadsheets in the user&apos;s language read it (semicolons and decimal commas where the decimal mark is a comma).</extracomment>
+        <translation>CSV für Tabellenkalkulationen in dieser Sprache</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation>JSON</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-Dokument</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>PNG-Bild</translation>
+    </message>
+    <message>
+        <source>The scheme could not be shared.
+
+</source>
+        <translation>Das Schema konnte nicht geteilt werden.
+
+</translation>
+    </message>
+    <message>
+        <source>The scheme could not be exported.
+
+</source>
+        <translation>Das Schema konnte nicht exportiert werden.
+
+</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,10 @@ CanvasMenu::CanvasMenu(CanvasParts& parts) : parts_(parts), menu_(new QMenu(&par
   add("mnuClearAnswers", texts::kClearAllAnswers, &CanvasMenu::ClearAllAnswers, "CanvasMenu::ClearAllAnswers");
   add("mnuUnselect", texts::kUnselectAnswers, &CanvasMenu::UnselectAnswers, "CanvasMenu::UnselectAnswers");
   undoBox_ = add("mnuUndoBox", texts::kUndoBox, &CanvasMenu::UndoBox, "CanvasMenu::UndoBox");
+  QAction* copyTable = add("mnuCopyTable", texts::kCopySchemeAsTable, &CanvasMenu::CopySchemeAsTable,
+                           "CanvasMenu::CopySchemeAsTable");
+  copyTable->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));  // shown; the window's shortcut runs it
+  copyTable->setShortcutContext(Qt::WidgetShortcut);
   menu_->addSeparator();
   undo_ = menu_->addAction(QTr(texts::kUndo));
   undo_->setObjectName(QStringLiteral("mnuUndo"));
@@ -49,6 +53,8 @@ void CanvasMenu::UpdateHistory() {
   show(undo_, texts::kUndo, texts::kUndoStep, parts_.document.UndoName());
   show(redo_, texts::kRedo, texts::kRedoStep, parts_.document.RedoName());
 }
+
+void CanvasMenu::CopySchemeAsTable() { parts_.canvas.CopySchemeAsTable(); }
 
 void CanvasMenu::ClearAllInputs() {
   // Every input, shown or not; each change recalculates the answers.

@@ -27,6 +27,7 @@ class CanvasMenu {
   void ClearAllAnswers();
   void UnselectAnswers();
   void UndoBox();
+  void CopySchemeAsTable();
 
  private:
   CanvasParts& parts_;

@@ -23,7 +23,9 @@
 #include "canvas/placement.h"
 #include "canvas/texts.h"
 #include "canvas/tool_strip.h"
+#include "persistence/export_formats.h"
 #include "platform/accessible_button.h"
+#include "platform/clipboard.h"
 #include "platform/trap.h"
 #include "platform/twips.h"
 
@@ -201,6 +203,13 @@ void SchemeCanvas::SetAllLabelBorders(bool on) {
 }
 
 void SchemeCanvas::CloseFormulaData() { parts_->builders->CloseFormulaData(); }
+
+void SchemeCanvas::CopySchemeAsTable() const {
+  const tabulix::Scheme& model = scheme();
+  const tabulix::persistence::CsvWriter tabs(tabulix::persistence::CsvStyle{'\t', '.'});
+  tabulix::CopyTableToClipboard(QString::fromStdString(tabs.Write(model)),
+                                QString::fromStdString(tabulix::persistence::SchemeTableHtml(model)));
+}
 
 bool SchemeCanvas::SaveSchemeEnabled() const {
   return parts_->tools->Image(ToolImage::SaveScheme)->isEnabled();

@@ -102,6 +102,10 @@ class SchemeCanvas : public QWidget, public tabulix::DocumentListener {
   void PlacePie(const tabulix::PiePlacement& placement);
   void CloseFormulaData();           // the evaluator's invalid-character check closes the Formula Data dialog
   bool SaveSchemeEnabled() const;    // the tool "Save Scheme" is usable (not while Build Equation is on)
+  // The shown boxes as a table on the clipboard (the canvas menu's "Copy Scheme as Table",
+  // Ctrl+Shift+C): tab-separated text with the rows of `tabulix-cli csv`, and an HTML table whose
+  // numbers a spreadsheet takes as numbers in any locale.
+  void CopySchemeAsTable() const;
   // While the canvas is drawn for paper, the keyboard's focus frame is left out of the picture.
   void SetOnPaper(bool onPaper) { onPaper_ = onPaper; }
 

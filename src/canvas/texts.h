@@ -65,6 +65,8 @@ inline constexpr UiText kClearAllAnswers = TBX_TR("Canvas", "Clear All Answers")
 inline constexpr UiText kUnselectAnswers = TBX_TR("Canvas", "Unselect Answers");
 //: Menu entry that takes back the last grouping box.
 inline constexpr UiText kUndoBox = TBX_TR("Canvas", "Undo Box");
+//: The shown boxes as a table on the clipboard, for a spreadsheet (Ctrl+Shift+C).
+inline constexpr UiText kCopySchemeAsTable = TBX_TR("Canvas", "Copy Scheme as Table");
 
 // Operate menu (opened by a band released on the background).
 inline constexpr UiText kSumOfSelection = TBX_TR("Canvas", "Sum of Selection");

@@ -19,10 +19,11 @@ using nlohmann::json;
 
 // ---- CSV ----
 
-// One CSV field (RFC 4180): quoted when it holds a comma, a quote, a line break or blanks at
-// either end (which some readers would drop), with quotes doubled.
-void AppendField(std::string& line, std::string_view field) {
-  const bool quote = field.find_first_of(",\"\r\n") != std::string_view::npos ||
+// One CSV field (RFC 4180): quoted when it holds the separator, a quote, a line break or blanks
+// at either end (which some readers would drop), with quotes doubled.
+void AppendField(std::string& line, std::string_view field, char separator) {
+  const char special[] = {separator, '"', '\r', '\n', '\0'};
+  const bool quote = field.find_first_of(special) != std::string_view::npos ||
                      (!field.empty() && (field.front() == ' ' || field.back() == ' '));
   if (!quote) {
     line.append(field);
@@ -34,16 +35,6 @@ void AppendField(std::string& line, std::string_view field) {
     line.push_back(c);
   }
   line.push_back('"');
-}
-
-void AppendRow(std::string& out, std::initializer_list<std::string_view> fields) {
-  bool first = true;
-  for (const std::string_view field : fields) {
-    if (!first) out.push_back(',');
-    first = false;
-    AppendField(out, field);
-  }
-  out.append("\r\n");
 }
 
 // The number a box holds as plain decimal text: for an input the number its text begins with,
@@ -236,25 +227,90 @@ class JsonFields {
 
 }  // namespace
 
-std::string CsvWriter::Write(const Scheme& s) const {
-  std::string out;
-  AppendRow(out, {"kind", "n", "text", "value", "formula", "left", "top"});
+std::vector<TableRow> SchemeTable(const Scheme& s) {
+  std::vector<TableRow> rows;
+  auto text = [](std::string t) { return TableCell{std::move(t), false}; };
+  auto number = [](std::string t) { return TableCell{std::move(t), true}; };
+  rows.push_back({text("kind"), text("n"), text("text"), text("value"), text("formula"), text("left"), text("top")});
   for (int n = 1; n <= Scheme::kLabels; ++n) {
     const LabelBox& b = s.Label(n);
     if (!b.inUse) continue;
-    AppendRow(out, {"label", std::to_string(n), b.text, "", "", NumberText(b.left), NumberText(b.top)});
+    rows.push_back({text("label"), number(std::to_string(n)), text(b.text), number(""), text(""), number(NumberText(b.left)),
+                    number(NumberText(b.top))});
   }
   for (int n = 1; n <= Scheme::kInputs; ++n) {
     const InputBox& b = s.Input(n);
     if (!b.inUse) continue;
-    AppendRow(out, {"input", std::to_string(n), b.text, ValueColumn(b.text, true), "", NumberText(b.left), NumberText(b.top)});
+    rows.push_back({text("input"), number(std::to_string(n)), text(b.text), number(ValueColumn(b.text, true)), text(""),
+                    number(NumberText(b.left)), number(NumberText(b.top))});
   }
   for (int n = 1; n <= Scheme::kAnswers; ++n) {
     const AnswerBox& b = s.Answer(n);
     if (!BoxShown(b)) continue;  // a discarded answer keeps only its option button
-    AppendRow(out, {"answer", std::to_string(n), b.text, ValueColumn(b.text, false), s.Formula(n), NumberText(b.left),
-                    NumberText(b.top)});
+    rows.push_back({text("answer"), number(std::to_string(n)), text(b.text), number(ValueColumn(b.text, false)),
+                    text(s.Formula(n)), number(NumberText(b.left)), number(NumberText(b.top))});
   }
+  return rows;
+}
+
+CsvStyle CsvStyle::ForDecimalMark(char decimalMark) {
+  if (decimalMark == ',') return CsvStyle{';', ','};
+  return CsvStyle{};
+}
+
+std::string CsvWriter::Write(const Scheme& s) const {
+  std::string out;
+  for (const TableRow& row : SchemeTable(s)) {
+    bool first = true;
+    for (const TableCell& cell : row) {
+      if (!first) out.push_back(style_.separator);
+      first = false;
+      if (cell.number && style_.decimal != '.') {
+        std::string local = cell.text;
+        for (char& c : local)
+          if (c == '.') c = style_.decimal;
+        AppendField(out, local, style_.separator);
+      } else {
+        AppendField(out, cell.text, style_.separator);
+      }
+    }
+    out.append("\r\n");
+  }
+  return out;
+}
+
+std::string SchemeTableHtml(const Scheme& s) {
+  auto escaped = [](std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+      switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out.push_back(c);
+      }
+    }
+    return out;
+  };
+  std::string out = "<table>\n";
+  bool header = true;
+  for (const TableRow& row : SchemeTable(s)) {
+    out += "<tr>";
+    for (const TableCell& cell : row) {
+      if (header) {
+        out += "<th>" + escaped(cell.text) + "</th>";
+      } else if (cell.number && !cell.text.empty()) {
+        // sdval: the exact value; sdnum: read in English number format (1033), general form.
+        out += "<td sdval=\"" + cell.text + "\" sdnum=\"1033;0;General\">" + cell.text + "</td>";
+      } else {
+        out += "<td>" + escaped(cell.text) + "</td>";
+      }
+    }
+    out += "</tr>\n";
+    header = false;
+  }
+  out += "</table>\n";
   return out;
 }
 

@@ -29,17 +29,48 @@ class SchemeWriter {
   virtual std::string Write(const Scheme& scheme) const = 0;
 };
 
-// What a reader of the form sees, one record per shown box: the header
+// What a reader of the form sees, one row per shown box: the header
 //   kind,n,text,value,formula,left,top
 // then the shown labels, inputs and answers, each by number. `value` is the number the box holds
 // as plain decimal text (an input: the number its text begins with, as formulas read it; an
 // answer: its number), empty for a label, an empty box and an answer showing an error text.
-// Places are NumberText. Records end in CR LF; a field is quoted when it holds a comma, a quote,
-// a line break or a blank at either end, its quotes doubled.
+// Places are NumberText. The number columns (n, value, left, top) are marked, so a writer can
+// write them for a reader that takes numbers in its own way.
+struct TableCell {
+  std::string text;
+  bool number = false;  // plain decimal text with a point (or empty)
+};
+using TableRow = std::vector<TableCell>;
+std::vector<TableRow> SchemeTable(const Scheme& scheme);
+
+// How a CSV table is written: the separator between fields and the decimal mark of the number
+// columns. The default is RFC 4180 with point decimals, what `tabulix-cli csv` writes; a
+// spreadsheet in a language whose decimal mark is a comma reads `;` and `,` (LocalStyle).
+struct CsvStyle {
+  char separator = ',';
+  char decimal = '.';
+  // The style a spreadsheet in a language with this decimal mark reads without being told:
+  // semicolons and comma decimals where the mark is a comma, else the default.
+  static CsvStyle ForDecimalMark(char decimalMark);
+};
+
+// SchemeTable as CSV. Records end in CR LF; a field is quoted when it holds the separator, a
+// quote, a line break or a blank at either end, its quotes doubled.
 class CsvWriter final : public SchemeWriter {
  public:
+  CsvWriter() = default;
+  explicit CsvWriter(CsvStyle style) : style_(style) {}
   std::string Write(const Scheme& scheme) const override;
+
+ private:
+  CsvStyle style_;
 };
+
+// SchemeTable as an HTML table for the clipboard, one <tr> per row. A number cell carries its
+// exact value in `sdval` with `sdnum` naming English number format (language 1033), so a
+// spreadsheet takes it as a number with a point decimal in any locale; its shown text is the
+// same digits. Texts are escaped (& < > ").
+std::string SchemeTableHtml(const Scheme& scheme);
 
 // The scheme as one JSON object, indented by two blanks, keys in alphabetical order:
 // "answers", "counters", "groupBoxes", "heading", "inputs", "labels", "pie" (the shape is in the

@@ -8,4 +8,8 @@ namespace tabulix {
 
 void CopyToClipboard(const QString& text);
 
+// One clipboard entry in two forms: `text` for plain-text readers and `html` for programs that
+// take tables (spreadsheets, word processors). The selection gets the text.
+void CopyTableToClipboard(const QString& text, const QString& html);
+
 }  // namespace tabulix

@@ -31,12 +31,31 @@ inline constexpr UiText kSharedOpen = TBX_TR("Files", "Open");
 inline constexpr UiText kSharedSave = TBX_TR("Files", "Save");
 inline constexpr UiText kOpenSharedTitle = TBX_TR("Files", "Tabulix - Open a shared scheme");
 inline constexpr UiText kSaveSharedTitle = TBX_TR("Files", "Tabulix - Save scheme to share");
+//: Entry of the Shared menu: the open scheme as one file to send to others.
+inline constexpr UiText kShareEntry = TBX_TR("Files", "Share...");
+//: Entry of the Shared menu: the open scheme as a table, a document or a picture.
+inline constexpr UiText kExportEntry = TBX_TR("Files", "Export...");
+inline constexpr UiText kShareTitle = TBX_TR("Files", "Tabulix - Share the scheme as one file");
+inline constexpr UiText kExportTitle = TBX_TR("Files", "Tabulix - Export the scheme");
+//: The open dialog's first filter: every kind of scheme file it opens.
+inline constexpr UiText kAnySchemeFilter = TBX_TR("Files", "Tabulix schemes");
+// The export dialog's choices, each followed by its pattern.
+//: A table for any program: fields separated by commas, numbers with a decimal point.
+inline constexpr UiText kExportCsvPlain = TBX_TR("Files", "CSV, comma, point decimals");
+//: A table as spreadsheets in the user's language read it (semicolons and decimal commas where
+//: the decimal mark is a comma).
+inline constexpr UiText kExportCsvLocal = TBX_TR("Files", "CSV for spreadsheets in this language");
+inline constexpr UiText kExportJson = TBX_TR("Files", "JSON");
+inline constexpr UiText kExportPdf = TBX_TR("Files", "PDF document");
+inline constexpr UiText kExportPng = TBX_TR("Files", "PNG picture");
 
 // Failures.
 //: Short message after a file name that cannot be used.
 inline constexpr UiText kInvalid = TBX_TR("Files", "Invalid");
 inline constexpr UiText kCannotOpen = TBX_TR("Files", "The scheme could not be opened.\n\n");
 inline constexpr UiText kCannotSave = TBX_TR("Files", "The scheme could not be saved.\n\n");
+inline constexpr UiText kCannotShare = TBX_TR("Files", "The scheme could not be shared.\n\n");
+inline constexpr UiText kCannotExport = TBX_TR("Files", "The scheme could not be exported.\n\n");
 // The closing scheme's autosave cannot keep it: it stays open.
 inline constexpr UiText kSchemeStaysOpen = TBX_TR("Files", "The scheme cannot be kept as LastSession, so it stays open.\n\n");
 

@@ -30,6 +30,9 @@ KeyboardCommands::KeyboardCommands(MainWindow& window) : QObject(&window), windo
   Add(QKeySequence::New, &KeyboardCommands::New);
   Add(QKeySequence(Qt::CTRL | Qt::Key_Q), &KeyboardCommands::Quit);
   Add(QKeySequence(Qt::Key_F1), &KeyboardCommands::Help);
+  Add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &KeyboardCommands::Share);
+  Add(QKeySequence(Qt::CTRL | Qt::Key_E), &KeyboardCommands::Export);
+  Add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &KeyboardCommands::CopyTable);
   qApp->installEventFilter(this);
 }
 
@@ -49,6 +52,18 @@ void KeyboardCommands::Save() {
 }
 
 void KeyboardCommands::Open() { window_.ShowStartPage(); }
+
+// The Shared menu's "Share..." and "Export...", and the canvas menu's "Copy Scheme as Table":
+// only while a scheme is open, as the entries.
+void KeyboardCommands::Share() {
+  if (window_.canvas()) window_.schemeCommands().Share();
+}
+void KeyboardCommands::Export() {
+  if (window_.canvas()) window_.schemeCommands().Export();
+}
+void KeyboardCommands::CopyTable() {
+  if (SchemeCanvas* canvas = window_.canvas()) canvas->CopySchemeAsTable();
+}
 void KeyboardCommands::PrintDocument() { window_.Print(); }
 void KeyboardCommands::New() { window_.NewScheme(); }
 void KeyboardCommands::Help() { window_.StartHelp(); }

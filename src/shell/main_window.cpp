@@ -104,6 +104,8 @@ MainWindow::MainWindow(ShellServices services, QWidget* parent)
     sharedMenu_->HideEntries();
   });
   connect(sharedMenu_, &SharedMenu::saveChosen, this, [this] { commands_->SaveShared(); });
+  connect(sharedMenu_, &SharedMenu::shareChosen, this, [this] { commands_->Share(); });
+  connect(sharedMenu_, &SharedMenu::exportChosen, this, [this] { commands_->Export(); });
   new KeyboardCommands(*this);  // shortcuts and the Tab order
 
   // Initial size, centred on the screen; the edges resize the window down to the size at which

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLocale>
 #include <filesystem>
 
 #include "canvas/scheme_canvas.h"
@@ -15,6 +16,7 @@
 #include "shell/data_session.h"
 #include "shell/file_texts.h"
 #include "shell/delete_dialog.h"
+#include "shell/export_command.h"
 #include "shell/save_dialog.h"
 #include "shell/main_window.h"
 #include "shell/quick_help_window.h"
@@ -42,6 +44,10 @@ FileDialogs FileDialogs::Qt() {
   d.save = [](QWidget* parent, const QString& title, const QString& folder, const QString& filter) {
     return QFileDialog::getSaveFileName(parent, title, folder, filter, nullptr, QFileDialog::DontConfirmOverwrite);
   };
+  d.saveWithFilter = [](QWidget* parent, const QString& title, const QString& folder, const QString& filters,
+                        QString* selected) {
+    return QFileDialog::getSaveFileName(parent, title, folder, filters, selected, QFileDialog::DontConfirmOverwrite);
+  };
   return d;
 }
 
@@ -49,6 +55,19 @@ namespace {
 // The file dialogs of a shared scheme offer its format's filter, as the format registry names it.
 QString SharedFilter() {
   return QString::fromStdString(persistence::FindFormat(persistence::kSharedFormat)->Filter());
+}
+
+// The open dialog: both kinds of shared scheme at once first, then each kind alone.
+QString OpenSharedFilters() {
+  QString filters = SharedFilter();
+  if (const persistence::FileFormat* container = SharedContainerFormat()) {
+    const QString one = QString::fromStdString(container->Filter());
+    filters = QStringLiteral("%1 (*.%2 *.%3);;%4;;%5")
+                  .arg(QTr(texts::kAnySchemeFilter), QLatin1String("tbx"),
+                       QString::fromUtf8(container->Extension().data(), static_cast<qsizetype>(container->Extension().size())),
+                       filters, one);
+  }
+  return filters;
 }
 }  // namespace
 
@@ -69,9 +88,27 @@ bool SchemeCommands::Open(const persistence::SchemePaths& paths, persistence::Lo
       sink->Tabulix(withReason ? failure + QString::fromStdString(loaded.reason) : failure);
     return false;
   }
+  return Show(std::move(*loaded), std::move(file));
+}
+
+bool SchemeCommands::OpenContainer(const QString& path, const QString& failure) {
+  const persistence::FileFormat* container = SharedContainerFormat();
+  persistence::Result<Scheme> loaded =
+      container ? container->Read(PathOf(path), *window_.services().eval)
+                : persistence::Result<Scheme>::Fail(QFile::encodeName(path).toStdString());
+  if (!loaded) {
+    qCWarning(lcShell) << "SchemeCommands::OpenContainer: refused:" << QString::fromStdString(loaded.reason);
+    if (MessageSink* sink = window_.services().messages) sink->Tabulix(failure + QString::fromStdString(loaded.reason));
+    return false;
+  }
+  // It opens as a new scheme would: "Save Template" keeps it in the data folder under a name.
+  return Show(std::move(*loaded), {});
+}
+
+bool SchemeCommands::Show(Scheme&& loaded, DocumentFile file) {
   if (!window_.CloseCanvas()) return false;  // the open scheme could not be kept: it stays
   SchemeCanvas* canvas = window_.OpenCanvas();
-  canvas->TakeScheme(*loaded, std::move(file));
+  canvas->TakeScheme(loaded, std::move(file));
   window_.taskBar()->SetSchemeOpen(true);
   window_.CloseStartPage();
   return true;
@@ -108,6 +145,10 @@ void SchemeCommands::BuildTemplate(int index) {
 bool SchemeCommands::OpenFile(const QString& path) {
   bool opened = false;
   const bool trapped = Trap(lcShell(), "SchemeCommands::OpenFile", [&] {
+    if (IsSharedContainer(path)) {
+      opened = OpenContainer(path, QTr(shell_texts::kCannotOpenScheme).arg(path, QString()));
+      return;
+    }
     const auto paths = persistence::SharedPaths(std::filesystem::path(QFile::encodeName(path).toStdString()));
     if (!paths) return;
     // A shipped sample has no percentage file: it opens as the start page opens it.
@@ -134,7 +175,11 @@ bool SchemeCommands::OpenRecovered() {
 
 void SchemeCommands::OpenShared() {
   Trap(lcShell(), "SchemeCommands::OpenShared", [&] {
-    const QString chosen = dialogs_.open(&window_, QTr(texts::kOpenSharedTitle), QDir::currentPath(), SharedFilter());
+    const QString chosen = dialogs_.open(&window_, QTr(texts::kOpenSharedTitle), QDir::currentPath(), OpenSharedFilters());
+    if (IsSharedContainer(chosen)) {
+      OpenContainer(chosen, QTr(texts::kCannotOpen));
+      return;
+    }
     const auto paths = persistence::SharedPaths(PathOf(chosen));
     if (!paths) return;  // cancelled
     Open(*paths, persistence::LoadForm::Full, QTr(texts::kCannotOpen), true,
@@ -158,6 +203,52 @@ void SchemeCommands::SaveShared() {
       qCWarning(lcShell) << "SchemeCommands::SaveShared:" << QString::fromStdString(written.reason);
       if (MessageSink* sink = window_.services().messages)
         sink->Tabulix(QTr(texts::kCannotSave) + QString::fromStdString(written.reason));
+    }
+  });
+}
+
+void SchemeCommands::Share() {
+  Trap(lcShell(), "SchemeCommands::Share", [&] {
+    SchemeCanvas* canvas = window_.canvas();
+    MessageSink* sink = window_.services().messages;
+    if (!canvas) {
+      if (sink) sink->Tabulix(QTr(texts::kNoSchemeToSave));
+      return;
+    }
+    const persistence::FileFormat* container = SharedContainerFormat();
+    if (!container) return;
+    const QString filter = QString::fromStdString(container->Filter());
+    const QString chosen = dialogs_.save(&window_, QTr(texts::kShareTitle), QDir::currentPath(), filter);
+    if (chosen.isEmpty()) return;  // cancelled
+    const QString path = WithExtension(chosen, "tbxz");
+    const persistence::Status written = container->Write(canvas->scheme(), PathOf(path));
+    if (!written) {
+      qCWarning(lcShell) << "SchemeCommands::Share:" << QString::fromStdString(written.reason);
+      if (sink) sink->Tabulix(QTr(texts::kCannotShare) + QString::fromStdString(written.reason));
+    }
+  });
+}
+
+void SchemeCommands::Export() {
+  Trap(lcShell(), "SchemeCommands::Export", [&] {
+    SchemeCanvas* canvas = window_.canvas();
+    MessageSink* sink = window_.services().messages;
+    if (!canvas) {
+      if (sink) sink->Tabulix(QTr(texts::kNoSchemeToSave));
+      return;
+    }
+    QStringList filters;
+    for (const ExportChoice& choice : ExportChoices()) filters << ExportFilter(choice);
+    QString selected = filters.front();
+    const QString chosen = dialogs_.saveWithFilter(&window_, QTr(texts::kExportTitle), QDir::currentPath(),
+                                                   filters.join(QStringLiteral(";;")), &selected);
+    if (chosen.isEmpty()) return;  // cancelled
+    const ExportChoice& choice = ExportChoiceForFilter(selected);
+    const QString path = WithExtension(chosen, choice.extension);
+    const persistence::Status written = ExportScheme(*canvas, choice.kind, path, QLocale());
+    if (!written) {
+      qCWarning(lcShell) << "SchemeCommands::Export:" << QString::fromStdString(written.reason);
+      if (sink) sink->Tabulix(QTr(texts::kCannotExport) + QString::fromStdString(written.reason));
     }
   });
 }

@@ -33,8 +33,13 @@ struct FileDialogs {
                                     const QString& filter)>;
   Ask open;
   Ask save;
-  // Qt's dialogs: the open dialog requires an existing file; the save dialog adds no extension
-  // and replaces an existing file without asking.
+  // A save dialog offering several filters ("a;;b"): the chosen path, and the chosen filter in
+  // `selected` (which holds the one to start with).
+  using AskWithFilter = std::function<QString(QWidget* parent, const QString& title, const QString& folder,
+                                              const QString& filters, QString* selected)>;
+  AskWithFilter saveWithFilter;
+  // Qt's dialogs: the open dialog requires an existing file; the save dialogs add no extension
+  // and replace an existing file without asking.
   static FileDialogs Qt();
 };
 
@@ -57,9 +62,12 @@ class SchemeCommands {
   // The recovery copy left by a copy of the program that did not close normally; true when it
   // opened (a refused copy says why and stays).
   bool OpenRecovered();
-  // "Shared" menu.
+  // "Shared" menu. Open takes a shared scheme's three files or one `.tbxz`; Share writes the
+  // open scheme as one `.tbxz`; Export as a table, JSON, a PDF page or a PNG picture.
   void OpenShared();
   void SaveShared();
+  void Share();
+  void Export();
   // The canvas tool "Save Scheme".
   void ShowSaveDialog();
   // The canvas closed: the save dialog, which saves that canvas's scheme, closes with it.
@@ -77,6 +85,10 @@ class SchemeCommands {
   // when `withReason`).
   bool Open(const persistence::SchemePaths& paths, persistence::LoadForm form, const QString& failure,
             bool withReason, DocumentFile file = {});
+  // The same for a one-file shared scheme (`.tbxz`), read whole through the format registry.
+  bool OpenContainer(const QString& path, const QString& failure);
+  // A scheme that loaded completely takes the place of the open canvas.
+  bool Show(Scheme&& loaded, DocumentFile file);
 
   MainWindow& window_;
   FileDialogs dialogs_;

@@ -37,6 +37,8 @@ SharedMenu::SharedMenu(TopBar* bar, SidePanel* panel, QWidget* window) : QObject
   };
   open_ = entry(QTr(file_texts::kSharedOpen), "mnuSharedOpen", 0);
   save_ = entry(QTr(file_texts::kSharedSave), "mnuSharedSave", 1);
+  share_ = entry(QTr(file_texts::kShareEntry), "mnuSharedShare", 2);
+  export_ = entry(QTr(file_texts::kExportEntry), "mnuSharedExport", 3);
   SetSaveEnabled(false);  // until a canvas opens
 
   if (shared) connect(shared, &ChromeButton::hovered, this, &SharedMenu::ShowEntries);
@@ -48,28 +50,38 @@ SharedMenu::SharedMenu(TopBar* bar, SidePanel* panel, QWidget* window) : QObject
     HideEntries();
     emit saveChosen();
   });
+  connect(share_, &ChromeButton::clicked, this, [this] {
+    HideEntries();
+    emit shareChosen();
+  });
+  connect(export_, &ChromeButton::clicked, this, [this] {
+    HideEntries();
+    emit exportChosen();
+  });
   connect(panel, &SidePanel::backgroundHovered, this, &SharedMenu::HideEntries);
   bar->installEventFilter(this);
 }
 
 void SharedMenu::ShowEntries() {
-  for (ChromeButton* e : {open_, save_}) {
+  for (ChromeButton* e : {open_, save_, share_, export_}) {
     e->show();
     e->raise();
   }
 }
 
 void SharedMenu::HideEntries() {
-  for (ChromeButton* e : {open_, save_}) {
+  for (ChromeButton* e : {open_, save_, share_, export_}) {
     e->SetHighlighted(false);
     e->hide();
   }
 }
 
 void SharedMenu::SetSaveEnabled(bool enabled) {
-  save_->setEnabled(enabled);
-  save_->SetHoverFrame(enabled);
-  if (!enabled) save_->SetHighlighted(false);
+  for (ChromeButton* e : {save_, share_, export_}) {
+    e->setEnabled(enabled);
+    e->SetHoverFrame(enabled);
+    if (!enabled) e->SetHighlighted(false);
+  }
 }
 
 bool SharedMenu::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,5 @@
-// The "Shared" menu of the top bar: hovering "Shared" shows its two entries "Open" and "Save"
-// beneath it; clicking "Shared" itself does nothing. Moving the pointer over the bar's or the
+// The "Shared" menu of the top bar: hovering "Shared" shows its entries "Open", "Save",
+// "Share..." and "Export..." beneath it; clicking "Shared" itself does nothing. Moving the pointer over the bar's or the
 // side panel's background hides the entries again, and so does choosing one.
 #pragma once
 
@@ -22,14 +22,18 @@ class SharedMenu : public QObject {
 
   void ShowEntries();
   void HideEntries();
-  // "Save" is usable only while a scheme is open.
+  // "Save", "Share..." and "Export..." are usable only while a scheme is open.
   void SetSaveEnabled(bool enabled);
   ChromeButton* OpenEntry() const { return open_; }
   ChromeButton* SaveEntry() const { return save_; }
+  ChromeButton* ShareEntry() const { return share_; }
+  ChromeButton* ExportEntry() const { return export_; }
 
  signals:
   void openChosen();
   void saveChosen();
+  void shareChosen();
+  void exportChosen();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,6 +42,8 @@ class SharedMenu : public QObject {
   TopBar* bar_;
   ChromeButton* open_ = nullptr;
   ChromeButton* save_ = nullptr;
+  ChromeButton* share_ = nullptr;
+  ChromeButton* export_ = nullptr;
 };
 
 }  // namespace tabulix

@@ -61,6 +61,45 @@ TEST(CsvWriter, QuotesAFieldWhenAReaderWouldMisreadItAndOnlyThen) {
   }
 }
 
+// A spreadsheet in a language whose decimal mark is a comma reads semicolons and comma decimals;
+// only the number columns change their mark, texts and formulas stay as the boxes hold them.
+TEST(CsvWriter, TheLocalStyleChangesSeparatorAndTheNumbersDecimalMarkOnly) {
+  Scheme s;
+  s.EditInput(1, [](InputBox& b) {
+    b.text = "2.5";
+    b.left = 1800.5;
+    b.top = 1920;
+    b.inUse = true;
+  });
+  s.EditLabel(1, [](LabelBox& b) {
+    b.text = "Rate; 1.5 a day";
+    b.inUse = true;
+  });
+  const std::string local = CsvWriter(CsvStyle::ForDecimalMark(',')).Write(s);
+  EXPECT_EQ(local,
+            "kind;n;text;value;formula;left;top\r\n"
+            "label;1;\"Rate; 1.5 a day\";;;0;0\r\n"
+            "input;1;2.5;2,5;;1800,5;1920\r\n");
+  EXPECT_EQ(CsvWriter(CsvStyle::ForDecimalMark('.')).Write(s), CsvWriter().Write(s));
+  // Tab-separated, as the clipboard carries it: a field with a tab is quoted.
+  EXPECT_EQ(CsvWriter(CsvStyle{'\t', '.'}).Write(WithLabel("a\tb")),
+            "kind\tn\ttext\tvalue\tformula\tleft\ttop\r\nlabel\t1\t\"a\tb\"\t\t\t0\t0\r\n");
+}
+
+TEST(SchemeTableHtml, NumbersCarryTheirExactValueInEnglishFormatAndTextsAreEscaped) {
+  Scheme s = WithLabel("<b>&\"x\"");
+  s.EditAnswer(2, [](AnswerBox& b) {
+    b.text = "106.6667";
+    b.inUse = true;
+  });
+  const std::string html = SchemeTableHtml(s);
+  EXPECT_EQ(html.rfind("<table>\n<tr><th>kind</th><th>n</th><th>text</th>", 0), 0u) << html;
+  EXPECT_NE(html.find("<td>&lt;b&gt;&amp;&quot;x&quot;</td>"), std::string::npos) << html;
+  EXPECT_NE(html.find("<td sdval=\"106.6667\" sdnum=\"1033;0;General\">106.6667</td>"), std::string::npos) << html;
+  EXPECT_NE(html.find("<td sdval=\"2\" sdnum=\"1033;0;General\">2</td>"), std::string::npos);  // its number
+  EXPECT_EQ(html.find("<script"), std::string::npos);
+}
+
 // The value column of the first record after the header, for records whose fields hold no
 // comma.
 std::string ValueField(const std::string& csv) {
