@@ -90,6 +90,15 @@ const ExportChoice& ExportChoiceForFilter(const QString& filter) {
   return ExportChoices().front();
 }
 
+const ExportChoice& ExportChoiceFor(const QString& path, const QString& filter) {
+  const ExportChoice& chosen = ExportChoiceForFilter(filter);
+  const QString suffix = QFileInfo(path).suffix();
+  if (suffix.isEmpty() || suffix.compare(QLatin1String(chosen.extension), Qt::CaseInsensitive) == 0) return chosen;
+  for (const ExportChoice& choice : ExportChoices())
+    if (suffix.compare(QLatin1String(choice.extension), Qt::CaseInsensitive) == 0) return choice;
+  return chosen;
+}
+
 QString WithExtension(const QString& path, const char* extension) {
   const QString suffix = QLatin1Char('.') + QLatin1String(extension);
   return path.endsWith(suffix, Qt::CaseInsensitive) ? path : path + suffix;

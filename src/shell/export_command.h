@@ -31,6 +31,9 @@ const std::vector<ExportChoice>& ExportChoices();
 QString ExportFilter(const ExportChoice& choice);
 // The choice whose filter is `filter`; the first when none is.
 const ExportChoice& ExportChoiceForFilter(const QString& filter);
+// What a user who typed `path` with the filter `filter` chosen means: a name ending in another
+// choice's extension ("plan.png" while CSV is chosen) takes that choice; otherwise the filter's.
+const ExportChoice& ExportChoiceFor(const QString& path, const QString& filter);
 
 // `path` with `.extension` added when it does not end in it (any letter case).
 QString WithExtension(const QString& path, const char* extension);

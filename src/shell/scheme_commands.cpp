@@ -243,7 +243,7 @@ void SchemeCommands::Export() {
     const QString chosen = dialogs_.saveWithFilter(&window_, QTr(texts::kExportTitle), QDir::currentPath(),
                                                    filters.join(QStringLiteral(";;")), &selected);
     if (chosen.isEmpty()) return;  // cancelled
-    const ExportChoice& choice = ExportChoiceForFilter(selected);
+    const ExportChoice& choice = ExportChoiceFor(chosen, selected);
     const QString path = WithExtension(chosen, choice.extension);
     const persistence::Status written = ExportScheme(*canvas, choice.kind, path, QLocale());
     if (!written) {

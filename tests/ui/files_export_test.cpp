@@ -97,13 +97,15 @@ TEST_F(ExportTest, EveryChoiceWritesItsFormatAndAddsItsExtension) {
   ExportTo(base + QStringLiteral(".pdf"), ExportKind::Pdf);
   EXPECT_TRUE(Bytes(base + QStringLiteral(".pdf")).startsWith("%PDF"));
 
-  ExportTo(base + QStringLiteral(".PNG"), ExportKind::Png);  // its extension in another case stays
+  ExportTo(base + QStringLiteral(".PNG"), ExportKind::CsvPlain);  // a name ending in .png is a picture, any case
   const QImage picture(base + QStringLiteral(".PNG"));
   ASSERT_FALSE(picture.isNull());
   const qreal ratio = 2 * canvas.devicePixelRatioF();
   EXPECT_EQ(picture.size(), canvas.size() * ratio);
   EXPECT_TRUE(messages_.Texts().isEmpty()) << messages_.Texts().join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(QDir(out_.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);  // nothing left beside them
+  ExportTo(base + QStringLiteral(".txt"), ExportKind::Json);  // an extension of no choice: the filter's is added
+  EXPECT_TRUE(QFile::exists(base + QStringLiteral(".txt.json")));
 }
 
 TEST_F(ExportTest, TheLocalTableFollowsTheLocalesDecimalMark) {

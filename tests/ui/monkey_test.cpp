@@ -50,6 +50,9 @@ bool Explained(const QString& line) {
   static const QStringList kExplained = {
       QStringLiteral("tabulix.shell SchemeCommands::Open: refused:"),
       QStringLiteral("tabulix.shell SchemeCommands::SaveShared:"),
+      QStringLiteral("tabulix.shell SchemeCommands::OpenContainer: refused:"),
+      QStringLiteral("tabulix.shell SchemeCommands::Share:"),
+      QStringLiteral("tabulix.shell SchemeCommands::Export:"),
       QStringLiteral("tabulix.shell SaveDialog::SaveTemplate:"),
   };
   for (const QString& prefix : kExplained) {
@@ -141,10 +144,24 @@ class Monkey : public ShellTest {
           home_.DataHome() + QStringLiteral("/missing.tbx"),
           home_.DataHome() + QStringLiteral("/garbage.tbx"),
           QStringLiteral("/proc/no/such/folder/plan.tbx"),
+          home_.DataHome() + QStringLiteral("/shared.tbxz"),  // written by Share first
+          home_.DataHome() + QStringLiteral("/garbage.tbxz"),
       };
       return OneOf(answers);
     };
-    w.schemeCommands().SetFileDialogs(FileDialogs{ask, ask});
+    // The export dialog: a name, with or without an extension, and any of its choices.
+    auto exportAs = [this](QWidget*, const QString&, const QString&, const QString& filters, QString* selected) {
+      const QStringList offered = filters.split(QStringLiteral(";;"));
+      *selected = offered[static_cast<int>(Chance(100)) % offered.size()];
+      const std::vector<QString> answers = {
+          QString(),
+          home_.DataHome() + QStringLiteral("/export"),
+          home_.DataHome() + QStringLiteral("/export.png"),
+          QStringLiteral("/proc/no/such/folder/export.csv"),
+      };
+      return OneOf(answers);
+    };
+    w.schemeCommands().SetFileDialogs(FileDialogs{ask, ask, exportAs});
     ++windowsStarted_;
     return w;
   }
@@ -286,7 +303,7 @@ class Monkey : public ShellTest {
   void RandomCommand() {
     MainWindow& w = Main();
     SchemeCommands& commands = w.schemeCommands();
-    switch (Below(23)) {
+    switch (Below(26)) {
       case 0: case 1: case 2: w.NewScheme(); break;
       case 3: w.ShowStartPage(); break;
       case 4: w.ShowGraph(); break;
@@ -307,6 +324,9 @@ class Monkey : public ShellTest {
       case 19: w.formulaCommands()->OpenWizard(); break;
       case 20: w.formulaCommands()->Analyze(); break;
       case 21: commands.ShowDeleteDialog(Chance(50) ? QStringLiteral("LastSession.tbx") : QStringLiteral("shared.tbx")); break;
+      case 22: commands.Share(); break;
+      case 23: commands.Export(); break;
+      case 24: if (w.canvas()) w.canvas()->CopySchemeAsTable(); break;
       default: w.resize(900 + Below(700), 600 + Below(400)); break;
     }
     ++commands_;
@@ -341,6 +361,9 @@ TEST_F(Monkey, RandomUserInputLeavesNoCrashNoBrokenModelAndNoUnexplainedLogLine)
     QFile garbage(home_.DataHome() + QStringLiteral("/garbage.tbx"));
     ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
     garbage.write("1,2,three,\n\x01\x02 not a scheme");
+    QFile garbageZip(home_.DataHome() + QStringLiteral("/garbage.tbxz"));
+    ASSERT_TRUE(garbageZip.open(QIODevice::WriteOnly));
+    garbageZip.write("PK\x03\x04 not a scheme to share");
   }
   const int events = EnvNumber("TABULIX_MONKEY_EVENTS", 2500);
   const auto start = std::chrono::steady_clock::now();
