@@ -130,14 +130,23 @@ type_text() { xdotool type --delay 15 "$1"; }
 # ---- the program ------------------------------------------------------------------------------
 
 # start_program LOG: starts the program (PID), finds its main window, waits for the start page.
+# start_program LOG [FILE]: the program, with a scheme file to open when given; it waits for the
+# start page (or, with a file, the scheme's canvas).
 start_program() {
-  "$TABULIX" >>"$1" 2>&1 &
+  local log=$1
+  shift
+  "$TABULIX" "$@" >>"$log" 2>&1 &
   PID=$!
   locate_main || fail "the main window did not appear"
-  # The start page's dark panel at the left of the document area.
-  wait_colour $((MX + DOC_X + 5)) $((MY + DOC_Y + 200)) "64,64,64" 15
   CANVAS_PROBE_X=$((MX + DOC_X + 260))
   CANVAS_PROBE_Y=$((MY + DOC_Y + 50))
+  if [ $# = 0 ]; then
+    # The start page's dark panel at the left of the document area.
+    wait_colour $((MX + DOC_X + 5)) $((MY + DOC_Y + 200)) "64,64,64" 15
+  else
+    # The canvas's tool strip.
+    wait_colour "$CANVAS_PROBE_X" "$CANVAS_PROBE_Y" "64,64,64" 15
+  fi
 }
 
 close_tip() {
