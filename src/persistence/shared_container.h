@@ -55,8 +55,8 @@ inline constexpr size_t kContainerFileLimit = size_t{4} << 20;
 // reason of a failure names no file.
 Result<std::string> SharedContainerBytes(const Scheme& scheme);
 
-// Writes the scheme's container to `file`, replacing what was there as a whole (file_system.h);
-// a failure names the file and leaves it as it was.
+// Writes the scheme's container to `file`, replacing what was there as a whole (one file on its
+// own: WriteFileAtomically, file_system.h); a failure names the file and leaves it as it was.
 Status WriteSharedContainer(const Scheme& scheme, const std::filesystem::path& file,
                             FileSystem& fs = FileSystem::Real());
 
