@@ -22,12 +22,12 @@ namespace tabulix::cli {
 namespace ps = persistence;
 
 int RunPack(const std::vector<std::string>& args, Streams io) {
-  SchemeArgs scheme;
+  SchemeArgs source;
   std::vector<std::string> files;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--data") {
       if (i + 1 >= args.size()) return Usage(io);
-      scheme.data = args[++i];
+      source.data = args[++i];
     } else if (!args[i].starts_with("--")) {
       files.push_back(args[i]);
     } else {
@@ -35,9 +35,9 @@ int RunPack(const std::vector<std::string>& args, Streams io) {
     }
   }
   if (files.size() != 2) return Usage(io);
-  scheme.scheme = files[0];
+  source.scheme = files[0];
   EvalFunc eval;
-  auto loaded = LoadForCli(scheme, eval);
+  auto loaded = LoadForCli(source, eval);
   if (!loaded) return Fail(io, loaded.reason);
   if (ps::Status s = ps::FindFormat(ps::kSharedContainerFormat)->Write(*loaded, files[1]); !s) {
     return Fail(io, s.reason);

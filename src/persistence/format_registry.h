@@ -10,8 +10,8 @@
 //   csv           CSV table                         *.csv     no    yes    CsvWriter
 //
 // Each format only hands on to the code that does the work (scheme_io.h, shared_container.h,
-// export_formats.h), so
-// a scheme read or written through here is the same, byte for byte, as through that code.
+// export_formats.h), so a scheme read or written through here is the same, byte for byte, as
+// through that code.
 //
 // Adding a format is one new class deriving from FileFormat (in format_registry.cpp) and one
 // line in the list in Formats(); the finders, the dialog filters and `tabulix-cli export` (a
