@@ -7,6 +7,10 @@
 //   BM_LoadFromDisk    LoadScheme of the same files in a temporary folder
 //   BM_WriteToDisk     WriteScheme into the temporary folder: written, synced, renamed
 //   BM_WriteRecoveryCopy  the crash-recovery copy into the data folder's recovery folder
+//   BM_PackSharedContainer    the scheme to share in one file (.tbxz) packed in memory
+//   BM_UnpackSharedContainer  those bytes checked, unpacked and loaded
+//   BM_WriteSharedContainer   the container packed, written, synced and renamed into place
+//   BM_LoadSharedContainer    the same file read, checked, unpacked and loaded
 //
 // The scheme: the engine benchmark's 60 inputs and 12 long formulas, 20 labels, 6 grouping boxes
 // and a legend of nine sections.
@@ -25,6 +29,7 @@
 #include "persistence/file_names.h"
 #include "persistence/scheme_format.h"
 #include "persistence/scheme_io.h"
+#include "persistence/shared_container.h"
 #include "../tests/core/full_scheme.h"
 
 namespace {
@@ -146,19 +151,14 @@ void BM_WriteToDisk(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteToDisk)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
-// The crash-recovery copy of the open scheme, as the program writes it in a pause after the last
-// change: the three files into the data folder's recovery folder, replaced as one set. Each
-// write is timed on its own; the median and the 95th percentile are reported.
-void BM_WriteRecoveryCopy(benchmark::State& state) {
-  Folder folder;
-  const DataFolders folders(folder.path);
+// Runs `once` for every iteration, each timed on its own; reports the median and the 95th
+// percentile. `once` gives false (after SkipWithError) to stop.
+template <class Once>
+void TimeEach(benchmark::State& state, Once&& once) {
   std::vector<double> micros;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    if (Status s = WriteRecovery(Saved(), folders); !s) {
-      state.SkipWithError(s.reason.c_str());
-      break;
-    }
+    if (!once()) break;
     const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
     micros.push_back(took.count());
     state.SetIterationTime(took.count() / 1e6);
@@ -169,7 +169,80 @@ void BM_WriteRecoveryCopy(benchmark::State& state) {
   state.counters["median_us"] = at(0.5);
   state.counters["p95_us"] = at(0.95);
 }
+
+// The crash-recovery copy of the open scheme, as the program writes it in a pause after the last
+// change: the three files into the data folder's recovery folder, replaced as one set.
+void BM_WriteRecoveryCopy(benchmark::State& state) {
+  Folder folder;
+  const DataFolders folders(folder.path);
+  TimeEach(state, [&] {
+    if (Status s = WriteRecovery(Saved(), folders); !s) {
+      state.SkipWithError(s.reason.c_str());
+      return false;
+    }
+    return true;
+  });
+}
 BENCHMARK(BM_WriteRecoveryCopy)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// The container's bytes in memory (what a copy to the clipboard takes), and back to a scheme.
+void BM_PackSharedContainer(benchmark::State& state) {
+  size_t bytes = 0;
+  for (auto _ : state) {
+    auto packed = SharedContainerBytes(Saved());
+    bytes = packed->size();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.SetLabel(std::to_string(bytes) + " bytes");
+}
+BENCHMARK(BM_PackSharedContainer)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+
+void BM_UnpackSharedContainer(benchmark::State& state) {
+  const std::string packed = *SharedContainerBytes(Saved());
+  for (auto _ : state) {
+    auto loaded = LoadSharedContainerFrom(packed, "/bench/Plan.tbxz", Evaluator());
+    if (!loaded) {
+      state.SkipWithError(loaded.reason.c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(loaded->nextLabel);
+  }
+}
+BENCHMARK(BM_UnpackSharedContainer)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+
+void BM_WriteSharedContainer(benchmark::State& state) {
+  Folder folder;
+  const std::filesystem::path file = folder.path / "Plan.tbxz";
+  TimeEach(state, [&] {
+    if (Status s = WriteSharedContainer(Saved(), file); !s) {
+      state.SkipWithError(s.reason.c_str());
+      return false;
+    }
+    return true;
+  });
+  std::error_code ec;
+  state.SetLabel(std::to_string(std::filesystem::file_size(file, ec)) + " bytes");
+}
+BENCHMARK(BM_WriteSharedContainer)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_LoadSharedContainer(benchmark::State& state) {
+  Folder folder;
+  const std::filesystem::path file = folder.path / "Plan.tbxz";
+  if (Status s = WriteSharedContainer(Saved(), file); !s) {
+    state.SkipWithError(s.reason.c_str());
+    return;
+  }
+  TimeEach(state, [&] {
+    auto loaded = LoadSharedContainer(file, Evaluator());
+    if (!loaded) {
+      state.SkipWithError(loaded.reason.c_str());
+      return false;
+    }
+    benchmark::DoNotOptimize(loaded->nextLabel);
+    return true;
+  });
+}
+BENCHMARK(BM_LoadSharedContainer)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 

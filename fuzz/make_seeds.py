@@ -3,11 +3,14 @@
 (tests/fixtures/schemes) and the JSON that `tabulix-cli dump` gives for it, and seeds of the
 solve target written out here. Run from the repository root with the path of a built
 tabulix-cli; the seeds are committed."""
+import io
 import json
 import os
 import struct
 import subprocess
 import sys
+import tempfile
+import zipfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FIXTURES = os.path.join(ROOT, "tests", "fixtures", "schemes")
@@ -25,6 +28,38 @@ def seeds(target, items):
     for name, data in items.items():
         with open(os.path.join(folder, name), "wb") as f:
             f.write(data)
+
+
+def zip_of(entries, method=zipfile.ZIP_DEFLATED):
+    """A zip of (name, bytes) in order, dated 1980 so that the seed is the same on every run;
+    the mimetype stored, the rest with `method`."""
+    out = io.BytesIO()
+    with zipfile.ZipFile(out, "w") as z:
+        for name, data in entries:
+            info = zipfile.ZipInfo(name, date_time=(1980, 1, 1, 0, 0, 0))
+            info.compress_type = zipfile.ZIP_STORED if name == "mimetype" else method
+            z.writestr(info, data)
+    return out.getvalue()
+
+
+def container_seeds(cli):
+    """The golden Plan packed by tabulix-cli, and containers built here around its files."""
+    with tempfile.TemporaryDirectory() as folder:
+        packed_file = os.path.join(folder, "plan.tbxz")
+        subprocess.run([cli, "pack", os.path.join(FIXTURES, "Plan.Tbx"), packed_file], check=True)
+        with open(packed_file, "rb") as f:
+            packed = f.read()
+    with zipfile.ZipFile(io.BytesIO(packed)) as z:
+        files = [(name, z.read(name)) for name in z.namelist()]
+    mime, scheme, record, percentage = files
+    seeds("shared_container", {
+        "plan": packed,
+        "plan-stored": zip_of(files, zipfile.ZIP_STORED),
+        "plan-other-entries": zip_of(files + [("../scheme.Tbx", b"1"), ("/scheme.tbx2", b"2"), ("folder/", b"")]),
+        "no-mimetype": zip_of([scheme, record, percentage]),
+        "no-record-file": zip_of([mime, scheme, percentage]),
+        "cut-short": packed[: len(packed) // 2],
+    })
 
 
 def carve(flags, scheme, percentage, record):
@@ -62,6 +97,7 @@ def solve_seeds():
 def main():
     solve_seeds()
     cli = sys.argv[1]
+    container_seeds(cli)
     scheme, records, percentage = fixture("Plan.Tbx"), fixture("Plan.Tbx2"), fixture("Plan.Tbx3")
     lf_scheme = scheme.replace(b"\r\n", b"\n")
     spaced = b"5 , 1850,1900, .25E1,1850,2500,-.25D0" + scheme[scheme.index(b",1850,3100"):]

@@ -1225,12 +1225,49 @@ Button of the start page that opens the saved scheme chosen in the list.</extrac
 </translation>
     </message>
     <message>
+        <source>%1: is not a Tabulix shared scheme</source>
+        <translation>%1: ist kein weitergegebenes Tabulix-Schema</translation>
+    </message>
+    <message>
+        <source>%1: the file is damaged: %2</source>
+        <extracomment>%2 the archive library&apos;s own reason (in English): &quot;CRC error&quot;.</extracomment>
+        <translation>%1: die Datei ist beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>cannot pack the scheme&apos;s files: %1</source>
+        <extracomment>%1 the archive library&apos;s own reason (in English).</extracomment>
+        <translation>die Dateien des Schemas lassen sich nicht packen: %1</translation>
+    </message>
+    <message>
+        <source>it ends before the list of its entries</source>
+        <extracomment>Why a shared scheme is damaged: its end, where a zip lists its entries, is missing.</extracomment>
+        <translation>sie endet vor der Liste ihrer Einträge</translation>
+    </message>
+    <message>
+        <source>%1: an entry is missing: %2</source>
+        <extracomment>%2 the entry&apos;s name inside the file, kept as it is: &quot;scheme.tbx2&quot;.</extracomment>
+        <translation>%1: ein Eintrag fehlt: %2</translation>
+    </message>
+    <message>
+        <source>%1: the entry %2 is too large (more than %3 bytes)</source>
+        <extracomment>%2 the entry&apos;s name inside the file, %3 the most it may hold, in bytes.</extracomment>
+        <translation>%1: der Eintrag %2 ist zu groß (mehr als %3 Bytes)</translation>
+    </message>
+    <message>
+        <source>%1: the entries are too large together (more than %2 bytes)</source>
+        <extracomment>%2 the most the entries may hold together, in bytes.</extracomment>
+        <translation>%1: die Einträge sind zusammen zu groß (mehr als %2 Bytes)</translation>
+    </message>
+    <message>
+        <source>Tabulix scheme to share</source>
+        <extracomment>The scheme&apos;s three files packed into one file, to send to someone.</extracomment>
+        <translation>Tabulix-Schema zum Weitergeben</translation>
+    </message>
+    <message>
         <source>The scheme could not be exported.
 
 </source>
-        <translation>Das Schema konnte nicht exportiert werden.
-
-</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

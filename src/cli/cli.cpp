@@ -24,7 +24,9 @@ void PrintUsage(std::ostream& err) {
          "       tabulix-cli export "
       << formats
       << " SCHEME [--set I<n>=TEXT]... [--angle degrees|gradians|radians] [--data DIR]\n"
-         "SCHEME is a scheme file or the name of a scheme in the data folder (DIR, else\n"
+         "       tabulix-cli pack SCHEME OUT.tbxz [--data DIR]\n"
+         "       tabulix-cli unpack FILE.tbxz --name NAME [--replace] [--data DIR]\n"
+         "SCHEME is a scheme file (a .tbxz too) or the name of a scheme in the data folder (DIR, else\n"
          "$XDG_DATA_HOME/Tabulix or ~/.local/share/Tabulix).\n";
 }
 
@@ -49,6 +51,8 @@ int Run(const std::vector<std::string>& args, Streams io) {
   if (command == "list") return RunList(rest, io);
   if (command == "csv") return RunCsv(rest, io);
   if (command == "export") return RunExport(rest, io);
+  if (command == "pack") return RunPack(rest, io);
+  if (command == "unpack") return RunUnpack(rest, io);
   PrintUsage(io.err);
   return kExitUsage;
 }

@@ -7,8 +7,11 @@
 //   tabulix-cli list [--data DIR] [--json]
 //   tabulix-cli write JSONFILE SCHEMEFILE
 //   tabulix-cli write JSONFILE --name NAME [--data DIR]
+//   tabulix-cli pack SCHEME OUT.tbxz [--data DIR]
+//   tabulix-cli unpack FILE.tbxz --name NAME [--replace] [--data DIR]
 //
-// SCHEME is a scheme file's path or the name of a scheme in the data folder (scheme_access.h).
+// SCHEME is a scheme file's path (a .tbxz too) or the name of a scheme in the data folder
+// (scheme_access.h).
 //
 // Standard output carries results only; messages go to standard error. Bad arguments print the
 // usage on standard error and exit with 2.
@@ -45,6 +48,9 @@ int RunDump(const std::vector<std::string>& args, Streams io);
 int RunWrite(const std::vector<std::string>& args, Streams io);
 int RunList(const std::vector<std::string>& args, Streams io);
 int RunCsv(const std::vector<std::string>& args, Streams io);
+// pack and unpack: a scheme in one file to share (share_commands.cpp).
+int RunPack(const std::vector<std::string>& args, Streams io);
+int RunUnpack(const std::vector<std::string>& args, Streams io);
 // export FORMAT SCHEME ...: the scheme in any format of the registry that gives a text (csv, json).
 int RunExport(const std::vector<std::string>& args, Streams io);
 

@@ -108,15 +108,41 @@ std::optional<SchemeArgs> ParseSchemeArgs(const std::vector<std::string>& args, 
 ps::Result<Scheme> LoadForCli(const SchemeArgs& args, EvalFunc& eval) {
   auto file = ResolveScheme(args.scheme, args.data);
   if (!file) return ps::Result<Scheme>::Fail(file.reason);
-  auto loaded = ps::SchemeLayoutOf(*file).Read(*file, eval);
+  const ps::FileFormat& format = ps::SchemeFormatOf(*file);
+  auto loaded = format.Read(*file, eval);
   if (!loaded) return loaded;
   // The scheme opens as a document, as in the program; each value is typed into its input (no
-  // window: no box is widened).
-  const ps::SchemePaths paths = ps::LocateSchemeFiles(*file);
+  // window: no box is widened). A container's scheme is a copy with no files of its own.
+  DocumentFile kept;
+  if (format.Id() != ps::kSharedContainerFormat) {
+    const ps::SchemePaths paths = ps::LocateSchemeFiles(*file);
+    kept = {DocumentFile::Kind::Shared, paths.scheme.filename().string(), paths};
+  }
   SchemeDocument document(&eval);
-  document.Open(std::move(*loaded), {DocumentFile::Kind::Shared, paths.scheme.filename().string(), paths});
+  document.Open(std::move(*loaded), std::move(kept));
   for (const auto& [n, text] : args.sets) document.SetInputValue(n, text);
   return ps::Result<Scheme>::Ok(document.scheme());
+}
+
+ps::Status SaveUnderName(const Scheme& scheme, const std::string& name, const std::optional<std::string>& data,
+                         bool replace) {
+  const ps::DataFolders folders = CliDataFolders(data);
+  for (const auto& folder : {folders.Data(), folders.Resource()}) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+      return ps::Status::Fail(ps::PathText(folder) + ": " + std::string(texts::kNoDataFolder));
+    }
+  }
+  const auto paths = ps::SaveDialogPaths(folders, name, "", scheme.Pie().shown);
+  if (!paths) return ps::Status::Fail(Tr(ps::texts::kInvalidName, {name}));
+  // The save replaces a scheme file whose name differs only in letter case: that one is there.
+  std::error_code ec;
+  const std::filesystem::path existing = ps::FindCompanion(paths->scheme);
+  if (!replace && std::filesystem::exists(std::filesystem::symlink_status(existing, ec))) {
+    return ps::Status::Fail(ps::PathText(existing) + ": " + std::string(texts::kSchemeExists));
+  }
+  const ps::WriteOptions options{.graphMarker = scheme.Pie().shown};
+  return ps::FindFormat(ps::kDataFolderFormat)->Write(scheme, paths->scheme, options);
 }
 
 std::optional<Scheme> ParseAndLoad(const std::vector<std::string>& args, bool withValues, Streams io, int& exit) {

@@ -1,12 +1,14 @@
-// How tabulix-cli finds and loads the scheme a command names, shared by solve, dump, csv, list
-// and write.
+// How tabulix-cli finds and loads the scheme a command names, shared by solve, dump, csv, list,
+// write, pack and unpack.
 //
 //   SCHEME argument ──> a path (it holds "/" or names an existing file, not a folder)
 //                   └─> else a scheme of the data folder, by name: Plan -> <data>/Plan.Tbx
-//   scheme file ──> its layout (persistence's SchemeLayoutOf): the shared one when its companions
-//                   are beside it, the data folder's when they are in resource/ beside it
-//               ──> the layout's Read (LoadScheme): full form when the percentage file exists,
-//                   else the samples' form
+//   scheme file ──> its format (persistence's SchemeFormatOf): a shared container by its
+//                   extension .tbxz; else the shared layout when its companions are beside it,
+//                   the data folder's when they are in resource/ beside it
+//               ──> the format's Read: a container whole or not at all (LoadSharedContainer); a
+//                   layout by LoadScheme, full form when the percentage file exists, else the
+//                   samples' form
 //
 // The data folder is --data DIR when given, else the program's own: $XDG_DATA_HOME/Tabulix, or
 // ~/.local/share/Tabulix when XDG_DATA_HOME is not set.
@@ -56,6 +58,14 @@ std::optional<SchemeArgs> ParseSchemeArgs(const std::vector<std::string>& args, 
 // Resolves and loads the scheme, then types every --set value in order, recalculating after
 // each as typing would.
 persistence::Result<Scheme> LoadForCli(const SchemeArgs& args, EvalFunc& eval);
+
+// Saves `scheme` into the data folders as the save dialog saves under the new name `name`
+// (write --name, unpack): <data>/NAME.Tbx, resource/NAME.tbx2 and resource/NAME.Tbx3 as one set,
+// and the empty graph marker resource/NAME.Grf when the scheme shows its pie (it counts as one
+// with a pie placed since the last save). The data folder and its resource/ folder must exist.
+// An existing scheme of that name (any letter case) is replaced when `replace`, else refused.
+persistence::Status SaveUnderName(const Scheme& scheme, const std::string& name, const std::optional<std::string>& data,
+                                  bool replace);
 
 // ParseSchemeArgs, then LoadForCli in the angle unit given. On failure prints the usage or the
 // reason and returns nullopt with `exit` set.

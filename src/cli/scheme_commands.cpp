@@ -73,21 +73,8 @@ int RunWrite(const std::vector<std::string>& args, Streams io) {
   if (ps::Status s = ps::CheckEncodable(scheme); !s) return Fail(io, jsonFile + ": " + s.reason);
 
   if (name) {
-    // The save dialog's save under a new name. Its graph marker is due when a pie was placed
-    // since the last save; a scheme written from JSON has a placed pie when it shows one.
-    const ps::DataFolders folders = CliDataFolders(data);
-    for (const auto& folder : {folders.Data(), folders.Resource()}) {
-      std::error_code ec;
-      if (!std::filesystem::is_directory(folder, ec)) {
-        return Fail(io, ps::PathText(folder) + ": " + std::string(cli::texts::kNoDataFolder));
-      }
-    }
-    const auto paths = ps::SaveDialogPaths(folders, *name, "", scheme.Pie().shown);
-    if (!paths) return Fail(io, Tr(ps::texts::kInvalidName, {*name}));
-    const ps::WriteOptions options{.graphMarker = scheme.Pie().shown};
-    if (ps::Status s = ps::FindFormat(ps::kDataFolderFormat)->Write(scheme, paths->scheme, options); !s) {
-      return Fail(io, s.reason);
-    }
+    // The save dialog's save under a new name, replacing a scheme of that name as the dialog does.
+    if (ps::Status s = SaveUnderName(scheme, *name, data, true); !s) return Fail(io, s.reason);
   } else if (ps::Status s = ps::FindFormat(ps::kSharedFormat)->Write(scheme, files[1]); !s) {
     return Fail(io, s.reason);
   }

@@ -11,5 +11,6 @@ inline constexpr std::string_view kNoSuchScheme = "no such file, nor a scheme of
 inline constexpr std::string_view kNoDataFolder = "no such folder; start Tabulix once to set up its data folders";
 inline constexpr std::string_view kCannotList = "cannot list: ";
 inline constexpr std::string_view kNotAFolder = "is not a folder";
+inline constexpr std::string_view kSchemeExists = "a scheme of that name is there already; --replace replaces it";
 
 }  // namespace tabulix::cli::texts

@@ -345,6 +345,20 @@ Status WriteFilesAtomically(FileSystem& fs, const std::vector<PendingFile>& file
   return Status::Ok();
 }
 
+Status WriteFileAtomically(FileSystem& fs, const PendingFile& file) {
+  TempFile temp{nullptr, {}, file.target};
+  std::error_code ec = WriteTemp(fs, temp, file.pieces);
+  if (!ec) {
+    ec = fs.Rename(temp.path, file.target);
+    if (ec) fs.Remove(temp.path);
+  }
+  if (ec) return Status::Fail(Reason(file.target, texts::kCannotWrite, ec));
+  // The new content has taken the name: the save has taken effect, as when a set's journal is
+  // gone (a failed folder sync changes nothing the caller could undo).
+  fs.SyncFolder(file.target.parent_path());
+  return Status::Ok();
+}
+
 Result<std::string> ReadWholeFile(const std::filesystem::path& path, size_t limit) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return Result<std::string>::Fail(Reason(path, texts::kCannotRead, LastError()));

@@ -75,6 +75,12 @@ struct PendingFile {
 // journal is left behind; the reason names the file.
 Status WriteFilesAtomically(FileSystem& fs, const std::vector<PendingFile>& files);
 
+// Replaces one file on its own, as the opening comment's first paragraph says: its new content
+// written and synced to a temporary file beside it, renamed over it, the folder synced. One rename
+// replaces it whole, so it needs no backup and no journal. On failure the file is as it was, no
+// temporary file is left, and the reason names the file.
+Status WriteFileAtomically(FileSystem& fs, const PendingFile& file);
+
 // The journal of a save whose first file is `firstTarget`.
 std::filesystem::path JournalPath(const std::filesystem::path& firstTarget);
 

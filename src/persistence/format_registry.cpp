@@ -6,6 +6,7 @@
 #include "persistence/file_system.h"
 #include "persistence/scheme_files.h"
 #include "persistence/scheme_io.h"
+#include "persistence/shared_container.h"
 #include "persistence/texts.h"
 
 namespace tabulix::persistence {
@@ -64,6 +65,24 @@ class DataFolderLayout final : public FileFormat {
   Status WriteFile(const Scheme& scheme, const std::filesystem::path& file,
                    const WriteOptions& options) const override {
     return WriteScheme(scheme, DataFolderSavePaths(file, options.graphMarker));
+  }
+};
+
+// The scheme's three files in one zip archive, to send or hand on.
+class SharedContainerFormat final : public FileFormat {
+ public:
+  std::string_view Id() const override { return kSharedContainerFormat; }
+  UiText Name() const override { return texts::kSharedContainerFormatName; }
+  std::string_view Extension() const override { return kSharedContainerExtension; }
+  bool CanRead() const override { return true; }
+  bool CanWrite() const override { return true; }
+
+ protected:
+  Result<Scheme> ReadFile(const std::filesystem::path& file, EvalFunc& eval) const override {
+    return LoadSharedContainer(file, eval);
+  }
+  Status WriteFile(const Scheme& scheme, const std::filesystem::path& file, const WriteOptions&) const override {
+    return WriteSharedContainer(scheme, file);
   }
 };
 
@@ -146,6 +165,7 @@ const std::vector<const FileFormat*>& Formats() {
   static const std::vector<const FileFormat*> formats = {
       One<SharedLayout>(),
       One<DataFolderLayout>(),
+      One<SharedContainerFormat>(),
       One<JsonFormat>(),
       One<CsvFormat>(),
   };
@@ -184,6 +204,12 @@ std::vector<std::string> DialogFilters(FormatUse use) {
 
 const FileFormat& SchemeLayoutOf(const std::filesystem::path& schemeFile) {
   return *FindFormat(LocateSchemeFiles(schemeFile).inDataFolders ? kDataFolderFormat : kSharedFormat);
+}
+
+const FileFormat& SchemeFormatOf(const std::filesystem::path& file) {
+  const FileFormat* byName = FindFormatForFile(file, FormatUse::Read);
+  if (byName && byName->Id() == kSharedContainerFormat) return *byName;
+  return SchemeLayoutOf(file);
 }
 
 }  // namespace tabulix::persistence

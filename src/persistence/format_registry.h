@@ -4,11 +4,14 @@
 //   id            name (texts.h)                    pattern   read  write  does
 //   shared        Tabulix scheme                    *.tbx     yes   yes    P, P2, P3 (SharedPaths)
 //   data-folder   Tabulix scheme in a data folder   *.Tbx     yes   yes    F/L, F/resource/L2, L3
+//   tbxz          Tabulix scheme to share           *.tbxz    yes   yes    the three files in one zip
+//                                                                          (shared_container.h)
 //   json          Tabulix scheme as JSON            *.json    yes   yes    JsonReader / JsonWriter
 //   csv           CSV table                         *.csv     no    yes    CsvWriter
 //
-// Each format only hands on to the code that does the work (scheme_io.h, export_formats.h), so
-// a scheme read or written through here is the same, byte for byte, as through that code.
+// Each format only hands on to the code that does the work (scheme_io.h, shared_container.h,
+// export_formats.h), so a scheme read or written through here is the same, byte for byte, as
+// through that code.
 //
 // Adding a format is one new class deriving from FileFormat (in format_registry.cpp) and one
 // line in the list in Formats(); the finders, the dialog filters and `tabulix-cli export` (a
@@ -30,6 +33,7 @@ namespace tabulix::persistence {
 
 inline constexpr std::string_view kSharedFormat = "shared";
 inline constexpr std::string_view kDataFolderFormat = "data-folder";
+inline constexpr std::string_view kSharedContainerFormat = "tbxz";
 inline constexpr std::string_view kJsonFormat = "json";
 inline constexpr std::string_view kCsvFormat = "csv";
 
@@ -102,5 +106,10 @@ std::vector<std::string> DialogFilters(FormatUse use);
 // companions: the data-folder layout when its record file is in resource/ beside it and not
 // beside it, else the shared layout.
 const FileFormat& SchemeLayoutOf(const std::filesystem::path& schemeFile);
+
+// The format a scheme named by a file on disk is read in, as the command-line tool reads its
+// SCHEME: a shared container by its extension (".tbxz", any letter case), else the three-file
+// layout SchemeLayoutOf finds.
+const FileFormat& SchemeFormatOf(const std::filesystem::path& file);
 
 }  // namespace tabulix::persistence

@@ -77,6 +77,21 @@ inline constexpr UiText kExpectedAlign = TBX_TR("Files", "%1: expected \"left\",
 //: %2 the number the entry must have.
 inline constexpr UiText kExpectedN = TBX_TR("Files", "%1: expected %2");
 
+// A scheme to share in one file (shared_container.h): %1 the file.
+inline constexpr UiText kNotSharedScheme = TBX_TR("Files", "%1: is not a Tabulix shared scheme");
+//: %2 the archive library's own reason (in English): "CRC error".
+inline constexpr UiText kContainerDamaged = TBX_TR("Files", "%1: the file is damaged: %2");
+//: %1 the archive library's own reason (in English).
+inline constexpr UiText kCannotPack = TBX_TR("Files", "cannot pack the scheme's files: %1");
+//: Why a shared scheme is damaged: its end, where a zip lists its entries, is missing.
+inline constexpr UiText kContainerCutShort = TBX_TR("Files", "it ends before the list of its entries");
+//: %2 the entry's name inside the file, kept as it is: "scheme.tbx2".
+inline constexpr UiText kEntryMissing = TBX_TR("Files", "%1: an entry is missing: %2");
+//: %2 the entry's name inside the file, %3 the most it may hold, in bytes.
+inline constexpr UiText kEntryTooLarge = TBX_TR("Files", "%1: the entry %2 is too large (more than %3 bytes)");
+//: %2 the most the entries may hold together, in bytes.
+inline constexpr UiText kEntriesTooLarge = TBX_TR("Files", "%1: the entries are too large together (more than %2 bytes)");
+
 // The file formats' names (format_registry.h). A file dialog shows each followed by its pattern:
 // "Tabulix scheme (*.tbx)".
 //: A scheme's file with its two companion files beside it, as shared with others.
@@ -84,6 +99,8 @@ inline constexpr UiText kSharedFormatName = TBX_TR("Files", "Tabulix scheme");
 //: A scheme's file in the program's data folder, its companions in the folder "resource" there.
 inline constexpr UiText kDataFolderFormatName = TBX_TR("Files", "Tabulix scheme in a data folder");
 inline constexpr UiText kJsonFormatName = TBX_TR("Files", "Tabulix scheme as JSON");
+//: The scheme's three files packed into one file, to send to someone.
+inline constexpr UiText kSharedContainerFormatName = TBX_TR("Files", "Tabulix scheme to share");
 //: The shown boxes as a table for spreadsheets.
 inline constexpr UiText kCsvFormatName = TBX_TR("Files", "CSV table");
 

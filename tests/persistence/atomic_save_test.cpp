@@ -225,6 +225,34 @@ TEST(CrashSafeSave, AForeignJournalMovesNoOtherFile) {
   EXPECT_EQ(ReadBytes(paths.scheme), before.at("plan.tbx"));
 }
 
+// One file replaced on its own (WriteFileAtomically: a scheme to share): a failure at each of its
+// steps leaves the old file and no temporary one; once the new content has taken the name the
+// write has taken effect, and a failed folder sync after it changes nothing.
+TEST(CrashSafeSave, OneFileOnItsOwnAtEveryWritePoint) {
+  FaultyFileSystem probe;
+  {
+    TempFolder dir;
+    ASSERT_TRUE(WriteFileAtomically(probe, PendingFile{dir / "one", {"new"}}));
+  }
+  std::vector<Step> kinds;
+  for (const StepRecord& s : probe.steps) kinds.push_back(s.kind);
+  ASSERT_EQ(kinds, (std::vector<Step>{Step::Open, Step::Write, Step::Flush, Step::Sync, Step::Close, Step::Rename,
+                                      Step::SyncFolder}));
+  for (int at = 0; at < static_cast<int>(kinds.size()); ++at) {
+    SCOPED_TRACE(StepName(kinds[static_cast<size_t>(at)]));
+    TempFolder dir;
+    WriteBytes(dir / "one", "old");
+    FaultyFileSystem faulty({.at = at, .partial = true});
+    const Status written = WriteFileAtomically(faulty, PendingFile{dir / "one", {"new"}});
+    const bool takesEffect = kinds[static_cast<size_t>(at)] == Step::SyncFolder;
+    EXPECT_EQ(written.ok(), takesEffect) << written.reason;
+    if (!takesEffect) {
+      EXPECT_TRUE(written.reason.starts_with((dir / "one").string() + ": cannot write: ")) << written.reason;
+    }
+    EXPECT_EQ(Snapshot(dir.path()), (std::map<std::string, std::string>{{"one", takesEffect ? "new" : "old"}}));
+  }
+}
+
 TEST(CrashSafeSave, KeepsThePermissionsOfTheFileItReplaces) {
   TempFolder dir;
   const SchemePaths paths = *SharedPaths(dir / "plan.tbx");

@@ -11,6 +11,7 @@
 #include "persistence/export_formats.h"
 #include "persistence/format_registry.h"
 #include "persistence/scheme_io.h"
+#include "persistence/shared_container.h"
 #include "test_support.h"
 
 namespace tabulix::persistence {
@@ -28,6 +29,7 @@ TEST(FormatRegistry, ListsEachFormatWithItsNameFilterAndUses) {
   } expected[] = {
       {"shared", "Tabulix scheme (*.tbx)", true, true, false},
       {"data-folder", "Tabulix scheme in a data folder (*.Tbx)", true, true, false},
+      {"tbxz", "Tabulix scheme to share (*.tbxz)", true, true, false},
       {"json", "Tabulix scheme as JSON (*.json)", true, true, true},
       {"csv", "CSV table (*.csv)", false, true, true},
   };
@@ -66,8 +68,16 @@ TEST(FormatRegistry, WritesTheBytesOfTheCodeItHandsOnTo) {
       {kSharedFormat, "p.tbx", {{"p.tbx", scheme}, {"p.tbx2", record}, {"p.tbx3", percentage}}},
       {kDataFolderFormat, "Plan.Tbx",
        {{"Plan.Tbx", scheme}, {"resource/Plan.tbx2", record}, {"resource/Plan.Tbx3", percentage}}},
+      // A container is compared by the files it holds (its entries carry the time of writing).
+      {kSharedContainerFormat, "p.tbxz", {{"p.tbxz", scheme + record + percentage}}},
       {kJsonFormat, "p.json", {{"p.json", JsonWriter().Write(plan)}}},
       {kCsvFormat, "p.csv", {{"p.csv", CsvWriter().Write(plan)}}},
+  };
+  auto held = [](const fs::path& file) {
+    std::string bytes = ReadBytes(file);
+    if (!file.string().ends_with(".tbxz")) return bytes;
+    auto files = UnpackSharedContainer(bytes, file);
+    return files ? *files->scheme + *files->record + *files->percentage : files.reason;
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -76,7 +86,7 @@ TEST(FormatRegistry, WritesTheBytesOfTheCodeItHandsOnTo) {
     ASSERT_TRUE(FindFormat(c.id)->Write(plan, dir / c.file));
     std::set<std::string> names = {"resource"};
     for (const auto& [name, bytes] : c.written) {
-      EXPECT_EQ(ReadBytes(dir / name), bytes) << name;
+      EXPECT_EQ(held(dir / name), bytes) << name;
       if (!std::string_view(name).starts_with("resource/")) names.insert(name);
     }
     EXPECT_EQ(Entries(dir.path()), names);
@@ -124,6 +134,10 @@ TEST(FormatRegistry, TheLayoutsFindTheirCompanionsAndASampleLoadsWithoutPercenta
   EXPECT_EQ(SchemeLayoutOf(data / "Plan.Tbx").Id(), kDataFolderFormat);
   EXPECT_EQ(SchemeLayoutOf(dir / "s.tbx").Id(), kSharedFormat);
   EXPECT_EQ(SchemeLayoutOf(dir / "none.tbx").Id(), kSharedFormat);
+  // A container by its extension in any letter case; every other file by its layout.
+  EXPECT_EQ(SchemeFormatOf(dir / "s.TBXZ").Id(), kSharedContainerFormat);
+  EXPECT_EQ(SchemeFormatOf(data / "Plan.Tbx").Id(), kDataFolderFormat);
+  EXPECT_EQ(SchemeFormatOf(dir / "s.tbx").Id(), kSharedFormat);
 
   auto inData = FindFormat(kDataFolderFormat)->Read(data / "Plan.Tbx", eval);
   ASSERT_TRUE(inData) << inData.reason;
@@ -169,6 +183,8 @@ TEST(FormatRegistry, RefusalsNameTheFile) {
       {"JSON reasons name the file", FindFormat(kJsonFormat)->Read(dir / "t.csv", eval).reason,
        (dir / "t.csv").string() + ": bad JSON: "},
       {"no shared file chosen", FindFormat(kSharedFormat)->Write(PlanScheme(), "").reason, "no scheme file given"},
+      {"a container that is none", FindFormat(kSharedContainerFormat)->Read(dir / "t.csv", eval).reason,
+       (dir / "t.csv").string() + ": is not a Tabulix shared scheme"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -188,6 +204,8 @@ TEST(FormatRegistry, FindsTheFormatOfAFileNameInAnyLetterCase) {
       {"Plan.tbx", "shared", "shared"},
       {"/a/b/PLAN.TBX", "shared", "shared"},
       {"Plan.Tbx", "shared", "shared"},  // the shared layout comes first; see SchemeLayoutOf
+      {"Plan.tbxz", "tbxz", "tbxz"},
+      {"/a/PLAN.TbXZ", "tbxz", "tbxz"},
       {"s.json", "json", "json"},
       {"s.JSON", "json", "json"},
       {"t.csv", "none", "csv"},
@@ -208,10 +226,11 @@ TEST(FormatRegistry, FindsTheFormatOfAFileNameInAnyLetterCase) {
 TEST(FormatRegistry, DialogFiltersListTheFormatsOfTheUseAndLeadBackToThem) {
   EXPECT_EQ(DialogFilters(FormatUse::Read),
             (std::vector<std::string>{"Tabulix scheme (*.tbx)", "Tabulix scheme in a data folder (*.Tbx)",
-                                      "Tabulix scheme as JSON (*.json)"}));
+                                      "Tabulix scheme to share (*.tbxz)", "Tabulix scheme as JSON (*.json)"}));
   EXPECT_EQ(DialogFilters(FormatUse::Write),
             (std::vector<std::string>{"Tabulix scheme (*.tbx)", "Tabulix scheme in a data folder (*.Tbx)",
-                                      "Tabulix scheme as JSON (*.json)", "CSV table (*.csv)"}));
+                                      "Tabulix scheme to share (*.tbxz)", "Tabulix scheme as JSON (*.json)",
+                                      "CSV table (*.csv)"}));
   for (const FormatUse use : {FormatUse::Read, FormatUse::Write}) {
     for (const std::string& filter : DialogFilters(use)) {
       const FileFormat* format = FindFormatByFilter(filter, use);
