@@ -1267,7 +1267,9 @@ Button of the start page that opens the saved scheme chosen in the list.</extrac
         <source>The scheme could not be exported.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schema konnte nicht exportiert werden.
+
+</translation>
     </message>
 </context>
 <context>
