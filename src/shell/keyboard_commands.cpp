@@ -31,7 +31,7 @@ KeyboardCommands::KeyboardCommands(MainWindow& window) : QObject(&window), windo
   Add(QKeySequence(Qt::CTRL | Qt::Key_Q), &KeyboardCommands::Quit);
   Add(QKeySequence(Qt::Key_F1), &KeyboardCommands::Help);
   Add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &KeyboardCommands::Share);
-  Add(QKeySequence(Qt::CTRL | Qt::Key_E), &KeyboardCommands::Export);
+  Add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), &KeyboardCommands::Export);
   Add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &KeyboardCommands::CopyTable);
   qApp->installEventFilter(this);
 }

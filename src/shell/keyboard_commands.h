@@ -1,5 +1,6 @@
 // The main window's keyboard: the shortcuts a desktop user expects (save, open, print, new,
-// quit, help; Ctrl+Shift+S shares the scheme as one file, Ctrl+E exports it, Ctrl+Shift+C copies
+// quit, help; Ctrl+Shift+S shares the scheme as one file, Ctrl+Shift+E exports it (Ctrl+E is
+// a text field's end of line), Ctrl+Shift+C copies
 // it as a table) and a Tab order that follows the window's reading order. None of them takes a
 // key a box already gives a meaning: an answer box keeps F1 and F2 (it claims them first), the
 // equation box and the secondary windows keep Enter and Escape.

@@ -105,6 +105,13 @@ bool SchemeCommands::OpenContainer(const QString& path, const QString& failure) 
   return Show(std::move(*loaded), {});
 }
 
+void SchemeCommands::TakeKeyboardBack() {
+  // A file dialog that closed leaves the keyboard where the desktop puts it; without a window
+  // manager that is nowhere, so the main window takes it back, as the program's own dialogs
+  // hand it back when they close.
+  window_.activateWindow();
+}
+
 bool SchemeCommands::Show(Scheme&& loaded, DocumentFile file) {
   if (!window_.CloseCanvas()) return false;  // the open scheme could not be kept: it stays
   SchemeCanvas* canvas = window_.OpenCanvas();
@@ -176,6 +183,7 @@ bool SchemeCommands::OpenRecovered() {
 void SchemeCommands::OpenShared() {
   Trap(lcShell(), "SchemeCommands::OpenShared", [&] {
     const QString chosen = dialogs_.open(&window_, QTr(texts::kOpenSharedTitle), QDir::currentPath(), OpenSharedFilters());
+    TakeKeyboardBack();
     if (IsSharedContainer(chosen)) {
       OpenContainer(chosen, QTr(texts::kCannotOpen));
       return;
@@ -195,6 +203,7 @@ void SchemeCommands::SaveShared() {
       return;
     }
     const QString chosen = dialogs_.save(&window_, QTr(texts::kSaveSharedTitle), QDir::currentPath(), SharedFilter());
+    TakeKeyboardBack();
     const auto paths = persistence::SharedPaths(PathOf(chosen));
     if (!paths) return;  // cancelled
     const persistence::Status written =
@@ -219,6 +228,7 @@ void SchemeCommands::Share() {
     if (!container) return;
     const QString filter = QString::fromStdString(container->Filter());
     const QString chosen = dialogs_.save(&window_, QTr(texts::kShareTitle), QDir::currentPath(), filter);
+    TakeKeyboardBack();
     if (chosen.isEmpty()) return;  // cancelled
     const QString path = WithExtension(chosen, "tbxz");
     const persistence::Status written = container->Write(canvas->scheme(), PathOf(path));
@@ -242,6 +252,7 @@ void SchemeCommands::Export() {
     QString selected = filters.front();
     const QString chosen = dialogs_.saveWithFilter(&window_, QTr(texts::kExportTitle), QDir::currentPath(),
                                                    filters.join(QStringLiteral(";;")), &selected);
+    TakeKeyboardBack();
     if (chosen.isEmpty()) return;  // cancelled
     const ExportChoice& choice = ExportChoiceFor(chosen, selected);
     const QString path = WithExtension(chosen, choice.extension);

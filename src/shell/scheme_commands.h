@@ -89,6 +89,8 @@ class SchemeCommands {
   bool OpenContainer(const QString& path, const QString& failure);
   // A scheme that loaded completely takes the place of the open canvas.
   bool Show(Scheme&& loaded, DocumentFile file);
+  // After a file dialog: the main window has the keyboard again.
+  void TakeKeyboardBack();
 
   MainWindow& window_;
   FileDialogs dialogs_;
