@@ -257,7 +257,8 @@ TEST_F(CanvasHistory, TheCanvasMenuEndsWithUndoAndRedoNamingTheSteps) {
   QStringList captions;
   for (QAction* a : Menu("mnuPopup")->actions()) captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
   EXPECT_EQ(captions, (QStringList{QStringLiteral("Clear All Inputs"), QStringLiteral("Clear All Answers"),
-                                   QStringLiteral("Unselect Answers"), QStringLiteral("Undo Box"), QStringLiteral("-"),
+                                   QStringLiteral("Unselect Answers"), QStringLiteral("Undo Box"),
+                                   QStringLiteral("Copy Scheme as Table"), QStringLiteral("-"),
                                    QStringLiteral("Undo"), QStringLiteral("Redo")}));
   EXPECT_FALSE(Action("mnuPopup", "mnuUndo")->isEnabled());
   EXPECT_FALSE(Action("mnuPopup", "mnuRedo")->isEnabled());

@@ -381,7 +381,10 @@ TEST_F(FilesTest, SharedSaveAndOpenRoundTripThroughTheFileDialogs) {
   window_->ShowStartPage();
   Click(menu->OpenEntry());
   Settle();
-  EXPECT_EQ(asked, (QStringList{QTr(texts::kOpenSharedTitle), SharedSchemeFilter()}));
+  // Both kinds of shared scheme at once, then each alone.
+  EXPECT_EQ(asked, (QStringList{QTr(texts::kOpenSharedTitle),
+                                QStringLiteral("Tabulix schemes (*.tbx *.tbxz);;") + SharedSchemeFilter() +
+                                    QStringLiteral(";;Tabulix scheme to share (*.tbxz)")}));
   ASSERT_NE(window_->canvas(), nullptr);
   ExpectFilledScheme(window_->canvas()->scheme());
   EXPECT_EQ(window_->startPage(), nullptr);
