@@ -132,6 +132,57 @@ TEST_F(ExportTest, AFailedExportSaysWhyAndLeavesNothing) {
   EXPECT_TRUE(QDir(out_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }
 
+TEST_F(ExportTest, ShareWritesOneFileThatOpensAgainAndABadOneIsRefusedWithItsReason) {
+  Filled();
+  const QString shared = out_.filePath(QStringLiteral("plan"));  // the extension is added
+  QStringList asked;
+  auto answer = [&asked](QString path) {
+    return [&asked, path](QWidget*, const QString& title, const QString&, const QString& filter) {
+      asked << title << filter;
+      return path;
+    };
+  };
+  window_->schemeCommands().SetFileDialogs({answer(QString()), answer(shared)});
+  Click(window_->sharedMenu()->ShareEntry());
+  Settle();
+  EXPECT_EQ(asked, (QStringList{QTr(file_texts::kShareTitle), QStringLiteral("Tabulix scheme to share (*.tbxz)")}));
+  ASSERT_TRUE(QFile::exists(shared + QStringLiteral(".tbxz")));
+  EXPECT_EQ(Bytes(shared + QStringLiteral(".tbxz")).mid(30, 8), QByteArray("mimetype"));
+
+  // Opened through "Shared" > "Open": the same scheme, as a new one (no file of its own).
+  window_->NewScheme();
+  Settle();
+  window_->schemeCommands().SetFileDialogs({answer(shared + QStringLiteral(".tbxz")), answer(QString())});
+  window_->schemeCommands().OpenShared();
+  Settle();
+  ASSERT_NE(window_->canvas(), nullptr);
+  EXPECT_EQ(window_->canvas()->scheme().InputText(1), " 2.5");  // a number read from a scheme file, as any open gives it
+  EXPECT_EQ(window_->canvas()->Document().File().kind, DocumentFile::Kind::None);
+  EXPECT_TRUE(messages_.Texts().isEmpty()) << messages_.Texts().join(QLatin1Char('\n')).toStdString();
+
+  // A file that is no shared scheme: refused with its reason, the open scheme stays.
+  const QString bad = out_.filePath(QStringLiteral("bad.tbxz"));
+  {
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("PK\x03\x04 not a scheme to share");
+  }
+  SchemeCanvas* open = window_->canvas();
+  window_->schemeCommands().SetFileDialogs({answer(bad), answer(QString())});
+  window_->schemeCommands().OpenShared();
+  Settle();
+  EXPECT_EQ(window_->canvas(), open);
+  ASSERT_EQ(messages_.Texts().size(), 1);
+  EXPECT_TRUE(messages_.Texts().front().startsWith(QTr(file_texts::kCannotOpen)));
+  EXPECT_TRUE(messages_.Texts().front().contains(QStringLiteral("bad.tbxz"))) << messages_.Texts().front().toStdString();
+  // The same file given to the program (a double-click in the file manager).
+  messages_.messages.clear();
+  EXPECT_FALSE(window_->schemeCommands().OpenFile(bad));
+  EXPECT_EQ(window_->canvas(), open);
+  EXPECT_EQ(messages_.Texts().size(), 1);
+  EXPECT_TRUE(window_->schemeCommands().OpenFile(shared + QStringLiteral(".tbxz")));
+}
+
 TEST_F(ExportTest, CopySchemeAsTablePutsTabsAndAnHtmlTableWithExactNumbersOnTheClipboard) {
   SchemeCanvas& canvas = Filled();
   QApplication::clipboard()->clear();
