@@ -13,6 +13,11 @@
 
 #include "../persistence/test_support.h"
 #include "cli/cli.h"
+#include "persistence/scheme_io.h"
+#include "persistence/scheme_files.h"
+#include "persistence/file_names.h"
+#include "persistence/data_folders.h"
+#include "core/evaluator.h"
 
 namespace tabulix::cli_testing {
 
@@ -54,5 +59,24 @@ inline std::string Answers(const std::vector<std::string>& texts) {
 }
 
 inline nlohmann::json DumpPlan() { return nlohmann::json::parse(Cli({"dump", kPlan.string()}).out); }
+
+// A per-user base folder set up as on a first start, holding the fixture scheme saved by the
+// save dialog's rule as "Plan" (Plan.Tbx, resource/Plan.tbx2 and Plan.Tbx3).
+class PlanInDataFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    persistence::FirstRunSetup(base_.path(), nullptr);
+    EvalFunc eval;
+    plan_ = persistence::LoadScheme(*persistence::SharedPaths(kPlan), persistence::LoadForm::Full, eval);
+    ASSERT_TRUE(plan_.ok()) << plan_.reason;
+    ASSERT_TRUE(persistence::WriteScheme(*plan_, *persistence::SaveDialogPaths(folders_, "Plan", "", false)).ok());
+  }
+
+  std::string Data() const { return folders_.Data().string(); }
+
+  TempFolder base_;
+  const persistence::DataFolders folders_{base_.path()};
+  persistence::Result<Scheme> plan_;
+};
 
 }  // namespace tabulix::cli_testing

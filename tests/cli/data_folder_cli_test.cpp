@@ -41,21 +41,13 @@ class EnvVar {
 // A per-user base folder set up as on a first start, holding the fixture scheme saved by the
 // save dialog's rule as "Plan" (Plan.Tbx, resource/Plan.tbx2 and Plan.Tbx3) and autosaved as
 // LastSession.
-class DataFolderCli : public ::testing::Test {
+class DataFolderCli : public PlanInDataFolder {
  protected:
   void SetUp() override {
-    ps::FirstRunSetup(base_.path(), nullptr);
-    tabulix::EvalFunc eval;
-    auto plan = ps::LoadScheme(*ps::SharedPaths(kPlan), ps::LoadForm::Full, eval);
-    ASSERT_TRUE(plan.ok()) << plan.reason;
-    ASSERT_TRUE(ps::WriteScheme(*plan, *ps::SaveDialogPaths(folders_, "Plan", "", false)).ok());
-    ASSERT_TRUE(ps::WriteLastSession(*plan, folders_, true).ok());
+    PlanInDataFolder::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(ps::WriteLastSession(*plan_, folders_, true).ok());
   }
-
-  std::string Data() const { return folders_.Data().string(); }
-
-  TempFolder base_;
-  const ps::DataFolders folders_{base_.path()};
 };
 
 TEST_F(DataFolderCli, ReadsTheProgramsSavesByPathAndByName) {

@@ -15,17 +15,8 @@ using namespace tabulix::cli_testing;
 namespace ps = tabulix::persistence;
 
 // A per-user base folder set up as on a first start, with the fixture scheme saved as "Plan".
-class ShareCli : public ::testing::Test {
+class ShareCli : public PlanInDataFolder {
  protected:
-  void SetUp() override {
-    ps::FirstRunSetup(base_.path(), nullptr);
-    tabulix::EvalFunc eval;
-    auto plan = ps::LoadScheme(*ps::SharedPaths(kPlan), ps::LoadForm::Full, eval);
-    ASSERT_TRUE(plan.ok()) << plan.reason;
-    ASSERT_TRUE(ps::WriteScheme(*plan, *ps::SaveDialogPaths(folders_, "Plan", "", false)).ok());
-  }
-
-  std::string Data() const { return folders_.Data().string(); }
   // Everything in the data folder and its resource folder, with each file's bytes.
   std::map<std::string, std::string> DataFiles() const {
     std::map<std::string, std::string> files;
@@ -36,9 +27,6 @@ class ShareCli : public ::testing::Test {
     }
     return files;
   }
-
-  TempFolder base_;
-  const ps::DataFolders folders_{base_.path()};
 };
 
 TEST_F(ShareCli, PackedSchemesSolveDumpAndPrintAsTheirFilesDo) {
