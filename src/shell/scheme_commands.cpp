@@ -93,9 +93,11 @@ bool SchemeCommands::Open(const persistence::SchemePaths& paths, persistence::Lo
 
 bool SchemeCommands::OpenContainer(const QString& path, const QString& failure) {
   const persistence::FileFormat* container = SharedContainerFormat();
-  persistence::Result<Scheme> loaded =
-      container ? container->Read(PathOf(path), *window_.services().eval)
-                : persistence::Result<Scheme>::Fail(QFile::encodeName(path).toStdString());
+  if (!container) {
+    qCWarning(lcShell) << "SchemeCommands::OpenContainer: the format registry has no one-file shared scheme";
+    return false;
+  }
+  persistence::Result<Scheme> loaded = container->Read(PathOf(path), *window_.services().eval);
   if (!loaded) {
     qCWarning(lcShell) << "SchemeCommands::OpenContainer: refused:" << QString::fromStdString(loaded.reason);
     if (MessageSink* sink = window_.services().messages) sink->Tabulix(failure + QString::fromStdString(loaded.reason));
