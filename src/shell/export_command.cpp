@@ -126,11 +126,13 @@ persistence::Status ExportScheme(SchemeCanvas& canvas, ExportKind kind, const QS
 }
 
 const persistence::FileFormat* SharedContainerFormat() {
-  for (const persistence::FileFormat* format : persistence::Formats())
-    if (format->Extension() == "tbxz") return format;
-  return nullptr;
+  return persistence::FindFormat(persistence::kSharedContainerFormat);
 }
 
-bool IsSharedContainer(const QString& path) { return path.endsWith(QStringLiteral(".tbxz"), Qt::CaseInsensitive); }
+bool IsSharedContainer(const QString& path) {
+  const persistence::FileFormat* format = persistence::FindFormatForFile(QFile::encodeName(path).toStdString(),
+                                                                         persistence::FormatUse::Read);
+  return format && format->Id() == persistence::kSharedContainerFormat;
+}
 
 }  // namespace tabulix

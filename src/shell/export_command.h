@@ -42,8 +42,8 @@ QString WithExtension(const QString& path, const char* extension);
 // mark. A failure's reason names the file.
 persistence::Status ExportScheme(SchemeCanvas& canvas, ExportKind kind, const QString& path, const QLocale& locale);
 
-// The one-file shared scheme's format (extension `tbxz`) from the format registry; null when
-// the registry has none.
+// The one-file shared scheme's format (`tbxz`) from the format registry; null when the registry
+// has none.
 const persistence::FileFormat* SharedContainerFormat();
 // True when `path` names a one-file shared scheme (by its extension, any letter case).
 bool IsSharedContainer(const QString& path);
