@@ -6,13 +6,14 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
-#include <QSaveFile>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "canvas/canvas_print.h"
 #include "canvas/scheme_canvas.h"
 #include "persistence/export_formats.h"
+#include "persistence/file_system.h"
 #include "persistence/texts.h"
 #include "platform/document_printer.h"
 #include "platform/ui_text.h"
@@ -28,13 +29,11 @@ persistence::Status CannotWrite(const QString& path, const QString& why) {
   return persistence::Status::Fail(Tr(persistence::texts::kCannotWrite, {PathText(path), why.toStdString()}));
 }
 
-// Bytes to `path` through a file beside it, renamed into place when whole.
+// Bytes to `path` as the files layer replaces one file: written beside it, synced, renamed
+// into place.
 persistence::Status WriteBytes(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return CannotWrite(path, file.errorString());
-  if (file.write(bytes) != bytes.size()) return CannotWrite(path, file.errorString());
-  if (!file.commit()) return CannotWrite(path, file.errorString());
-  return persistence::Status::Ok();
+  return persistence::WriteFileAtomically(persistence::FileSystem::Real(),
+                                          {std::filesystem::path(PathText(path)), {bytes.toStdString()}});
 }
 
 // The canvas as shown, at twice the screen's pixel ratio, so the picture stays sharp when

@@ -197,35 +197,38 @@ void SchemeCommands::OpenShared() {
   });
 }
 
+SchemeCanvas* SchemeCommands::SchemeToWrite() {
+  SchemeCanvas* canvas = window_.canvas();
+  // The menu entries are off without a scheme; a caller that still asks is told.
+  if (!canvas)
+    if (MessageSink* sink = window_.services().messages) sink->Tabulix(QTr(texts::kNoSchemeToSave));
+  return canvas;
+}
+
+void SchemeCommands::ReportWriteFailure(const char* handler, const UiText& failure, const persistence::Status& written) {
+  if (written) return;
+  qCWarning(lcShell, "%s: %s", handler, written.reason.c_str());
+  if (MessageSink* sink = window_.services().messages) sink->Tabulix(QTr(failure) + QString::fromStdString(written.reason));
+}
+
 void SchemeCommands::SaveShared() {
   Trap(lcShell(), "SchemeCommands::SaveShared", [&] {
-    SchemeCanvas* canvas = window_.canvas();
-    if (!canvas) {  // the menu entry is off without a scheme; a caller that still asks is told
-      if (MessageSink* sink = window_.services().messages) sink->Tabulix(QTr(texts::kNoSchemeToSave));
-      return;
-    }
+    SchemeCanvas* canvas = SchemeToWrite();
+    if (!canvas) return;
     const QString chosen = dialogs_.save(&window_, QTr(texts::kSaveSharedTitle), QDir::currentPath(), SharedFilter());
     TakeKeyboardBack();
     const auto paths = persistence::SharedPaths(PathOf(chosen));
     if (!paths) return;  // cancelled
     const persistence::Status written =
         canvas->Document().SaveAs(*paths, DocumentFile::Kind::Shared, paths->scheme.filename().string());
-    if (!written) {
-      qCWarning(lcShell) << "SchemeCommands::SaveShared:" << QString::fromStdString(written.reason);
-      if (MessageSink* sink = window_.services().messages)
-        sink->Tabulix(QTr(texts::kCannotSave) + QString::fromStdString(written.reason));
-    }
+    ReportWriteFailure("SchemeCommands::SaveShared", texts::kCannotSave, written);
   });
 }
 
 void SchemeCommands::Share() {
   Trap(lcShell(), "SchemeCommands::Share", [&] {
-    SchemeCanvas* canvas = window_.canvas();
-    MessageSink* sink = window_.services().messages;
-    if (!canvas) {
-      if (sink) sink->Tabulix(QTr(texts::kNoSchemeToSave));
-      return;
-    }
+    SchemeCanvas* canvas = SchemeToWrite();
+    if (!canvas) return;
     const persistence::FileFormat* container = SharedContainerFormat();
     if (!container) return;
     const QString filter = QString::fromStdString(container->Filter());
@@ -234,21 +237,14 @@ void SchemeCommands::Share() {
     if (chosen.isEmpty()) return;  // cancelled
     const QString path = WithExtension(chosen, "tbxz");
     const persistence::Status written = container->Write(canvas->scheme(), PathOf(path));
-    if (!written) {
-      qCWarning(lcShell) << "SchemeCommands::Share:" << QString::fromStdString(written.reason);
-      if (sink) sink->Tabulix(QTr(texts::kCannotShare) + QString::fromStdString(written.reason));
-    }
+    ReportWriteFailure("SchemeCommands::Share", texts::kCannotShare, written);
   });
 }
 
 void SchemeCommands::Export() {
   Trap(lcShell(), "SchemeCommands::Export", [&] {
-    SchemeCanvas* canvas = window_.canvas();
-    MessageSink* sink = window_.services().messages;
-    if (!canvas) {
-      if (sink) sink->Tabulix(QTr(texts::kNoSchemeToSave));
-      return;
-    }
+    SchemeCanvas* canvas = SchemeToWrite();
+    if (!canvas) return;
     QStringList filters;
     for (const ExportChoice& choice : ExportChoices()) filters << ExportFilter(choice);
     QString selected = filters.front();
@@ -259,10 +255,7 @@ void SchemeCommands::Export() {
     const ExportChoice& choice = ExportChoiceFor(chosen, selected);
     const QString path = WithExtension(chosen, choice.extension);
     const persistence::Status written = ExportScheme(*canvas, choice.kind, path, QLocale());
-    if (!written) {
-      qCWarning(lcShell) << "SchemeCommands::Export:" << QString::fromStdString(written.reason);
-      if (sink) sink->Tabulix(QTr(texts::kCannotExport) + QString::fromStdString(written.reason));
-    }
+    ReportWriteFailure("SchemeCommands::Export", texts::kCannotExport, written);
   });
 }
 

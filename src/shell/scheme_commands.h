@@ -22,6 +22,7 @@ class QWidget;
 
 namespace tabulix {
 class MainWindow;
+class SchemeCanvas;
 class SaveDialog;
 class DeleteDialog;
 class QuickHelpWindow;
@@ -91,6 +92,10 @@ class SchemeCommands {
   bool Show(Scheme&& loaded, DocumentFile file);
   // After a file dialog: the main window has the keyboard again.
   void TakeKeyboardBack();
+  // The open canvas, whose scheme a command writes out; null (and the user told) when none is.
+  SchemeCanvas* SchemeToWrite();
+  // A write that failed: one log line naming `handler`, and `failure` with the reason shown.
+  void ReportWriteFailure(const char* handler, const UiText& failure, const persistence::Status& written);
 
   MainWindow& window_;
   FileDialogs dialogs_;
